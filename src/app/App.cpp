@@ -1,0 +1,112 @@
+#include "app/App.h"
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+
+#include "app/HeadlessSummary.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/RunSummary.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "scenes/Scenes.h"
+
+namespace hf {
+
+namespace {
+constexpr double kDefaultHeadlessSeconds = 60.0;
+constexpr int kExitUsage = 2;
+
+std::string DefaultScene(const SceneManager& scenes) { return scenes.Has("intro") ? "intro" : "empty"; }
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
+    return out;
+}
+}  // namespace
+
+std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
+    CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
+    app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
+    app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes)");
+    app.add_option("--seconds", out.seconds, "Game seconds a headless run lasts")->check(CLI::PositiveNumber);
+    app.add_option("--frames", out.frames, "Frames a headless run lasts (wins over --seconds)")->check(CLI::PositiveNumber);
+    app.add_option("--seed", out.seed, "Seed of the random generator");
+    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files");
+    app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds")
+        ->check(CLI::Range(1e-4, 1.0));
+    app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "herofront: " << e.what() << "\n" << "Run with --help for the options.\n";
+        return kExitUsage;
+    }
+    return std::nullopt;
+}
+
+long long HeadlessFrameCount(const AppOptions& options) {
+    if (options.frames) return *options.frames;
+    const double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+    return std::max(1LL, std::llround(seconds / options.fixedDt));
+}
+
+static int RunHeadless(Engine& engine, const AppOptions& options, const std::string& scene) {
+    const auto wallStart = std::chrono::steady_clock::now();
+    const long long frames = HeadlessFrameCount(options);
+    long long run = 0;
+    for (; run < frames && !engine.quitRequested(); ++run) engine.Step(options.fixedDt);
+    const auto wallMs =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
+
+    SummaryBase base;
+    base.scene = engine.activeScene() ? engine.activeScene()->name() : scene;
+    base.startScene = scene;
+    base.seed = options.seed;
+    base.frames = run;
+    base.seconds = Time::timeAsDouble();
+    base.wallMs = wallMs;
+    base.logErrors = Log::ErrorCount();
+    std::fflush(stderr);
+    std::cout << FormatSummary(base, RunSummary::Fields()) << std::endl;
+    return 0;
+}
+
+int RunApp(int argc, const char* const* argv) {
+    AppOptions options;
+    if (auto code = ParseAppOptions(argc, argv, options)) return *code;
+
+    Log::ResetCounts();
+    RunSummary::Clear();
+    EngineConfig config;
+    config.seed = options.seed;
+    config.fixedDeltaTime = 1.0 / 60.0;
+    Engine engine(config);
+    RegisterScenes(engine.scenes());
+
+    if (options.listScenes) {
+        for (const auto& name : engine.scenes().Names()) std::cout << name << "\n";
+        return 0;
+    }
+    const std::string scene = options.scene.empty() ? DefaultScene(engine.scenes()) : options.scene;
+    if (!engine.scenes().Has(scene)) {
+        std::cerr << "herofront: unknown scene '" << scene << "'. Registered scenes: "
+                  << JoinNames(engine.scenes().Names()) << "\n";
+        return kExitUsage;
+    }
+    if (!options.headless) {
+        // The windowed front end arrives with the renderer; until then every run is headless.
+        Log::Info("No window support in this build yet: running headless");
+    }
+    engine.scenes().LoadNow(scene);
+    return RunHeadless(engine, options, scene);
+}
+
+}  // namespace hf

@@ -1,0 +1,26 @@
+#pragma once
+// The one-line JSON summary that ends every headless run:
+//   {"summary":{"scene":...,"seed":...,"frames":...,"seconds":...,"wall_ms":...,"log_errors":...,...}}
+// followed by the fields the game added through RunSummary (dotted keys become nested objects).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/RunSummary.h"
+
+namespace hf {
+
+struct SummaryBase {
+    std::string scene;       // scene active at the end
+    std::string startScene;  // scene the run started in
+    uint64_t seed = 0;
+    long long frames = 0;
+    double seconds = 0.0;  // game time simulated
+    long long wallMs = 0;
+    int logErrors = 0;
+};
+
+std::string FormatSummary(const SummaryBase& base, const std::vector<std::pair<std::string, RunSummary::Value>>& extra);
+
+}  // namespace hf

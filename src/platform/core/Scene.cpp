@@ -1,0 +1,290 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace hf {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    DestroyAll();
+    routines_.StopAll();
+    extensions_.clear();
+}
+
+GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
+    auto obj = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject& ref = *obj;
+    objects_.push_back(std::move(obj));
+    roots_.push_back(&ref.transform());
+    if (parent) ref.transform().SetParent(parent, false);
+    return ref;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
+                               Transform* parent) {
+    BeginBuild();
+    GameObject& root = CreateGameObject(prefab.name, parent);
+    root.transform().SetPositionAndRotation(position, rotation);
+    if (prefab.build) {
+        prefab.build(root);
+    } else {
+        Log::Error("Prefab '" + prefab.name + "' has no builder");
+    }
+    EndBuild();
+    return root;
+}
+
+GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    BeginBuild();
+    GameObject& root = CreateGameObject(prefab.name, parent);
+    if (prefab.build) {
+        prefab.build(root);
+    } else {
+        Log::Error("Prefab '" + prefab.name + "' has no builder");
+    }
+    EndBuild();
+    return root;
+}
+
+void Scene::EndBuild() {
+    if (building_ == 0) return;
+    if (--building_ > 0) return;
+    // Awake and OnEnable for everything the build made, in creation order. Components added
+    // by these callbacks are awoken at once because the build is closed now.
+    std::vector<ObjectId> ids;
+    ids.reserve(builtDuringBuild_.size());
+    for (Component* c : builtDuringBuild_) ids.push_back(c->id());
+    builtDuringBuild_.clear();
+    for (ObjectId id : ids) {
+        auto* c = static_cast<Component*>(Object::Resolve(id));
+        if (!c || c->destroyed_ || c->destroyRequested()) continue;
+        if (!c->gameObject().activeInHierarchy()) continue;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        c->RefreshLive();
+    }
+}
+
+void Scene::Register(Component& c) {
+    if (dynamic_cast<Transform*>(&c) == nullptr) components_.push_back(&c);
+    if (building_ > 0) builtDuringBuild_.push_back(&c);
+}
+
+void Scene::Destroy(GameObject& object, float delay) {
+    if (&object.scene() != this) {
+        Log::Error("Scene '" + name_ + "': cannot destroy '" + object.name() + "' of another scene");
+        return;
+    }
+    if (delay > 0.0f) {
+        delayed_.push_back({object.id(), Time::timeAsDouble() + delay});
+        return;
+    }
+    MarkDestroyed(object);
+}
+
+void Scene::Destroy(Component& component, float delay) {
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("Cannot destroy the Transform of '" + component.gameObject().name() + "'; destroy the object");
+        return;
+    }
+    if (delay > 0.0f) {
+        delayed_.push_back({component.id(), Time::timeAsDouble() + delay});
+        return;
+    }
+    if (component.destroyRequested()) return;
+    component.MarkDestroyRequested();
+    pendingDestroy_.push_back(component.id());
+}
+
+void Scene::MarkDestroyed(GameObject& object) {
+    if (object.destroyRequested()) return;
+    object.MarkDestroyRequested();
+    for (auto& c : object.components_) c->MarkDestroyRequested();
+    pendingDestroy_.push_back(object.id());
+    for (Transform* child : object.transform().children()) MarkDestroyed(child->gameObject());
+}
+
+void Scene::ProcessDestroys() {
+    if (!delayed_.empty()) {
+        const double now = Time::timeAsDouble();
+        std::vector<DelayedDestroy> due;
+        auto split = std::stable_partition(delayed_.begin(), delayed_.end(),
+                                           [now](const DelayedDestroy& d) { return d.at > now + 1e-6; });
+        due.assign(split, delayed_.end());
+        delayed_.erase(split, delayed_.end());
+        for (const DelayedDestroy& d : due) {
+            Object* o = Object::Resolve(d.target);
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                MarkDestroyed(*go);
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                Destroy(*c);
+            }
+        }
+    }
+    FlushDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+    // Callbacks may destroy more; repeat until quiet, with a bound against ping-pong.
+    for (int round = 0; round < 16 && !pendingDestroy_.empty(); ++round) {
+        std::vector<ObjectId> batch;
+        batch.swap(pendingDestroy_);
+
+        std::vector<GameObject*> objects;
+        std::vector<Component*> comps;
+        std::unordered_set<Object*> seen;
+        for (ObjectId id : batch) {
+            Object* o = Object::Resolve(id);
+            if (!o || !seen.insert(o).second) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                objects.push_back(go);
+                for (auto& c : go->components_) {
+                    if (seen.insert(c.get()).second) comps.push_back(c.get());
+                }
+            } else if (auto* c = dynamic_cast<Component*>(o)) {
+                comps.push_back(c);
+            }
+        }
+        // All OnDisable first, then all OnDestroy, then free: every callback still sees
+        // every other doomed object alive.
+        for (Component* c : comps) {
+            if (c->live_) {
+                c->live_ = false;
+                c->OnDisable();
+            }
+        }
+        for (Component* c : comps) {
+            routines_.StopOwnedBy(c->id());
+            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            c->destroyed_ = true;
+        }
+        std::unordered_set<const Component*> deadComps(comps.begin(), comps.end());
+        components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                         [&](Component* c) { return deadComps.count(c) > 0; }),
+                          components_.end());
+        std::unordered_set<const GameObject*> deadObjects(objects.begin(), objects.end());
+        // Components destroyed on their own leave their object.
+        for (Component* c : comps) {
+            GameObject& owner = c->gameObject();
+            if (deadObjects.count(&owner)) continue;
+            auto& list = owner.components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        for (GameObject* go : objects) {
+            // A child attached to a doomed object by one of the callbacks dies next round.
+            for (Transform* child : std::vector<Transform*>(go->transform().children_)) {
+                if (deadObjects.count(&child->gameObject())) continue;
+                child->parent_ = nullptr;
+                roots_.push_back(child);
+                MarkDestroyed(child->gameObject());
+            }
+            Transform& t = go->transform();
+            if (t.parent() && !deadObjects.count(&t.parent()->gameObject())) {
+                auto& siblings = t.parent()->children_;
+                siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+            }
+        }
+        roots_.erase(std::remove_if(roots_.begin(), roots_.end(),
+                                    [&](Transform* t) { return deadObjects.count(&t->gameObject()) > 0; }),
+                     roots_.end());
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                      [&](const auto& p) { return deadObjects.count(p.get()) > 0; }),
+                       objects_.end());
+    }
+    if (!pendingDestroy_.empty()) Log::Error("Scene '" + name_ + "': destruction did not settle");
+}
+
+void Scene::DestroyAll() {
+    delayed_.clear();
+    std::vector<Transform*> roots = roots_;
+    for (Transform* t : roots) MarkDestroyed(t->gameObject());
+    FlushDestroyed();
+    pendingDestroy_.clear();
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+    const size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        for (Transform* t : roots_) {
+            if (t->gameObject().name() != rootName || !t->gameObject().activeInHierarchy()) continue;
+            Transform* found = t->Find(nameOrPath.substr(slash + 1));
+            if (found && found->gameObject().activeInHierarchy()) return &found->gameObject();
+        }
+        return nullptr;
+    }
+    for (const auto& o : objects_) {
+        if (o->name() == nameOrPath && !o->destroyRequested() && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (o->CompareTag(tag) && !o->destroyRequested() && o->activeInHierarchy()) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_) {
+        if (o->CompareTag(tag) && !o->destroyRequested() && o->activeInHierarchy()) out.push_back(o.get());
+    }
+    return out;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(roots_.size());
+    for (Transform* t : roots_) out.push_back(&t->gameObject());
+    return out;
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+    // A snapshot: components added during the phase wait for the next frame. Nothing is freed
+    // before ProcessDestroys, so the pointers stay valid for the whole phase.
+    const std::vector<Component*> snapshot = components_;
+    for (Component* c : snapshot) {
+        if (c->destroyRequested() || !c->live_) continue;
+        f(*c);
+    }
+}
+
+void Scene::FixedUpdate() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.FixedUpdate();
+    });
+}
+
+void Scene::RunStarts() {
+    ForEachLive([](Component& c) {
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+}
+
+void Scene::Update() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.Update();
+    });
+}
+
+void Scene::LateUpdate() {
+    ForEachLive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+}
+
+}  // namespace hf

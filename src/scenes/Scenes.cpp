@@ -1,0 +1,13 @@
+#include "scenes/Scenes.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+
+namespace hf {
+
+void RegisterScenes(SceneManager& scenes) {
+    // A scene with nothing in it: the smallest thing the runner can load.
+    scenes.Register("empty", [](Scene& scene) { scene.CreateGameObject("Root"); });
+}
+
+}  // namespace hf

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "app/HeadlessSummary.h"
+#include "support/RunProcess.h"
+
+namespace hf::testing {
+namespace {
+
+TEST(AppCommandLineTest, HeadlessRunOfTwoSecondsEndsWithTheSummaryOf120Frames) {
+    const ProcessResult r = RunGame("--headless --scene empty --seconds 2 --seed 5");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const std::string last = LastLine(r.out);
+    ASSERT_EQ(last.rfind("{\"summary\":", 0), 0u) << last;
+    const auto j = nlohmann::json::parse(last)["summary"];
+    EXPECT_EQ(j["scene"], "empty");
+    EXPECT_EQ(j["seed"], 5);
+    EXPECT_EQ(j["frames"], 120);
+    EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 2.0);
+    EXPECT_EQ(j["log_errors"], 0);
+    EXPECT_TRUE(j["wall_ms"].is_number_integer());
+}
+
+TEST(AppCommandLineTest, FramesAndFixedFrameTimeSetTheLengthOfTheRun) {
+    const ProcessResult r = RunGame("--headless --scene empty --frames 50 --fixed-dt 0.02");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(LastLine(r.out))["summary"];
+    EXPECT_EQ(j["frames"], 50);
+    EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 1.0);
+}
+
+TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--scene nosuch --headless", "nosuch"},
+        {"--headless --seconds -1", "--seconds"},
+        {"--headless --seconds abc", "--seconds"},
+        {"--headless --fixed-dt 0", "--fixed-dt"},
+        {"--headless --frames 0", "--frames"},
+        {"--no-such-flag", "no-such-flag"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunGame(c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " said: " << r.err;
+        EXPECT_EQ(r.out.find("{\"summary\""), std::string::npos) << c.args;
+    }
+}
+
+TEST(AppCommandLineTest, ListScenesPrintsOneNameALineAndHelpExitsZero) {
+    const ProcessResult list = RunGame("--list-scenes");
+    ASSERT_EQ(list.exitCode, 0);
+    EXPECT_NE(list.out.find("empty\n"), std::string::npos);
+    const ProcessResult help = RunGame("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(AppOptionsTest, FrameCountComesFromFramesThenSecondsThenTheDefault) {
+    AppOptions o;
+    o.fixedDt = 1.0 / 60.0;
+    EXPECT_EQ(HeadlessFrameCount(o), 3600);
+    o.seconds = 2.0;
+    EXPECT_EQ(HeadlessFrameCount(o), 120);
+    o.frames = 7;
+    EXPECT_EQ(HeadlessFrameCount(o), 7);
+}
+
+TEST(HeadlessSummaryTest, GameFieldsFollowTheBaseFieldsAndDottedKeysNest) {
+    SummaryBase base;
+    base.scene = "map";
+    base.frames = 3;
+    base.seconds = 0.049999999;
+    const std::vector<std::pair<std::string, RunSummary::Value>> extra = {
+        {"result", std::string("win")}, {"rewards.coins", int64_t{40}}, {"rewards.cups", int64_t{2}}};
+    const std::string line = FormatSummary(base, extra);
+    EXPECT_EQ(line.rfind("{\"summary\":{\"scene\":\"map\"", 0), 0u) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    const auto j = nlohmann::json::parse(line)["summary"];
+    EXPECT_EQ(j["rewards"]["coins"], 40);
+    EXPECT_EQ(j["rewards"]["cups"], 2);
+    EXPECT_EQ(j["result"], "win");
+    EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 0.05);
+}
+
+}  // namespace
+}  // namespace hf::testing
