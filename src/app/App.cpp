@@ -12,6 +12,8 @@
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/device/Screen.h"
+#include "platform/input/InputService.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -89,6 +91,9 @@ int RunApp(int argc, const char* const* argv) {
     config.seed = options.seed;
     config.fixedDeltaTime = 1.0 / 60.0;
     Engine engine(config);
+    engine.AddService<InputService>();
+    Application::SetHeadless(true);
+    if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     RegisterScenes(engine.scenes());
 
     if (options.listScenes) {
