@@ -7,13 +7,13 @@
 #include <iostream>
 
 #include "app/HeadlessSummary.h"
+#include "app/Services.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
-#include "platform/input/InputService.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -91,8 +91,8 @@ int RunApp(int argc, const char* const* argv) {
     config.seed = options.seed;
     config.fixedDeltaTime = 1.0 / 60.0;
     Engine engine(config);
-    engine.AddService<InputService>();
     Application::SetHeadless(true);
+    AddServices(engine, options);
     if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     RegisterScenes(engine.scenes());
 

@@ -1,0 +1,21 @@
+#include "app/Services.h"
+
+#include "platform/core/Engine.h"
+#include "platform/input/InputService.h"
+
+namespace hf {
+
+void AddServices(Engine& engine, const AppOptions& options) {
+    (void)options;
+    // Order matters: services run their hooks in the order they were added.
+    // 1. input: clears the previous frame's edges, then applies scripted input
+    engine.AddService<InputService>();
+    // 2. window and its event pump (windowed runs only)
+    // 3. UI event routing
+    // 4. physics
+    // 5. navigation
+    // 6. audio
+    // 7. rendering (windowed runs only)
+}
+
+}  // namespace hf
