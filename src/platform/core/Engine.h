@@ -32,7 +32,9 @@ class Scene;
 class EngineService {
 public:
     virtual ~EngineService() = default;
+    // After the scene's Awake and OnEnable calls, before its first frame.
     virtual void OnSceneActivated(Scene&) {}
+    // Before the scene's objects are destroyed.
     virtual void OnSceneUnloading(Scene&) {}
     virtual void BeginFrame() {}
     virtual void FixedStep(Scene&, float /*step*/) {}

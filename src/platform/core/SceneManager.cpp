@@ -132,9 +132,10 @@ void SceneManager::ApplyPendingSwitch() {
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {
     active_ = std::move(scene);
-    if (engine_) engine_->NotifyActivated(*active_);
-    // Awake and OnEnable of the whole scene, now that it is the active one.
+    // Awake and OnEnable of the whole scene, now that it is the active one; then the services
+    // see it complete (colliders registered, say) before its first frame.
     active_->EndBuild();
+    if (engine_) engine_->NotifyActivated(*active_);
 }
 
 void SceneManager::UnloadActive() {

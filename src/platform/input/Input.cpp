@@ -53,6 +53,7 @@ float Input::GetAxisRaw(std::string_view name) { return state().NamedAxisRaw(nam
 bool Input::GetButton(std::string_view name) { return state().NamedButton(name); }
 bool Input::GetButtonDown(std::string_view name) { return state().NamedButtonDown(name); }
 bool Input::GetButtonUp(std::string_view name) { return state().NamedButtonUp(name); }
+const std::string& Input::inputString() { return state().text(); }
 void Input::SetCursorLocked(bool locked) { state().SetCursorLocked(locked); }
 bool Input::cursorLocked() { return state().cursorLocked(); }
 void Input::SetCursorVisible(bool visible) { state().SetCursorVisible(visible); }
@@ -74,6 +75,7 @@ void InputState::BeginFrame(float dt) {
     for (auto& b : padButtons_) b.ClearEdges();
     mouseDelta_ = Vector2(0.0f);
     scroll_ = 0.0f;
+    text_.clear();
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(),
                                   [](const Touch& t) {
                                       return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;

@@ -85,6 +85,9 @@ public:
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
 
+    // Text typed this frame (UTF-8), for text fields.
+    static const std::string& inputString();
+
     static void SetCursorLocked(bool locked);
     static bool cursorLocked();
     static void SetCursorVisible(bool visible);
@@ -116,6 +119,9 @@ public:
     void SetGamepadConnected(bool on) { gamepadConnected_ = on; }
     void SetGamepadAxis(GamepadAxis axis, float value);
     void SetGamepadButton(GamepadButton button, bool down);
+
+    void AddText(const std::string& utf8) { text_ += utf8; }
+    const std::string& text() const { return text_; }
 
     void SetCursorLocked(bool on) { cursorLocked_ = on; }
     void SetCursorVisible(bool on) { cursorVisible_ = on; }
@@ -169,6 +175,7 @@ private:
     Vector2 mousePosition_{0.0f};
     Vector2 mouseDelta_{0.0f};
     float scroll_ = 0.0f;
+    std::string text_;
     std::vector<Touch> touches_;
     bool touchSupported_ = false;
     bool gamepadConnected_ = false;

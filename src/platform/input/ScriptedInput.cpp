@@ -44,6 +44,9 @@ void ScriptedInput::SetMousePosition(const Vector2& position) {
 void ScriptedInput::Scroll(float notches) {
     Queue([notches](InputState& s) { s.AddScroll(notches); });
 }
+void ScriptedInput::Type(const std::string& utf8) {
+    Queue([utf8](InputState& s) { s.AddText(utf8); });
+}
 void ScriptedInput::TouchDown(int finger, const Vector2& at) {
     Queue([finger, at](InputState& s) { s.TouchDown(finger, at); });
 }

@@ -19,6 +19,7 @@ public:
     static void MoveMouse(const Vector2& delta);
     static void SetMousePosition(const Vector2& position);
     static void Scroll(float notches);
+    static void Type(const std::string& utf8);
     static void TouchDown(int finger, const Vector2& at);
     static void TouchMove(int finger, const Vector2& to);
     static void TouchUp(int finger, const Vector2& at);
