@@ -27,21 +27,17 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
 
 GameObject& Scene::Instantiate(const Prefab& prefab, const Vector3& position, const Quaternion& rotation,
                                Transform* parent) {
-    BeginBuild();
-    GameObject& root = CreateGameObject(prefab.name, parent);
-    root.transform().SetPositionAndRotation(position, rotation);
-    if (prefab.build) {
-        prefab.build(root);
-    } else {
-        Log::Error("Prefab '" + prefab.name + "' has no builder");
-    }
-    EndBuild();
-    return root;
+    return Build(prefab, parent, [&](GameObject& root) { root.transform().SetPositionAndRotation(position, rotation); });
 }
 
 GameObject& Scene::Instantiate(const Prefab& prefab, Transform* parent) {
+    return Build(prefab, parent, [](GameObject&) {});
+}
+
+GameObject& Scene::Build(const Prefab& prefab, Transform* parent, const std::function<void(GameObject&)>& place) {
     BeginBuild();
     GameObject& root = CreateGameObject(prefab.name, parent);
+    place(root);
     if (prefab.build) {
         prefab.build(root);
     } else {

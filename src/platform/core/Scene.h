@@ -4,6 +4,7 @@
 // Destruction is deferred: Destroy marks the target and the end of the frame (or the frame in
 // which a delay runs out) performs it, so no object is freed while a loop or a callback may
 // still hold it. Services keep per-scene state in extensions (the physics world, the nav mesh).
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -113,6 +114,7 @@ private:
         double at;
     };
 
+    GameObject& Build(const Prefab& prefab, Transform* parent, const std::function<void(GameObject&)>& place);
     void Register(Component& c);
     void MarkDestroyed(GameObject& object);
     void FlushDestroyed();

@@ -209,34 +209,27 @@ bool Binding(std::string_view name, ButtonBinding& out) {
 }
 }  // namespace
 
-bool InputState::NamedButton(std::string_view name) const {
+bool InputState::NamedButtonEdge(std::string_view name, bool Edge::*which, bool (InputState::*key)(KeyCode) const,
+                                 bool (InputState::*mouse)(int) const) const {
     ButtonBinding b{};
     if (!Binding(name, b)) {
         WarnUnknown("button", name);
         return false;
     }
-    return Key(b.key) || Key(b.altKey) || (b.mouse >= 0 && Mouse(b.mouse)) ||
-           (b.hasPad && gamepadConnected_ && PadButton(b.pad));
+    return (this->*key)(b.key) || (this->*key)(b.altKey) || (b.mouse >= 0 && (this->*mouse)(b.mouse)) ||
+           (b.hasPad && gamepadConnected_ && padButtons_[static_cast<size_t>(b.pad)].*which);
+}
+
+bool InputState::NamedButton(std::string_view name) const {
+    return NamedButtonEdge(name, &Edge::held, &InputState::Key, &InputState::Mouse);
 }
 
 bool InputState::NamedButtonDown(std::string_view name) const {
-    ButtonBinding b{};
-    if (!Binding(name, b)) {
-        WarnUnknown("button", name);
-        return false;
-    }
-    return KeyDown(b.key) || KeyDown(b.altKey) || (b.mouse >= 0 && MouseDown(b.mouse)) ||
-           (b.hasPad && gamepadConnected_ && PadButtonDown(b.pad));
+    return NamedButtonEdge(name, &Edge::down, &InputState::KeyDown, &InputState::MouseDown);
 }
 
 bool InputState::NamedButtonUp(std::string_view name) const {
-    ButtonBinding b{};
-    if (!Binding(name, b)) {
-        WarnUnknown("button", name);
-        return false;
-    }
-    return KeyUp(b.key) || KeyUp(b.altKey) || (b.mouse >= 0 && MouseUp(b.mouse)) ||
-           (b.hasPad && gamepadConnected_ && padButtons_[static_cast<size_t>(b.pad)].up);
+    return NamedButtonEdge(name, &Edge::up, &InputState::KeyUp, &InputState::MouseUp);
 }
 
 }  // namespace hf

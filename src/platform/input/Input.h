@@ -164,6 +164,8 @@ private:
         return i > 0 && i < static_cast<int>(KeyCode::Count) ? static_cast<size_t>(i) : 0;
     }
     static bool ValidButton(int b) { return b >= 0 && b < 3; }
+    bool NamedButtonEdge(std::string_view name, bool Edge::*which, bool (InputState::*key)(KeyCode) const,
+                         bool (InputState::*mouse)(int) const) const;
     float KeyboardAxis(KeyCode negative, KeyCode positive, KeyCode altNegative, KeyCode altPositive) const;
     Touch* FindTouch(int fingerId);
     void WarnUnknown(std::string_view kind, std::string_view name) const;
