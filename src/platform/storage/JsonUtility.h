@@ -34,9 +34,11 @@ public:
     // Parses any JSON text; nothing (with the reason) when it is malformed.
     static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
 
+    // Text that is not valid UTF-8 (a typed name, say) is written with U+FFFD in its place
+    // instead of failing.
     template <class T>
     static std::string ToJson(const T& record, bool pretty = false) {
-        return Json(record).dump(pretty ? 4 : -1);
+        return Json(record).dump(pretty ? 4 : -1, ' ', false, Json::error_handler_t::replace);
     }
 
     // Fills `out` from the JSON object in `text`. On failure `out` is left as it was.

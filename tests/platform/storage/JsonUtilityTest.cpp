@@ -29,6 +29,16 @@ TEST(JsonUtilityTest, ARecordIsWrittenCompactWithItsMembersInDeclaredOrder) {
     EXPECT_EQ(back, r);
 }
 
+TEST(JsonUtilityTest, TextThatIsNotUtf8IsWrittenWithAReplacementCharacter) {
+    Record r;
+    r.stat_name = "ki\xffls";
+    std::string text;
+    ASSERT_NO_THROW(text = JsonUtility::ToJson(r));
+    Record back;
+    ASSERT_TRUE(JsonUtility::FromJson(text, back));
+    EXPECT_EQ(back.stat_name, "ki\xef\xbf\xbdls");
+}
+
 TEST(JsonUtilityTest, MissingMembersKeepTheirDefaultsAndUnknownOnesAreIgnored) {
     Record r;
     ASSERT_TRUE(JsonUtility::FromJson(R"({"index":2,"extra":"x"})", r));
