@@ -37,8 +37,8 @@ constexpr std::array<FirstLaunchValue, 22> kFirstLaunch = {
     I(hero, 0),
 };
 
-constexpr std::array<KeySpec, 22 + 16> kFixed = [] {
-    std::array<KeySpec, 22 + 16> keys{};
+constexpr std::array<KeyInfo, 22 + 16> kFixed = [] {
+    std::array<KeyInfo, 22 + 16> keys{};
     size_t i = 0;
     for (const FirstLaunchValue& v : kFirstLaunch) keys[i++] = {v.key, v.kind};
     for (std::string_view k : {screen_width, screen_height, win_streak, primary, secondary, level, map_index, data_10,
@@ -48,7 +48,7 @@ constexpr std::array<KeySpec, 22 + 16> kFixed = [] {
     return keys;
 }();
 
-constexpr std::array<KeySpec, 4> kDynamic = {{
+constexpr std::array<KeyInfo, 4> kDynamic = {{
     {hero_prefix, Int},
     {lData_prefix, Int},
     {primary_gun_prefix, Int},
@@ -69,14 +69,14 @@ std::string PrimaryGunKey(int gunIndex) { return std::string(primary_gun_prefix)
 std::string SecondaryGunKey(int gunIndex) { return std::string(secondary_gun_prefix) + std::to_string(gunIndex); }
 
 std::span<const FirstLaunchValue> FirstLaunchValues() { return kFirstLaunch; }
-std::span<const KeySpec> FixedKeys() { return kFixed; }
-std::span<const KeySpec> DynamicPrefixes() { return kDynamic; }
+std::span<const KeyInfo> FixedKeys() { return kFixed; }
+std::span<const KeyInfo> DynamicPrefixes() { return kDynamic; }
 
 std::optional<PrefKind> KindOf(std::string_view key) {
-    for (const KeySpec& k : kFixed) {
+    for (const KeyInfo& k : kFixed) {
         if (k.key == key) return k.kind;
     }
-    for (const KeySpec& k : kDynamic) {
+    for (const KeyInfo& k : kDynamic) {
         if (key.starts_with(k.key) && IsIndex(key.substr(k.key.size()))) return k.kind;
     }
     return std::nullopt;

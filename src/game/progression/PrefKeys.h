@@ -71,7 +71,7 @@ std::string SecondaryGunKey(int gunIndex);
 inline constexpr int32_t kSaveSystemTag = 100;
 inline constexpr std::string_view kWarningText = "Editing these saves may cause permanent bans & possible data loss!";
 
-struct KeySpec {
+struct KeyInfo {
     std::string_view key;
     PrefKind kind;
 };
@@ -87,9 +87,9 @@ struct FirstLaunchValue {
 // The 22 first-launch values, in the order they are written.
 std::span<const FirstLaunchValue> FirstLaunchValues();
 // Every fixed key with its kind: the first-launch keys in order, then the later ones.
-std::span<const KeySpec> FixedKeys();
+std::span<const KeyInfo> FixedKeys();
 // The dynamic prefixes with their kind.
-std::span<const KeySpec> DynamicPrefixes();
+std::span<const KeyInfo> DynamicPrefixes();
 // The kind of a fixed or dynamic key; nothing for a key the game does not know.
 std::optional<PrefKind> KindOf(std::string_view key);
 
