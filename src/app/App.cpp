@@ -8,12 +8,14 @@
 
 #include "app/HeadlessSummary.h"
 #include "app/Services.h"
+#include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/Storage.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -39,6 +41,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_option("--frames", out.frames, "Frames a headless run lasts (wins over --seconds)")->check(CLI::PositiveNumber);
     app.add_option("--seed", out.seed, "Seed of the random generator");
     app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files");
+    app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the build's content/)");
     app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds")
         ->check(CLI::Range(1e-4, 1.0));
     app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
@@ -87,13 +90,16 @@ int RunApp(int argc, const char* const* argv) {
 
     Log::ResetCounts();
     RunSummary::Clear();
+    // Declared before the engine, so the store closes after the last scene is gone.
+    struct CloseStorage {
+        ~CloseStorage() { Storage::Stop(); }
+    } closeStorage;
     EngineConfig config;
     config.seed = options.seed;
     config.fixedDeltaTime = 1.0 / 60.0;
     Engine engine(config);
     Application::SetHeadless(true);
     AddServices(engine, options);
-    if (!options.dataDir.empty()) Application::SetPersistentDataPath(options.dataDir);
     RegisterScenes(engine.scenes());
 
     if (options.listScenes) {
@@ -110,6 +116,12 @@ int RunApp(int argc, const char* const* argv) {
         // The windowed front end arrives with the renderer; until then every run is headless.
         Log::Info("No window support in this build yet: running headless");
     }
+    const std::string contentDir = options.contentDir.empty() ? HEROFRONT_CONTENT_DIR : options.contentDir;
+    if (std::string error; !EconomyCharts::LoadShared(contentDir, error)) {
+        std::cerr << "herofront: bad content: " << error << "\n";
+        return 1;
+    }
+    Storage::Start(options.dataDir);
     engine.scenes().LoadNow(scene);
     return RunHeadless(engine, options, scene);
 }

@@ -13,7 +13,8 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<long long> frames;
     uint64_t seed = 0;
-    std::string dataDir;
+    std::string dataDir;     // empty: the default data folder
+    std::string contentDir;  // empty: the content folder of the build
     double fixedDt = 1.0 / 60.0;
     bool listScenes = false;
 };

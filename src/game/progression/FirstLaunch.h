@@ -1,0 +1,23 @@
+#pragma once
+// The first-launch writer the intro runs when "launch" reads 0 (and again after the reset of
+// all data): every default preference, the target frame rate, then the starting balances.
+#include <cstdint>
+
+namespace hf {
+
+class Currency;
+
+class FirstLaunch {
+public:
+    static constexpr int kTargetFrameRate = 120;
+    static constexpr int32_t kStartCoins = 750;
+    static constexpr int32_t kStartGems = 100;
+    static constexpr int32_t kStartCups = 100;
+
+    // Writes the 21 first-launch values before "hero" in table order, sets the target frame
+    // rate to 120, writes "hero" 0, then saves 750 coins, 100 gems and 100 cups through
+    // `currency` (whose charts must be set).
+    static void SetDefault(Currency& currency);
+};
+
+}  // namespace hf

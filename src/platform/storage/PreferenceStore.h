@@ -1,0 +1,98 @@
+#pragma once
+// The preference store: one SQLite file of keys, each holding one 32-bit integer, 32-bit float
+// or string. Game code reaches it through the PlayerPrefs facade; tests may open their own.
+//
+// Contract:
+//   - An absent key reads 0, 0.0f or "". A key holds the kind it was last written with; reading
+//     it as another kind gives that kind's absent value and logs one warning for that key.
+//   - Every write is its own committed transaction (WAL journal, synchronous=FULL) before the
+//     call returns, so an acknowledged write survives the process being killed, and a power loss.
+//   - Keys and values only ever reach SQL as bound parameters.
+//   - A file that is not a database, fails its integrity check or has a foreign layout is renamed
+//     aside ("<file>.broken-YYYYMMDD-HHMMSS", with its -wal and -shm beside it), never deleted; the
+//     log says so and a fresh store starts in its place.
+//   - When no file can be used at all (no permission, disk full), the store works in memory for
+//     the run, with an error line; persistent() tells which.
+// Main thread only.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace hf {
+
+enum class PrefKind { Int = 1, Float = 2, String = 3 };
+
+const char* PrefKindName(PrefKind kind);
+
+class PreferenceStore {
+public:
+    // Opens or creates the store in `file`; its folder must exist. Never returns null.
+    static std::unique_ptr<PreferenceStore> Open(const std::string& file);
+    static std::unique_ptr<PreferenceStore> OpenInMemory();
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    int32_t GetInt(std::string_view key);
+    float GetFloat(std::string_view key);
+    std::string GetString(std::string_view key);
+
+    // False when the write failed (logged); the stored value is then unchanged.
+    bool SetInt(std::string_view key, int32_t value);
+    bool SetFloat(std::string_view key, float value);
+    bool SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key);
+    std::optional<PrefKind> KindOf(std::string_view key);
+    bool DeleteKey(std::string_view key);
+    bool DeleteAll();
+    // Every key, in the order it was first written.
+    std::vector<std::string> Keys();
+
+    // Runs SQLite's full integrity check.
+    bool CheckIntegrity();
+
+    // The database file; empty for a memory store.
+    const std::string& file() const { return file_; }
+    bool persistent() const { return !file_.empty(); }
+    // Where a damaged file was moved at open; empty when none was.
+    const std::string& movedAsideTo() const { return movedAsideTo_; }
+
+private:
+    struct Row {
+        PrefKind kind = PrefKind::Int;
+        int64_t integer = 0;
+        double real = 0.0;
+        std::string text;
+        bool valueMatchesKind = true;
+    };
+
+    PreferenceStore() = default;
+    // Opens `path` ("" for memory). On failure returns the SQLite code and fills `why`.
+    int Connect(const std::string& path, std::string& why);
+    void Disconnect();
+    std::optional<Row> Read(std::string_view key);
+    bool Write(std::string_view key, PrefKind kind, const std::function<int(sqlite3_stmt*)>& bindValue);
+    bool Run(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+    void WarnOnce(std::string_view key, const std::string& text);
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+    sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
+    std::string file_;
+    std::string movedAsideTo_;
+    std::unordered_set<std::string> warned_;
+};
+
+}  // namespace hf
