@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,14 +26,15 @@ ProcessResult RunGame(const std::string& args) {
     if (!mkdtemp(dir)) return r;
     const std::string out = std::string(dir) + "/out";
     const std::string err = std::string(dir) + "/err";
-    const std::string cmd = std::string(HEROFRONT_BINARY) + " " + args + " >" + out + " 2>" + err + " </dev/null";
+    // A private data folder per run, so tests never touch the user's saved game.
+    const std::string cmd = "XDG_DATA_HOME=" + std::string(dir) + "/data " + std::string(HEROFRONT_BINARY) + " " + args +
+                            " >" + out + " 2>" + err + " </dev/null";
     const int status = std::system(cmd.c_str());
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     r.out = Slurp(out);
     r.err = Slurp(err);
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    rmdir(dir);
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     return r;
 }
 
