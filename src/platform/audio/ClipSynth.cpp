@@ -45,32 +45,88 @@ private:
     float y_ = 0.0f;
 };
 
+// Two one-poles in a row: a steeper slope for soft thuds and dark noise.
+class TwoPole {
+public:
+    TwoPole(float cutoffHz, float rate) : a_(cutoffHz, rate), b_(cutoffHz, rate) {}
+    float Low(float x) { return b_.Low(a_.Low(x)); }
+
+private:
+    OnePole a_, b_;
+};
+
+// An exponential fall from 1 with time constant `tau`, one sample per call.
+class Fall {
+public:
+    Fall(float tau, float rate) : k_(std::exp(-1.0 / (static_cast<double>(tau) * rate))) {}
+    float Next() {
+        const double out = v_;
+        v_ *= k_;
+        return static_cast<float>(out);
+    }
+
+private:
+    double k_;
+    double v_ = 1.0;
+};
+
+// A sine by a rotating phasor: a few multiplies per sample instead of a sin call.
+class Osc {
+public:
+    Osc(float hz, float rate) {
+        const double w = 2.0 * 3.14159265358979323846 * hz / rate;
+        dc_ = std::cos(w);
+        ds_ = std::sin(w);
+    }
+    float Next() {
+        const double out = s_;
+        const double c = c_ * dc_ - s_ * ds_;
+        s_ = c_ * ds_ + s_ * dc_;
+        c_ = c;
+        return static_cast<float>(out);
+    }
+
+private:
+    double c_ = 1.0, s_ = 0.0, dc_ = 1.0, ds_ = 0.0;
+};
+
 // A sine whose frequency glides exponentially from `from` to `to` with time constant `glide`.
 class Sweep {
 public:
-    Sweep(float from, float to, float glide, float rate) : from_(from), to_(to), glide_(glide), rate_(rate) {}
-    float Next(float t) {
-        const float f = to_ + (from_ - to_) * std::exp(-t / glide_);
+    Sweep(float from, float to, float glide, float rate) : from_(from), to_(to), rate_(rate), glide_(glide, rate) {}
+    float Next() {
+        const float f = to_ + (from_ - to_) * glide_.Next();
         phase_ += kTau * f / rate_;
         if (phase_ > kTau) phase_ -= kTau;
         return std::sin(phase_);
     }
 
 private:
-    float from_, to_, glide_, rate_;
+    float from_, to_, rate_;
+    Fall glide_;
     float phase_ = 0.0f;
 };
 
-float Decay(float t, float tau) { return std::exp(-t / tau); }
 float Attack(float t, float seconds) { return t >= seconds ? 1.0f : t / seconds; }
 
-// A note with a little second harmonic, from `start` for `length` seconds.
-float Note(float t, float start, float hz, float decay, float length) {
-    const float local = t - start;
-    if (local < 0.0f || local > length) return 0.0f;
-    const float env = Attack(local, 0.004f) * Decay(local, decay);
-    return env * (std::sin(kTau * hz * local) + 0.3f * std::sin(2.0f * kTau * hz * local));
-}
+// A note with a little second harmonic, from `start` for `length` seconds; the last 15 ms
+// fade out so a note cut short does not click.
+class Note {
+public:
+    Note(float start, float hz, float decay, float length, float rate)
+        : start_(start), length_(length), fall_(decay, rate), root_(hz, rate), second_(2.0f * hz, rate) {}
+    float Next(float t) {
+        const float local = t - start_;
+        if (local < 0.0f || local > length_) return 0.0f;
+        const float release = std::min(1.0f, (length_ - local) / 0.015f);
+        return Attack(local, 0.004f) * fall_.Next() * release * (root_.Next() + 0.3f * second_.Next());
+    }
+
+private:
+    float start_, length_;
+    Fall fall_;
+    Osc root_, second_;
+};
 
 struct Buffer {
     std::vector<float> samples;
@@ -98,15 +154,16 @@ struct ShotRecipe {
 Buffer Shot(std::string_view name, const ShotRecipe& r, int rate) {
     Buffer b = Make(r.length, rate);
     Noise noise(name);
-    OnePole body(r.noiseCutoff, b.rate), rumble(500.0f, b.rate), crack(3000.0f, b.rate);
+    // Two poles on the body noise so the tail is dark rather than hissy.
+    TwoPole body(r.noiseCutoff, b.rate);
+    OnePole rumble(500.0f, b.rate), crack(3000.0f, b.rate);
     Sweep thump(r.thumpFrom, r.thumpTo, r.thumpDecay, b.rate);
-    for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
+    Fall thumpEnv(r.thumpDecay, b.rate), noiseEnv(r.noiseDecay, b.rate), crackEnv(r.crackDecay, b.rate),
+        rumbleEnv(r.rumbleDecay, b.rate);
+    for (float& out : b.samples) {
         const float n = noise.Next();
-        b.samples[i] = r.thumpLevel * Decay(t, r.thumpDecay) * thump.Next(t) +
-                       r.noiseLevel * Decay(t, r.noiseDecay) * body.Low(n) * 2.0f +
-                       r.crackLevel * Decay(t, r.crackDecay) * crack.High(n) +
-                       r.rumbleLevel * Decay(t, r.rumbleDecay) * rumble.Low(n) * 4.0f;
+        out = r.thumpLevel * thumpEnv.Next() * thump.Next() + r.noiseLevel * noiseEnv.Next() * body.Low(n) * 3.0f +
+              r.crackLevel * crackEnv.Next() * crack.High(n) + r.rumbleLevel * rumbleEnv.Next() * rumble.Low(n) * 4.0f;
     }
     return b;
 }
@@ -115,10 +172,10 @@ Buffer Hit(std::string_view name, int rate) {
     Buffer b = Make(0.09f, rate);
     Noise noise(name);
     OnePole hp(2000.0f, b.rate);
-    for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
-        b.samples[i] = Decay(t, 0.02f) * (std::sin(kTau * 1600.0f * t) + 0.5f * std::sin(kTau * 2400.0f * t)) +
-                       0.4f * Decay(t, 0.003f) * hp.High(noise.Next());
+    Fall ring(0.02f, b.rate), click(0.003f, b.rate);
+    Osc low(1600.0f, b.rate), high(2400.0f, b.rate);
+    for (float& out : b.samples) {
+        out = ring.Next() * (low.Next() + 0.5f * high.Next()) + 0.4f * click.Next() * hp.High(noise.Next());
     }
     return b;
 }
@@ -128,19 +185,20 @@ Buffer Impact(std::string_view name, int rate) {
     Noise noise(name);
     OnePole lo(2500.0f, b.rate), floor(300.0f, b.rate);
     Sweep thud(300.0f, 120.0f, 0.02f, b.rate);
-    for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
+    Fall grit(0.03f, b.rate), knock(0.025f, b.rate);
+    for (float& out : b.samples) {
         const float band = lo.Low(noise.Next());
-        b.samples[i] = Decay(t, 0.03f) * (band - floor.Low(band)) * 2.0f + 0.6f * Decay(t, 0.025f) * thud.Next(t);
+        out = grit.Next() * (band - floor.Low(band)) * 2.0f + 0.6f * knock.Next() * thud.Next();
     }
     return b;
 }
 
 Buffer Kill(int rate) {
     Buffer b = Make(0.5f, rate);
+    Note first(0.0f, 880.0f, 0.06f, 0.14f, b.rate), second(0.1f, 1318.5f, 0.12f, 0.4f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
         const float t = b.Time(i);
-        b.samples[i] = Note(t, 0.0f, 880.0f, 0.06f, 0.14f) + Note(t, 0.1f, 1318.5f, 0.12f, 0.4f);
+        b.samples[i] = first.Next(t) + second.Next(t);
     }
     return b;
 }
@@ -148,11 +206,12 @@ Buffer Kill(int rate) {
 Buffer Footstep(std::string_view name, int rate) {
     Buffer b = Make(0.12f, rate);
     Noise noise(name);
-    OnePole lo(900.0f, b.rate);
+    TwoPole lo(900.0f, b.rate);
+    Fall scuff(0.025f, b.rate), thump(0.02f, b.rate);
+    Osc low(90.0f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
-        b.samples[i] = Attack(t, 0.003f) * (Decay(t, 0.025f) * lo.Low(noise.Next()) * 3.0f +
-                                            0.5f * Decay(t, 0.02f) * std::sin(kTau * 90.0f * t));
+        b.samples[i] = Attack(b.Time(i), 0.003f) *
+                       (scuff.Next() * lo.Low(noise.Next()) * 3.0f + 0.5f * thump.Next() * low.Next());
     }
     return b;
 }
@@ -160,12 +219,12 @@ Buffer Footstep(std::string_view name, int rate) {
 Buffer Jump(std::string_view name, int rate) {
     Buffer b = Make(0.18f, rate);
     Noise noise(name);
-    OnePole lo(1500.0f, b.rate);
+    TwoPole lo(1500.0f, b.rate);
     Sweep rise(250.0f, 520.0f, 0.05f, b.rate);
+    Fall fall(0.06f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
-        const float env = Attack(t, 0.01f) * Decay(t, 0.06f);
-        b.samples[i] = env * (rise.Next(t) + 0.6f * lo.Low(noise.Next()));
+        const float env = Attack(b.Time(i), 0.01f) * fall.Next();
+        b.samples[i] = env * (rise.Next() + 0.6f * lo.Low(noise.Next()));
     }
     return b;
 }
@@ -173,12 +232,12 @@ Buffer Jump(std::string_view name, int rate) {
 Buffer Land(std::string_view name, float length, float low, float decay, int rate) {
     Buffer b = Make(length, rate);
     Noise noise(name);
-    OnePole lo(700.0f, b.rate);
+    TwoPole lo(700.0f, b.rate);
     Sweep thud(low * 2.2f, low, decay, b.rate);
+    Fall body(decay, b.rate), dust(decay * 0.8f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
-        b.samples[i] = Attack(t, 0.002f) *
-                       (Decay(t, decay) * thud.Next(t) + Decay(t, decay * 0.8f) * lo.Low(noise.Next()) * 3.0f);
+        b.samples[i] = Attack(b.Time(i), 0.002f) *
+                       (body.Next() * thud.Next() + dust.Next() * lo.Low(noise.Next()) * 3.0f);
     }
     return b;
 }
@@ -186,38 +245,49 @@ Buffer Land(std::string_view name, float length, float low, float decay, int rat
 Buffer FallDamage(std::string_view name, int rate) {
     Buffer b = Land(name, 0.38f, 42.0f, 0.1f, rate);
     // A low, sour second tone says "that hurt" on top of the landing.
+    Fall fall(0.12f, b.rate);
+    Osc a(233.0f, b.rate), c(247.0f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
-        b.samples[i] += 0.35f * Attack(t, 0.02f) * Decay(t, 0.12f) *
-                        (std::sin(kTau * 233.0f * t) + std::sin(kTau * 247.0f * t));
+        b.samples[i] += 0.35f * Attack(b.Time(i), 0.02f) * fall.Next() * (a.Next() + c.Next());
     }
     return b;
 }
 
 Buffer Pickup(int rate) {
     Buffer b = Make(0.34f, rate);
+    Note c(0.0f, 1046.5f, 0.05f, 0.18f, b.rate), e(0.07f, 1318.5f, 0.05f, 0.18f, b.rate),
+        g(0.14f, 1568.0f, 0.08f, 0.2f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
         const float t = b.Time(i);
-        b.samples[i] = Note(t, 0.0f, 1046.5f, 0.05f, 0.18f) + Note(t, 0.07f, 1318.5f, 0.05f, 0.18f) +
-                       Note(t, 0.14f, 1568.0f, 0.08f, 0.2f);
+        b.samples[i] = c.Next(t) + e.Next(t) + g.Next(t);
     }
     return b;
 }
+
+// One latch click of the weapon switch, starting at `start`.
+class Click {
+public:
+    Click(float start, float rate) : start_(start), snap_(0.006f, rate), ring_(0.012f, rate), tone_(2200.0f, rate) {}
+    float Next(float t, float noise) {
+        if (t < start_) return 0.0f;
+        return snap_.Next() * noise + 0.5f * ring_.Next() * tone_.Next();
+    }
+
+private:
+    float start_;
+    Fall snap_, ring_;
+    Osc tone_;
+};
 
 Buffer WeaponSwitch(std::string_view name, int rate) {
     Buffer b = Make(0.16f, rate);
     Noise noise(name);
     OnePole hp(3000.0f, b.rate);
+    Click out(0.0f, b.rate), in(0.08f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
         const float t = b.Time(i);
         const float n = hp.High(noise.Next());
-        float s = 0.0f;
-        for (float click : {0.0f, 0.08f}) {
-            const float local = t - click;
-            if (local < 0.0f) continue;
-            s += Decay(local, 0.006f) * n + 0.5f * Decay(local, 0.012f) * std::sin(kTau * 2200.0f * local);
-        }
-        b.samples[i] = s;
+        b.samples[i] = out.Next(t, n) + in.Next(t, n);
     }
     return b;
 }
@@ -225,22 +295,25 @@ Buffer WeaponSwitch(std::string_view name, int rate) {
 Buffer UiClick(std::string_view name, int rate) {
     Buffer b = Make(0.05f, rate);
     Noise noise(name);
-    for (size_t i = 0; i < b.samples.size(); ++i) {
-        const float t = b.Time(i);
-        b.samples[i] = Decay(t, 0.008f) * std::sin(kTau * 1900.0f * t) + 0.3f * Decay(t, 0.002f) * noise.Next();
-    }
+    Fall ring(0.008f, b.rate), tick(0.002f, b.rate);
+    Osc tone(1900.0f, b.rate);
+    for (float& out : b.samples) out = ring.Next() * tone.Next() + 0.3f * tick.Next() * noise.Next();
     return b;
 }
 
 Buffer Banner(int rate) {
     Buffer b = Make(1.1f, rate);
     const float chord[] = {523.25f, 659.25f, 783.99f, 1046.5f};
+    std::vector<Note> notes;
+    for (int k = 0; k < 4; ++k) notes.emplace_back(0.04f * k, chord[k], 0.35f, 1.1f, b.rate);
+    Fall swellFall(0.4f, b.rate);
+    Osc swell(261.63f, b.rate);
     for (size_t i = 0; i < b.samples.size(); ++i) {
         const float t = b.Time(i);
         float s = 0.0f;
-        for (int k = 0; k < 4; ++k) s += Note(t, 0.04f * k, chord[k], 0.35f, 1.1f);
+        for (auto& n : notes) s += n.Next(t);
         // A soft low swell under the chord.
-        s += 0.5f * Attack(t, 0.15f) * Decay(t, 0.4f) * std::sin(kTau * 261.63f * t);
+        s += 0.5f * Attack(t, 0.15f) * swellFall.Next() * swell.Next();
         b.samples[i] = s;
     }
     return b;

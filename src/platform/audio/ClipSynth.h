@@ -4,7 +4,9 @@
 // seeded from the clip's name), every clip starts and ends at silence, and each is normalised to
 // its own peak below full scale, so nothing clips when a few play together.
 //
-// Cost: all clips together take a few milliseconds at 44.1 kHz (see bench/AudioBench.cpp).
+// Cost: all clips together take about 2.5 ms at 44.1 kHz in an optimised build (oscillators are
+// rotating phasors and envelopes are running products, so no sample calls sin or exp;
+// bench/AudioBench.cpp measures it).
 #include <string>
 #include <string_view>
 #include <vector>
