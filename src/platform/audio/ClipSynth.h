@@ -2,11 +2,12 @@
 // Recipes for every sound the game makes. The game ships no sound files: each clip is computed
 // from a few oscillators, filtered noise and envelopes. Synthesis is deterministic (the noise is
 // seeded from the clip's name), every clip starts and ends at silence, and each is normalised to
-// its own peak below full scale, so nothing clips when a few play together.
+// its own peak below full scale (0.45 for footsteps up to 0.9 for the shotgun) to leave headroom
+// in the mix.
 //
-// Cost: all clips together take about 2.5 ms at 44.1 kHz in an optimised build (oscillators are
-// rotating phasors and envelopes are running products, so no sample calls sin or exp;
-// bench/AudioBench.cpp measures it).
+// Cost: all clips together take about 2.5 ms at 44.1 kHz in an optimised build: fixed-pitch
+// oscillators are rotating phasors and envelopes are running products, so only the gliding
+// sweeps call sin per sample (bench/AudioBench.cpp measures it).
 #include <string>
 #include <string_view>
 #include <vector>

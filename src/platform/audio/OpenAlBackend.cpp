@@ -97,6 +97,8 @@ struct OpenAlBackend::Impl {
         ++sourceCount;
         alSourcei(s, AL_SOURCE_RELATIVE, AL_TRUE);
         alSourcef(s, AL_ROLLOFF_FACTOR, 0.0f);
+        // Group faders may boost up to +20 dB; OpenAL would otherwise cap a source at unity.
+        alSourcef(s, AL_MAX_GAIN, 10.0f);
         return s;
     }
 
@@ -138,7 +140,7 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::OpenLoopback(int sampleRate) {
     return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(std::move(impl)));
 }
 
-std::string OpenAlBackend::name() const { return "OpenAL " + impl_->deviceName; }
+std::string OpenAlBackend::name() const { return "OpenAL (" + impl_->deviceName + ")"; }
 
 VoiceHandle OpenAlBackend::Start(const AudioClip& clip, const VoiceOutput& output) {
     if (clip.empty()) return 0;

@@ -279,6 +279,10 @@ TEST_F(AudioServiceTest, SourceSoundsFollowTheirObjectAndStopWhenItGoesAway) {
     source->Play();
     EXPECT_TRUE(log.Contains("Audio: cannot play a disabled audio source", LogLevel::Warning));
     source->SetEnabled(true);
+    source->PlayOneShot(AudioClip{});
+    source->PlayOneShot(AudioClip{});
+    EXPECT_EQ(audio_->voiceCount(), 0);
+    EXPECT_EQ(log.Count("Audio: asked to play without a clip", LogLevel::Warning), 1) << "said once";
     source->Play();
     // A sound left at a point outlives the object that made it.
     AudioSource::PlayClipAtPoint(Tone("debris", 1.0f), source->transform().position());

@@ -56,12 +56,14 @@ TEST(OpenAlBackendTest, ALoopbackVoiceIsHeardPannedTurnedDownAndStopped) {
     const Energy middle = Listen(*backend, 0.1f);
     EXPECT_NEAR(middle.left / middle.right, 1.0, 0.05);
 
-    VoiceOutput quieter = centred;
-    quieter.gain = 0.5f;
-    backend->Update(voice, quieter);
-    Listen(*backend, 0.02f);
-    const Energy half = Listen(*backend, 0.1f);
-    EXPECT_NEAR(half.total() / middle.total(), 0.25, 0.03) << "half the amplitude is a quarter of the energy";
+    for (float gain : {0.5f, 2.0f}) {
+        VoiceOutput scaled = centred;
+        scaled.gain = gain;
+        backend->Update(voice, scaled);
+        Listen(*backend, 0.02f);
+        const Energy e = Listen(*backend, 0.1f);
+        EXPECT_NEAR(e.total() / middle.total(), gain * gain, 0.03 * gain * gain) << "energy goes with gain squared";
+    }
 
     EXPECT_FALSE(backend->IsFinished(voice));
     EXPECT_GT(backend->PlaybackTime(voice), 0.3);
