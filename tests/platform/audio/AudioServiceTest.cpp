@@ -152,8 +152,9 @@ TEST_F(AudioServiceTest, PointSoundsRollOffFromTheirMinimumDistanceAndPanTowardT
         ASSERT_TRUE(AudioSource::PlayClipAtPoint(clip, c.position, 1.0f, "Impact", c.blend, c.minDistance));
         Step();
         const VoiceInfo v = OnlyVoice();
-        EXPECT_NEAR(v.gain, c.gain, 1e-5f) << "at " << c.position.x << "," << c.position.z;
-        EXPECT_NEAR(glm::length(v.direction - c.direction), 0.0f, 1e-5f) << "at " << c.position.x << "," << c.position.z;
+        const std::string where = "at " + std::to_string(c.position.x) + "," + std::to_string(c.position.z);
+        EXPECT_NEAR(v.gain, c.gain, 1e-5f) << where;
+        EXPECT_NEAR(glm::length(v.direction - c.direction), 0.0f, 1e-5f) << where;
     }
 }
 
