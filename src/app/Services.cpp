@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
 
@@ -14,7 +15,8 @@ void AddServices(Engine& engine, const AppOptions& options) {
     // 3. UI event routing
     // 4. physics
     // 5. navigation
-    // 6. audio
+    // 6. audio: mixes every voice for the frame in its Render hook (silent when headless)
+    engine.AddService<AudioService>();
     // 7. rendering (windowed runs only)
 }
 
