@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/ui/UiService.h"
 
 namespace hf {
 
@@ -12,6 +13,7 @@ void AddServices(Engine& engine, const AppOptions& options) {
     engine.AddService<InputService>();
     // 2. window and its event pump (windowed runs only)
     // 3. UI event routing
+    engine.AddService<UiService>();
     // 4. physics
     // 5. navigation
     // 6. audio
