@@ -87,8 +87,6 @@ void Dropdown::Show() {
     const Vector2 hi = canvasRect->ScreenToLocal(screenRect.max()) - canvasArea.min();
     const float width = hi.x - lo.x;
     const float contentHeight = itemHeight * static_cast<float>(options.size());
-    const float height = std::min(contentHeight, maxListHeight);
-    const bool below = lo.y - height >= 0.0f || lo.y >= canvasArea.height - hi.y;
 
     Scene& s = scene();
     s.BeginBuild();
@@ -102,9 +100,15 @@ void Dropdown::Show() {
     close.transition = Transition::None;
     close.onClick.AddListener(*this, &Dropdown::Hide);
 
-    ScrollRect& scroll = UiBuilder::CreateScrollView(root, "List", Vector2(width, height));
+    ScrollRect& scroll = UiBuilder::CreateScrollView(root, "List", Vector2(width, maxListHeight));
     scroll.horizontal = false;
+    // The viewport is inset in the list: its (negative) sizeDelta is that inset.
+    const float inset = scroll.viewport.Get() ? -scroll.viewport.Get()->sizeDelta.y : 0.0f;
+    const float height = std::min(contentHeight + inset, maxListHeight);
+    const float viewport = height - inset;
+    const bool below = lo.y - height >= 0.0f || lo.y >= canvasArea.height - hi.y;
     RectTransform& listRect = *scroll.rectTransform();
+    listRect.sizeDelta.y = height;
     listRect.SetAnchor(Vector2(0.0f));
     listRect.pivot = Vector2(0.0f, below ? 1.0f : 0.0f);
     listRect.anchoredPosition = Vector2(lo.x, below ? lo.y : hi.y);
@@ -136,9 +140,7 @@ void Dropdown::Show() {
             if (Dropdown* d = self.Get()) d->Choose(index);
         });
     }
-    // Open with the chosen option in view. The viewport is inset in the list: its (negative)
-    // sizeDelta is that inset.
-    const float viewport = scroll.viewport.Get() ? scroll.viewport.Get()->sizeDelta.y + height : height;
+    // Open with the chosen option in view.
     const float wanted = itemHeight * static_cast<float>(value_) - (viewport - itemHeight) * 0.5f;
     content.anchoredPosition.y = std::clamp(wanted, 0.0f, std::max(0.0f, contentHeight - viewport));
     s.EndBuild();

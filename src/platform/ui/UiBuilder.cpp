@@ -89,6 +89,7 @@ Toggle& UiBuilder::CreateToggle(Component& parent, const std::string& name, cons
     check.raycastTarget = false;
     Text& text = Label(root, label, style().fontSize * 0.85f, TextAnchor::MiddleLeft);
     text.rectTransform()->SetOffsetMin({box + 16.0f, 0.0f});
+    text.raycastTarget = true;  // the label toggles too
     t.targetGraphic = Ref<Graphic>(bg);
     t.graphic = Ref<Graphic>(check);
     t.SetIsOnWithoutNotify(true);
@@ -105,7 +106,7 @@ Slider& UiBuilder::CreateSlider(Component& parent, const std::string& name, floa
     RectTransform& fillArea = CreateRect(root, "Fill Area");
     fillArea.Stretch();
     Image& fill = CreateImage(fillArea, "Fill", style().fill, Sprite::RoundedRect(radius));
-    fill.rectTransform()->sizeDelta = Vector2(0.0f);
+    fill.rectTransform()->Stretch();  // the slider drives its anchors along the slider's axis
     fill.raycastTarget = false;
     RectTransform& handleArea = CreateRect(root, "Handle Slide Area");
     handleArea.Stretch();

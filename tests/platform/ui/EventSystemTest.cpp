@@ -140,6 +140,8 @@ struct GroupCase {
     bool overlayReceives;
 };
 
+void PrintTo(const GroupCase& c, std::ostream* os) { *os << c.name; }
+
 class CanvasGroupRouting : public EventSystemTest, public ::testing::WithParamInterface<GroupCase> {};
 
 TEST_P(CanvasGroupRouting, AGroupThatIsNotInteractableNeitherBlocksNorReceives) {
