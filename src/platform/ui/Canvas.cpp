@@ -5,7 +5,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/core/Scene.h"
 #include "platform/device/Screen.h"
+#include "platform/ui/UiSceneState.h"
 
 namespace hf {
 namespace {
@@ -13,6 +15,15 @@ constexpr float kMinimumScale = 1e-4f;
 
 Vector2 CurrentScreen() { return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}; }
 }  // namespace
+
+Canvas::Canvas() {
+    static uint64_t next = 0;
+    serial_ = ++next;
+}
+
+void Canvas::OnEnable() { scene().extension<UiSceneState>().AddCanvas(*this); }
+
+void Canvas::OnDisable() { scene().extension<UiSceneState>().RemoveCanvas(*this); }
 
 float Canvas::ScaleFactorFor(const Vector2& screenSize) const {
     float s = scaleFactor;

@@ -39,6 +39,16 @@ public:
     bool isRootCanvas() const;
     // Placement of the canvas area on a screen of `screenSize` pixels.
     RectTransform::Placement RootPlacement(const Vector2& screenSize) const;
+
+    // Creation order, which breaks ties of `sortingOrder`.
+    uint64_t serial() const { return serial_; }
+
+    Canvas();
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    uint64_t serial_;
 };
 
 }  // namespace hf

@@ -17,6 +17,12 @@ EventSystem*& Current() {
     return current;
 }
 
+// Counts handler calls: a handler may change the UI, so hit tests after one lay out again.
+uint64_t& Dispatches() {
+    static uint64_t n = 0;
+    return n;
+}
+
 // Calls `f` on every enabled, active component of `obj` implementing I. By index: a handler
 // may add components.
 template <class I, class F>
@@ -28,6 +34,7 @@ bool Execute(GameObject* obj, F&& f) {
         Component* c = comps[i].get();
         if (!c->isActiveAndEnabled()) continue;
         if (I* h = dynamic_cast<I*>(c)) {
+            ++Dispatches();
             f(*h);
             handled = true;
         }
@@ -76,6 +83,8 @@ EventSystem::~EventSystem() {
 EventSystem* EventSystem::current() { return Current(); }
 
 void EventSystem::Reset() {
+    nodes_.clear();
+    nodesValid_ = false;
     pointers_.clear();
     selected_.Reset();
 }
@@ -137,6 +146,7 @@ PointerEventData& EventSystem::Data(int id, const Vector2& position) {
 }
 
 void EventSystem::Process(Scene& scene) {
+    nodesValid_ = false;  // the game may have changed the UI since the last frame
     const std::vector<PointerInput> inputs = GatherInput();
     // Fingers that disappeared without an up: canceled where they were last seen.
     std::vector<int> vanished;
@@ -162,9 +172,14 @@ void EventSystem::ProcessPointer(Scene& scene, const PointerInput& in) {
     data.delta = in.position - data.position;
     data.position = in.position;
     data.scrollDelta = in.scroll;
-    // Collected per pointer: the events of one pointer may change what the next one hits.
-    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
-    const UiHit hit = UiTree::Raycast(UiTree::Collect(scene, screen), in.position);
+    // Laid out again after any event: the events of one pointer may change what the next one hits.
+    if (!nodesValid_ || nodesAt_ != Dispatches()) {
+        const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+        nodes_ = UiTree::Collect(scene, screen);
+        nodesValid_ = true;
+        nodesAt_ = Dispatches();
+    }
+    const UiHit hit = UiTree::Raycast(nodes_, in.position);
     data.pointerCurrentRaycast = Ref<GameObject>(hit.object);
 
     UpdateHover(data, in.held ? hit.object : nullptr);

@@ -78,6 +78,9 @@ private:
     PointerEventData& Data(int id, const Vector2& position);
 
     std::map<int, std::shared_ptr<PointerEventData>> pointers_;
+    std::vector<UiNode> nodes_;
+    bool nodesValid_ = false;
+    uint64_t nodesAt_ = 0;
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

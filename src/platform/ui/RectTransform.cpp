@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
@@ -50,7 +52,14 @@ RectTransform::Placement RectTransform::PlaceIn(const Placement& parent) const {
     const Vector2 localPivot = lo + (hi - lo) * pivot + anchoredPosition;
     const Transform& t = transform();
     const Vector3 s = t.localScale();
-    const float rotation = Mathf::DeltaAngle(0.0f, t.localEulerAngles().z);
+    // UI turns only about z; the common unturned case skips the Euler conversion.
+    const Quaternion q = t.localRotation();
+    float rotation = 0.0f;
+    if (q.x == 0.0f && q.y == 0.0f) {
+        if (q.z != 0.0f) rotation = Mathf::DeltaAngle(0.0f, 2.0f * std::atan2(q.z, q.w) * Mathf::Rad2Deg);
+    } else {
+        rotation = Mathf::DeltaAngle(0.0f, t.localEulerAngles().z);
+    }
     Placement p;
     p.frame = parent.frame.Child(localPivot, rotation, Vector2(s.x, s.y));
     p.rect = Rect(-pivot.x * size.x, -pivot.y * size.y, size.x, size.y);

@@ -28,7 +28,19 @@ std::vector<TextRun> Text::Runs() const {
     return {TextRun{text, {}}};
 }
 
-TextLayoutResult Text::Layout(const Rect& area) const { return TextLayout::Build(Runs(), Settings(), area); }
+const TextLayoutResult& Text::Layout(const Rect& area) const {
+    const TextSettings settings = Settings();
+    Cache& c = cache_;
+    if (!c.valid || c.text != text || c.richText != richText || !(c.settings == settings) || !(c.area == area)) {
+        c.result = TextLayout::Build(Runs(), settings, area);
+        c.text = text;
+        c.richText = richText;
+        c.settings = settings;
+        c.area = area;
+        c.valid = true;
+    }
+    return c.result;
+}
 
 float Text::preferredWidth() const {
     TextSettings s = Settings();
@@ -50,7 +62,7 @@ float Text::preferredHeight() const {
 
 void Text::Paint(UiPainter& painter, const Rect& r) const {
     if (text.empty()) return;
-    const TextLayoutResult layout = Layout(r);
+    const TextLayoutResult& layout = Layout(r);
     for (const TextPiece& p : layout.pieces) painter.Text(p.text, p.topLeft, p.size, p.bold, p.color * tint());
 }
 

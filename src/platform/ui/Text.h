@@ -29,8 +29,8 @@ public:
     float resizeTextMinSize = 10.0f;
     float resizeTextMaxSize = 40.0f;
 
-    // Layout of the current text in `area` (local units).
-    TextLayoutResult Layout(const Rect& area) const;
+    // Layout of the current text in `area` (local units); valid until the next call.
+    const TextLayoutResult& Layout(const Rect& area) const;
     // Width of the longest line without wrapping, and height when wrapped at the current width.
     float preferredWidth() const;
     float preferredHeight() const;
@@ -40,6 +40,17 @@ public:
 private:
     TextSettings Settings() const;
     std::vector<TextRun> Runs() const;
+
+    // Labels rarely change between frames: the last layout is kept with what it was made of.
+    struct Cache {
+        bool valid = false;
+        std::string text;
+        bool richText = true;
+        TextSettings settings;
+        Rect area;
+        TextLayoutResult result;
+    };
+    mutable Cache cache_;
 };
 
 }  // namespace hf

@@ -30,6 +30,7 @@ struct TextSettings {
     bool bestFit = false;
     float minSize = 10.0f;
     float maxSize = 40.0f;
+    bool operator==(const TextSettings&) const = default;
 };
 
 struct TextPiece {

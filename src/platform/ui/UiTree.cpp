@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutController.h"
 #include "platform/ui/RectMask2D.h"
 #include "platform/ui/UiPainter.h"
+#include "platform/ui/UiSceneState.h"
 
 namespace hf {
 namespace {
@@ -21,26 +22,9 @@ struct Inherited {
     bool receives = true;
 };
 
-template <class T>
-bool HasLive(const GameObject& obj) {
-    for (T* c : obj.GetComponents<T>()) {
-        if (c->isActiveAndEnabled()) return true;
-    }
-    return false;
-}
-
-void ApplyLayouts(GameObject& obj, const Rect& ownRect) {
-    const auto& comps = obj.components();
-    for (size_t i = 0; i < comps.size(); ++i) {
-        Component* c = comps[i].get();
-        if (!c->isActiveAndEnabled()) continue;
-        if (auto* layout = dynamic_cast<ILayoutController*>(c)) layout->ApplyLayout(ownRect);
-    }
-}
-
 class Walker {
 public:
-    Walker(const Vector2& screen, std::vector<UiNode>& out) : screen_(screen), out_(out) {}
+    Walker(const Vector2& screen, UiSceneState& state, std::vector<UiNode>& out) : screen_(screen), state_(state), out_(out) {}
 
     void Root(Canvas& canvas) {
         Inherited in;
@@ -55,15 +39,21 @@ private:
 
     void Visit(GameObject& obj, const Inherited& in, const Canvas* root) {
         if (!obj.activeSelf()) return;
-        RectTransform* rt = obj.GetComponent<RectTransform>();
+        // Stays valid through this visit: only a later PartsOf of this object rebuilds it.
+        const UiSceneState::Parts& parts = state_.PartsOf(obj);
+        RectTransform* rt = parts.rectTransform;
         if (!rt) return;
         RectTransform::Placement placement = Place(*rt, in, root);
-        ApplyLayouts(obj, placement.rect);
-        placement = Place(*rt, in, root);  // a layout may have resized its own object
+        if (!parts.layouts.empty()) {
+            for (const UiSceneState::Layout& l : parts.layouts) {
+                if (l.component->isActiveAndEnabled()) l.controller->ApplyLayout(placement.rect);
+            }
+            placement = Place(*rt, in, root);  // a layout may have resized its own object
+        }
 
         Inherited next = in;
         next.parent = placement;
-        for (CanvasGroup* g : obj.GetComponents<CanvasGroup>()) {
+        for (const CanvasGroup* g : parts.groups) {
             if (!g->isActiveAndEnabled()) continue;
             next.alpha *= g->alpha;
             next.receives = next.receives && g->interactable && g->blocksRaycasts;
@@ -75,18 +65,20 @@ private:
         node.clip = in.clip;
         node.alpha = next.alpha;
         node.receivesPointers = next.receives;
-        for (Graphic* g : obj.GetComponents<Graphic>()) {
+        for (Graphic* g : parts.graphics) {
             if (g->isActiveAndEnabled()) node.graphics.push_back(g);
         }
         out_.push_back(std::move(node));
 
-        if (HasLive<RectMask2D>(obj)) next.clip = in.clip.Intersect(placement.frame.ScreenBounds(placement.rect));
+        const bool masked = std::any_of(parts.masks.begin(), parts.masks.end(), [](const RectMask2D* m) { return m->isActiveAndEnabled(); });
+        if (masked) next.clip = in.clip.Intersect(placement.frame.ScreenBounds(placement.rect));
         // By index: a layout or a handler may add children while the UI is being walked.
         const auto& children = obj.transform().children();
         for (size_t i = 0; i < children.size(); ++i) Visit(children[i]->gameObject(), next, nullptr);
     }
 
     Vector2 screen_;
+    UiSceneState& state_;
     std::vector<UiNode>& out_;
 };
 
@@ -94,17 +86,21 @@ private:
 
 std::vector<Canvas*> UiTree::RootCanvases(Scene& scene) {
     std::vector<Canvas*> roots;
-    for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+    for (Canvas* c : scene.extension<UiSceneState>().canvases()) {
         if (c->isActiveAndEnabled() && c->isRootCanvas()) roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder != b->sortingOrder ? a->sortingOrder < b->sortingOrder : a->serial() < b->serial();
+    });
     return roots;
 }
 
 std::vector<UiNode> UiTree::Collect(Scene& scene, const Vector2& screenSize) {
     std::vector<UiNode> nodes;
-    Walker walker(screenSize, nodes);
+    UiSceneState& state = scene.extension<UiSceneState>();
+    Walker walker(screenSize, state, nodes);
     for (Canvas* c : RootCanvases(scene)) walker.Root(*c);
+    state.EndWalk();
     return nodes;
 }
 

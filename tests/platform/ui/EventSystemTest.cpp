@@ -189,6 +189,38 @@ TEST_F(EventSystemTest, AHigherSortingOrderIsHitFirstThenLaterSiblings) {
     EXPECT_FALSE(UiTree::Raycast(UiTree::Collect(s, {1280, 720}), {100, 100}));
 }
 
+TEST_F(EventSystemTest, ComponentsAddedOrRemovedLaterAreSeenByTheNextHitTest) {
+    RectTransform* slot = nullptr;
+    Load([&](Scene& s) {
+        slot = &UiBuilder::CreateRect(PixelCanvas(s), "Slot", {200, 200});
+    });
+    const auto hit = [&] { return static_cast<bool>(UiTree::Raycast(UiTree::Collect(scene(), {1280, 720}), {640, 360})); };
+    EXPECT_FALSE(hit());
+    Image& img = slot->gameObject().AddComponent<Image>();
+    EXPECT_TRUE(hit());
+    CanvasGroup& group = slot->gameObject().AddComponent<CanvasGroup>();
+    group.blocksRaycasts = false;
+    EXPECT_FALSE(hit());
+    scene().Destroy(group);
+    Step();
+    EXPECT_TRUE(hit());
+    scene().Destroy(img);
+    Step();
+    EXPECT_FALSE(hit());
+}
+
+TEST_F(EventSystemTest, ASceneSwitchForgetsPressesSoTheNextSceneGetsNoStrayClick) {
+    Load([&](Scene& s) { Recorded(PixelCanvas(s), "Menu", {640, 360}, {200, 100}); }, "menu");
+    Mouse({640, 360});
+    ScriptedInput::PressMouse(0);
+    Step();
+    journal.clear();
+    Load([&](Scene& s) { Recorded(PixelCanvas(s), "Lobby", {640, 360}, {200, 100}); }, "lobby");
+    ScriptedInput::ReleaseMouse(0);
+    Step();
+    EXPECT_EQ(journal, (Journal{"Lobby enter"}));
+}
+
 TEST_F(EventSystemTest, ATestCanRouteWithoutTheService) {
     engine_.reset();
     Engine bare;

@@ -201,6 +201,31 @@ TEST_F(PaintTest, TheDefaultWidgetsDrawRoundedCornersFillsAndMarks) {
         << "the caret after the text";
 }
 
+TEST_F(PaintTest, RotatedTextTurnsWithItsElement) {
+    Text* label = nullptr;
+    Load([&](Scene& s) {
+        label = &UiBuilder::CreateText(PixelCanvas(s), "Banner", "TRIPLE KILL", 40, TextAnchor::MiddleCenter, {600, 60});
+    });
+    Step();
+    const auto bounds = [&] {
+        ImDrawData& data = Frame(1280, 720);
+        ImVec2 lo(1e9f, 1e9f);
+        ImVec2 hi(-1e9f, -1e9f);
+        for (const ImDrawVert& v : data.CmdLists[0]->VtxBuffer) {
+            lo = ImVec2(std::min(lo.x, v.pos.x), std::min(lo.y, v.pos.y));
+            hi = ImVec2(std::max(hi.x, v.pos.x), std::max(hi.y, v.pos.y));
+        }
+        return std::pair(ImVec2(hi.x - lo.x, hi.y - lo.y), ImVec2((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f));
+    };
+    const auto [flat, flatCentre] = bounds();
+    EXPECT_GT(flat.x, 3.0f * flat.y);
+    label->transform().SetLocalEulerAngles({0, 0, 90});
+    const auto [turned, turnedCentre] = bounds();
+    EXPECT_NEAR(turned.x, flat.y, 1.0f);
+    EXPECT_NEAR(turned.y, flat.x, 1.0f);
+    EXPECT_NEAR(turnedCentre.x, 640.0f + (flatCentre.y - 360.0f), 1.0f) << "turned about the pivot";
+}
+
 TEST(ImageFill, RegionsCoverExactlyTheFilledPart) {
     const Rect r(0, 0, 100, 50);
     const auto inside = [](const std::vector<std::vector<Vector2>>& regions, const Vector2& p) {

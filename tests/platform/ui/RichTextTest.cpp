@@ -2,6 +2,17 @@
 
 #include "platform/ui/RichText.h"
 
+namespace hf {
+// Found by gtest next to TextRun, so failures show the runs readably.
+static void PrintTo(const TextRun& r, std::ostream* os) {
+    *os << "{\"" << r.text << "\"" << (r.style.bold ? " bold" : "");
+    if (r.style.color) *os << " rgba(" << r.style.color->r << "," << r.style.color->g << "," << r.style.color->b << "," << r.style.color->a << ")";
+    if (r.style.size) *os << " size " << *r.style.size;
+    *os << "}";
+}
+
+}  // namespace hf
+
 namespace hf::testing {
 namespace {
 
@@ -15,13 +26,6 @@ struct ParseCase {
     const char* markup;
     std::vector<TextRun> runs;
 };
-
-void PrintTo(const TextRun& r, std::ostream* os) {
-    *os << "{\"" << r.text << "\"" << (r.style.bold ? " bold" : "");
-    if (r.style.color) *os << " rgba(" << r.style.color->r << "," << r.style.color->g << "," << r.style.color->b << "," << r.style.color->a << ")";
-    if (r.style.size) *os << " size " << *r.style.size;
-    *os << "}";
-}
 
 void PrintTo(const ParseCase& c, std::ostream* os) { *os << c.markup; }
 
