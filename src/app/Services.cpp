@@ -3,6 +3,7 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/ui/UiService.h"
 
 namespace hf {
 
@@ -13,6 +14,7 @@ void AddServices(Engine& engine, const AppOptions& options) {
     engine.AddService<InputService>();
     // 2. window and its event pump (windowed runs only)
     // 3. UI event routing
+    engine.AddService<UiService>();
     // 4. physics
     // 5. navigation
     // 6. audio: mixes every voice for the frame in its Render hook (silent when headless)
