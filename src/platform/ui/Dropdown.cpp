@@ -94,7 +94,7 @@ void Dropdown::Show() {
     RectTransform& root = UiBuilder::CreateRect(*canvasRect, "Dropdown List");
     root.Stretch();
     list_ = Ref<GameObject>(root.gameObject());
-    Image& blocker = UiBuilder::CreateImage(root, "Blocker", Color::clear());
+    Image& blocker = UiBuilder::CreateImage(root, "Blocker", Color::clear);
     blocker.rectTransform()->Stretch();
     Button& close = blocker.gameObject().AddComponent<Button>();
     close.transition = Transition::None;

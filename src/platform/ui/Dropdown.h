@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UiEvent.h"
@@ -39,7 +39,7 @@ public:
     Color listColor{0.12f, 0.14f, 0.18f, 0.97f};
     Color itemColor{0.18f, 0.21f, 0.27f, 1.0f};
     Color selectedItemColor{0.22f, 0.45f, 0.85f, 1.0f};
-    Color itemTextColor = Color::white();
+    Color itemTextColor = Color::white;
 
     int value() const { return value_; }
     void SetValue(int v) { Set(v, true); }

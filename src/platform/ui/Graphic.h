@@ -6,7 +6,7 @@
 // `raycastTarget` it also catches pointers inside its rectangle: the event system hit-tests
 // graphics, never bare rectangles. Needs a RectTransform on the same object to show.
 #include "platform/core/Component.h"
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Rect.h"
 
 namespace hf {
@@ -16,7 +16,7 @@ class UiPainter;
 
 class Graphic : public Component {
 public:
-    Color color = Color::white();
+    Color color = Color::white;
     bool raycastTarget = true;
 
     RectTransform* rectTransform() const;
@@ -32,7 +32,7 @@ public:
     virtual bool HitTest(const Vector2& local, const Rect& localRect) const { return localRect.Contains(local); }
 
 private:
-    Color tint_ = Color::white();
+    Color tint_ = Color::white;
 };
 
 }  // namespace hf

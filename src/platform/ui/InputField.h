@@ -9,7 +9,7 @@
 // shows while the text is empty, and a caret blinks at the end while focused.
 #include <string>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -23,7 +23,7 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     int characterLimit = 0;
-    Color caretColor = Color::white();
+    Color caretColor = Color::white;
     float caretWidth = 3.0f;  // reference pixels
     float caretBlinkRate = 1.7f;  // blinks per second
     UiEvent<const std::string&> onValueChanged;

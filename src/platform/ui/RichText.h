@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 namespace hf {
 

@@ -46,7 +46,7 @@ void Selectable::LateUpdate() {
     Graphic* g = targetGraphic.Get();
     if (!g) return;
     if (transition == Transition::None) {
-        g->SetTint(Color::white());
+        g->SetTint(Color::white);
         return;
     }
     Color c = colors.normalColor;
@@ -64,7 +64,7 @@ void Selectable::OnDisable() {
     inside_.clear();
     down_.clear();
     selected_ = false;
-    if (Graphic* g = targetGraphic.Get()) g->SetTint(Color::white());
+    if (Graphic* g = targetGraphic.Get()) g->SetTint(Color::white);
 }
 
 }  // namespace hf

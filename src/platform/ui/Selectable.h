@@ -11,7 +11,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/EventInterfaces.h"
 
 namespace hf {
@@ -31,7 +31,7 @@ public:
     enum class State { Normal, Highlighted, Pressed, Disabled };
 
     struct ColorBlock {
-        Color normalColor = Color::white();
+        Color normalColor = Color::white;
         Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
         Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
         Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};

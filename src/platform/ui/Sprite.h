@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Rect.h"
 
 namespace hf {
@@ -23,7 +23,7 @@ struct SpriteShape {
     float cornerRadius = 0.0f;          // Rect: reference pixels
     std::vector<Vector2> points;        // Polygon (convex), Line (from, to): unit square
     float thickness = 0.0f;             // Line: reference pixels
-    Color color = Color::white();       // multiplied by the image's colour
+    Color color = Color::white;       // multiplied by the image's colour
 };
 
 class Sprite {
@@ -36,10 +36,10 @@ public:
     uint64_t textureId = 0;
     Rect uv{0.0f, 0.0f, 1.0f, 1.0f};
 
-    Sprite& AddRect(const Rect& area, float cornerRadius = 0.0f, const Color& color = Color::white());
-    Sprite& AddEllipse(const Rect& area, const Color& color = Color::white());
-    Sprite& AddPolygon(std::vector<Vector2> convexPoints, const Color& color = Color::white());
-    Sprite& AddLine(const Vector2& from, const Vector2& to, float thickness, const Color& color = Color::white());
+    Sprite& AddRect(const Rect& area, float cornerRadius = 0.0f, const Color& color = Color::white);
+    Sprite& AddEllipse(const Rect& area, const Color& color = Color::white);
+    Sprite& AddPolygon(std::vector<Vector2> convexPoints, const Color& color = Color::white);
+    Sprite& AddLine(const Vector2& from, const Vector2& to, float thickness, const Color& color = Color::white);
 
     // Common sprites of the interface.
     static std::shared_ptr<const Sprite> RoundedRect(float cornerRadius);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/RichText.h"
 
@@ -20,7 +20,7 @@ enum class TextAnchor {
 struct TextSettings {
     float fontSize = 32.0f;
     bool bold = false;
-    Color color = Color::white();
+    Color color = Color::white;
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;          // break lines at the rectangle's width
     bool truncate = true;      // drop lines that do not fit the rectangle's height

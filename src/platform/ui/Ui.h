@@ -18,7 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/EventInterfaces.h"
 #include "platform/ui/EventSystem.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextLayout.h"
 
@@ -35,7 +35,7 @@ public:
         Color button{0.20f, 0.45f, 0.90f, 1.0f};
         Color field{0.16f, 0.19f, 0.25f, 1.0f};
         Color fill{0.30f, 0.75f, 0.35f, 1.0f};
-        Color text = Color::white();
+        Color text = Color::white;
         Color placeholder{1.0f, 1.0f, 1.0f, 0.45f};
         float fontSize = 36.0f;
         float cornerRadius = 14.0f;

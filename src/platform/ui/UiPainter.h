@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiFrame.h"
 

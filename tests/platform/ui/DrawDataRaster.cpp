@@ -111,7 +111,7 @@ void DrawDataRaster::Triangle(const Vertex& a, const Vertex& bIn, const Vertex& 
 
 Color DrawDataRaster::At(int x, int y) const {
     const int row = height_ - 1 - y;
-    if (x < 0 || x >= width_ || row < 0 || row >= height_) return Color::clear();
+    if (x < 0 || x >= width_ || row < 0 || row >= height_) return Color::clear;
     const float* p = &rgba_[static_cast<size_t>(row * width_ + x) * 4];
     return Color(p[0], p[1], p[2], p[3]);
 }

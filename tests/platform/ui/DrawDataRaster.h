@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 struct ImDrawData;
 
@@ -14,7 +14,7 @@ namespace hf::testing {
 
 class DrawDataRaster {
 public:
-    DrawDataRaster(const ImDrawData& data, int width, int height, const Color& background = Color::black());
+    DrawDataRaster(const ImDrawData& data, int width, int height, const Color& background = Color::black);
 
     // The pixel at (x, y) with y up from the bottom row, channels in [0, 1].
     Color At(int x, int y) const;

@@ -39,12 +39,12 @@ TEST_F(PaintTest, AScreenDrawsWhereItsLayoutSaysOnAHalfSizeScreen) {
         bar.type = Image::Type::Filled;
         bar.fillMethod = Image::FillMethod::Horizontal;
         bar.fillAmount = 0.5f;
-        Image& ring = UiBuilder::CreateImage(c, "Ulti", Color::white(), Sprite::Circle(), {200, 200});
+        Image& ring = UiBuilder::CreateImage(c, "Ulti", Color::white, Sprite::Circle(), {200, 200});
         ring.rectTransform()->anchoredPosition = {-450, 150};
         ring.type = Image::Type::Filled;
         ring.fillOrigin = 2;  // from the top, clockwise
         ring.fillAmount = 0.25f;
-        Image& faded = UiBuilder::CreateImage(c, "Heal", Color::white(), nullptr, {100, 100});
+        Image& faded = UiBuilder::CreateImage(c, "Heal", Color::white, nullptr, {100, 100});
         faded.rectTransform()->anchoredPosition = {450, 150};
         faded.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f;
     });
@@ -53,17 +53,17 @@ TEST_F(PaintTest, AScreenDrawsWhereItsLayoutSaysOnAHalfSizeScreen) {
     MaybeSave(px, "screen");
     // Button: 200x60 pixels around the centre; its label in white in the middle.
     EXPECT_TRUE(Near(px.At(320 - 90, 180), kButton));
-    EXPECT_TRUE(Near(px.At(320 - 110, 180), Color::black())) << "outside the button";
-    EXPECT_GT(px.CountNear(290, 170, 350, 190, Color::white(), 0.1f), 40) << "the label's glyphs";
+    EXPECT_TRUE(Near(px.At(320 - 110, 180), Color::black)) << "outside the button";
+    EXPECT_GT(px.CountNear(290, 170, 350, 190, Color::white, 0.1f), 40) << "the label's glyphs";
     // Health bar at half: 200 pixels wide, 10 high, centred 100 pixels down; left half red.
     EXPECT_TRUE(Near(px.At(320 - 50, 80), kRed));
-    EXPECT_TRUE(Near(px.At(320 + 50, 80), Color::black()));
+    EXPECT_TRUE(Near(px.At(320 + 50, 80), Color::black));
     // A quarter of the ring, from twelve to three o'clock.
     const int rx = 320 - 225;
     const int ry = 180 + 75;
-    EXPECT_TRUE(Near(px.At(rx + 20, ry + 20), Color::white()));
-    EXPECT_TRUE(Near(px.At(rx - 20, ry + 20), Color::black()));
-    EXPECT_TRUE(Near(px.At(rx + 20, ry - 20), Color::black()));
+    EXPECT_TRUE(Near(px.At(rx + 20, ry + 20), Color::white));
+    EXPECT_TRUE(Near(px.At(rx - 20, ry + 20), Color::black));
+    EXPECT_TRUE(Near(px.At(rx + 20, ry - 20), Color::black));
     // Half-transparent white over black.
     EXPECT_TRUE(Near(px.At(320 + 225, 180 + 75), Color(0.5f, 0.5f, 0.5f, 1.0f), 0.03f));
 }
@@ -71,7 +71,7 @@ TEST_F(PaintTest, AScreenDrawsWhereItsLayoutSaysOnAHalfSizeScreen) {
 TEST_F(PaintTest, AScrollViewClipsItsContentToTheViewport) {
     Load([&](Scene& s) {
         ScrollRect& view = UiBuilder::CreateScrollView(PixelCanvas(s), "List", {416, 216});  // viewport 400x200
-        view.GetComponent<Image>()->color = Color::clear();
+        view.GetComponent<Image>()->color = Color::clear;
         Image& tall = UiBuilder::CreateImage(*view.content.Get(), "Row", kRed, nullptr, {400, 600});
         tall.rectTransform()->SetAnchor({0.5f, 1.0f});
         tall.rectTransform()->pivot = {0.5f, 1.0f};
@@ -81,8 +81,8 @@ TEST_F(PaintTest, AScrollViewClipsItsContentToTheViewport) {
     const DrawDataRaster px(data, 1280, 720);
     EXPECT_TRUE(Near(px.At(640, 360), kRed));
     EXPECT_TRUE(Near(px.At(640, 360 + 95), kRed));
-    EXPECT_TRUE(Near(px.At(640, 360 + 105), Color::black())) << "above the viewport";
-    EXPECT_TRUE(Near(px.At(640, 360 - 105), Color::black())) << "below the viewport";
+    EXPECT_TRUE(Near(px.At(640, 360 + 105), Color::black)) << "above the viewport";
+    EXPECT_TRUE(Near(px.At(640, 360 - 105), Color::black)) << "below the viewport";
     // The clip travels with the draw command, for the renderer's scissor.
     bool found = false;
     for (const ImDrawCmd& cmd : data.CmdLists[0]->CmdBuffer) {
@@ -116,7 +116,7 @@ TEST_F(PaintTest, RichTextRunsKeepTheirColoursAndRawImagesTheirTexture) {
         Canvas& c = PixelCanvas(s);
         Text& t = UiBuilder::CreateText(c, "Kill", "<color=#ff0000>Red</color> Blue", 48, TextAnchor::MiddleCenter,
                                         {600, 100});
-        t.color = Color::blue();
+        t.color = Color::blue;
         RawImage& raw = UiBuilder::CreateRawImage(c, "Skill");
         raw.rectTransform()->anchoredPosition = {0, -200};
         raw.textureId = 42;
@@ -168,19 +168,19 @@ TEST_F(PaintTest, TheDefaultWidgetsDrawRoundedCornersFillsAndMarks) {
     const int y = static_cast<int>(slide.center().y) + 10;  // off the centre line: the fill is as high as the track
     EXPECT_TRUE(Near(px.At(static_cast<int>(slide.x + 0.4f * slide.width), y), UiBuilder::style().fill));
     EXPECT_TRUE(Near(px.At(static_cast<int>(slide.x + 0.9f * slide.width), y), UiBuilder::style().field, 0.03f));
-    EXPECT_TRUE(Near(px.At(static_cast<int>(slide.x + 0.7f * slide.width), y), Color::white())) << "the handle";
+    EXPECT_TRUE(Near(px.At(static_cast<int>(slide.x + 0.7f * slide.width), y), Color::white)) << "the handle";
     const Color panel = UiBuilder::style().panel;
     const Color panelOverBlack(panel.r * panel.a, panel.g * panel.a, panel.b * panel.a);
     EXPECT_TRUE(Near(px.At(static_cast<int>(slide.x + 0.4f * slide.width), y + 12), panelOverBlack, 0.03f))
         << "above the track";
     const Rect box = scene().Find("Canvas/Panel/Blood/Background")->GetComponent<RectTransform>()->GetScreenRect();
     EXPECT_GT(px.CountNear(static_cast<int>(box.x), static_cast<int>(box.y), static_cast<int>(box.xMax()),
-                           static_cast<int>(box.yMax()), Color::white(), 0.1f),
+                           static_cast<int>(box.yMax()), Color::white, 0.1f),
               50)
         << "the check mark";
     const Rect caption = scene().Find("Canvas/Panel/Quality/Text")->GetComponent<RectTransform>()->GetScreenRect();
     EXPECT_GT(px.CountNear(static_cast<int>(caption.x), static_cast<int>(caption.y), static_cast<int>(caption.xMax()),
-                           static_cast<int>(caption.yMax()), Color::white(), 0.15f),
+                           static_cast<int>(caption.yMax()), Color::white, 0.15f),
               30)
         << "the chosen option's text";
 
@@ -197,7 +197,7 @@ TEST_F(PaintTest, TheDefaultWidgetsDrawRoundedCornersFillsAndMarks) {
         << "the chosen option, first in the list";
     const Rect field = scene().Find("Canvas/Panel/Name/Text")->GetComponent<RectTransform>()->GetScreenRect();
     const float textEnd = field.x + UiContext::MeasureText("Leo", UiBuilder::style().fontSize).x;
-    EXPECT_TRUE(Near(open.At(static_cast<int>(textEnd) + 1, static_cast<int>(field.center().y)), Color::white()))
+    EXPECT_TRUE(Near(open.At(static_cast<int>(textEnd) + 1, static_cast<int>(field.center().y)), Color::white))
         << "the caret after the text";
 }
 

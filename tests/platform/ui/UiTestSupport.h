@@ -130,7 +130,7 @@ protected:
     }
     // An image of `size` whose centre is `centre` in screen pixels, on a pixel canvas.
     static Image& Box(Component& parent, const std::string& name, const Vector2& centre, const Vector2& size) {
-        Image& img = UiBuilder::CreateImage(parent, name, Color::white(), nullptr, size);
+        Image& img = UiBuilder::CreateImage(parent, name, Color::white, nullptr, size);
         RectTransform& r = *img.rectTransform();
         r.SetAnchor(Vector2(0.0f));
         r.anchoredPosition = centre;

@@ -1,7 +1,8 @@
-#include "platform/ui/Color.h"
+#include "platform/core/Color.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cctype>
 #include <string>
 
@@ -22,7 +23,7 @@ std::optional<int> HexByte(std::string_view s) {
     return hi * 16 + lo;
 }
 
-uint32_t Channel(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 }  // namespace
 
@@ -46,14 +47,20 @@ std::optional<Color> Color::Parse(std::string_view nameOrHex) {
         Color color;
     };
     static const Named kNames[] = {
-        {"white", white()}, {"black", black()},   {"red", red()},       {"green", green()},
-        {"blue", blue()},   {"yellow", yellow()}, {"grey", grey()},     {"gray", grey()},
+        {"white", white}, {"black", black},   {"red", red},       {"green", green},
+        {"blue", blue},   {"yellow", yellow}, {"grey", grey},     {"gray", grey},
         {"orange", FromBytes(255, 165, 0)},       {"cyan", {0, 1, 1, 1}}, {"magenta", {1, 0, 1, 1}},
     };
     for (const Named& n : kNames) {
         if (name == n.name) return n.color;
     }
     return std::nullopt;
+}
+
+Color Color::Lerp(const Color& from, const Color& to, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+            from.a + (to.a - from.a) * t};
 }
 
 uint32_t Color::ToAbgr32() const { return (Channel(a) << 24) | (Channel(b) << 16) | (Channel(g) << 8) | Channel(r); }
