@@ -2,20 +2,26 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowService.h"
 
 namespace hf {
 
 void AddServices(Engine& engine, const AppOptions& options) {
-    (void)options;
     // Order matters: services run their hooks in the order they were added.
+    // Windowed runs open the window before this; headless runs have none and never touch SDL.
+    Window* window = Window::Main();
     // 1. input: clears the previous frame's edges, then applies scripted input
     engine.AddService<InputService>();
     // 2. window and its event pump (windowed runs only)
+    if (window) engine.AddService<WindowService>(*window, options.touch);
     // 3. UI event routing
     // 4. physics
     // 5. navigation
     // 6. audio
     // 7. rendering (windowed runs only)
+    if (window) engine.AddService<Renderer>(*window);
 }
 
 }  // namespace hf
