@@ -30,7 +30,7 @@ void ParticleSystem::Play() {
     playing_ = true;
     emitting_ = true;
     cycleTime_ = 0.0f;
-    emissionDebt_ = 0.0f;
+    emittedInCycle_ = 0;
     // Bursts at the start of the cycle come out at once, so a flash shows in the frame it
     // was asked for.
     for (const ParticleBurst& b : settings.bursts) {
@@ -88,10 +88,11 @@ void ParticleSystem::RunEmission(float from, float to) {
     for (const ParticleBurst& b : settings.bursts) {
         if (b.time > from && b.time <= to) Emit(b.count);
     }
-    emissionDebt_ += std::max(0.0f, settings.emissionRate) * (to - from);
-    const int n = static_cast<int>(emissionDebt_);
-    emissionDebt_ -= static_cast<float>(n);
-    Emit(n);
+    // Counted from the start of the cycle rather than summed per frame, so rounding of many
+    // small steps never loses a particle: a cycle of rate x duration emits exactly that many.
+    const int due = static_cast<int>(std::floor(std::max(0.0f, settings.emissionRate) * to + 1e-3f));
+    Emit(due - emittedInCycle_);
+    emittedInCycle_ = std::max(emittedInCycle_, due);
 }
 
 void ParticleSystem::Simulate(float dt) {
@@ -120,6 +121,7 @@ void ParticleSystem::Simulate(float dt) {
             }
             cycleTime_ -= duration;
             from = 0.0f;
+            emittedInCycle_ = 0;
             if (++cycles >= kMaxCyclesPerStep) cycleTime_ = std::fmod(cycleTime_, duration);
             for (const ParticleBurst& b : settings.bursts) {
                 if (b.time <= 0.0f) Emit(b.count);

@@ -71,7 +71,7 @@ private:
     bool playing_ = false;
     bool emitting_ = false;
     float cycleTime_ = 0.0f;
-    float emissionDebt_ = 0.0f;
+    int emittedInCycle_ = 0;
     uint32_t rng_ = 0;
 };
 

@@ -8,7 +8,7 @@ namespace hf {
 double FramePacer::FrameBudget(int targetFrameRate, int vSyncCount, bool swapSynced, int refreshRate) {
     if (vSyncCount > 0) {
         if (swapSynced) return 0.0;
-        return static_cast<double>(vSyncCount) / static_cast<double>(std::max(1, refreshRate));
+        return static_cast<double>(vSyncCount) / static_cast<double>(refreshRate > 0 ? refreshRate : 60);
     }
     return targetFrameRate > 0 ? 1.0 / static_cast<double>(targetFrameRate) : 0.0;
 }

@@ -30,10 +30,22 @@ void PinLoadedLibraries() { dl_iterate_phdr(PinLibrary, nullptr); }
 void PinLoadedLibraries() {}
 #endif
 
+// SDL falls back to drivers that show nothing when there is no display. Those count as no
+// display unless someone picked one on purpose (SDL_VIDEODRIVER).
+bool ShowsNothing(const char* driver) {
+    const std::string d = driver ? driver : "";
+    return (d == "offscreen" || d == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
 bool InitVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
+        return false;
+    }
+    if (ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        error = std::string("no display; SDL offers only its '") + SDL_GetCurrentVideoDriver() + "' driver";
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     // Controllers are optional: a machine without them (or without permission) still plays.
