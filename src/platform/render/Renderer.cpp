@@ -103,7 +103,7 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.ambientEquator = Linear(rs.ambientEquatorColor) * rs.ambientIntensity;
     l.ambientGround = Linear(rs.ambientGroundColor) * rs.ambientIntensity;
     l.fog = rs.fog;
-    l.fogColor = Rgb(rs.fogColor);
+    l.fogColor = Linear(rs.fogColor);
     l.fogRange = Vector2(rs.fogStart, rs.fogEnd);
     l.skyZenith = Rgb(rs.skyZenithColor);
     l.skyHorizon = Rgb(rs.skyHorizonColor);

@@ -14,8 +14,8 @@ public:
     Color color{0.25f, 0.85f, 0.3f, 1.0f};
     Color backgroundColor{0.05f, 0.05f, 0.05f, 0.65f};
     Vector3 offset{0.0f};            // world units from the object's position
-    Vector2 worldSize{0.9f, 0.11f};  // width and height in world units
-    float minPixelHeight = 4.0f;
+    Vector2 worldSize{0.9f, 0.12f};  // width and height in world units
+    float minPixelHeight = 5.0f;
     float maxPixelHeight = 14.0f;
     float maxDistance = 80.0f;  // hidden beyond this distance from the camera
 };

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 #include "PngImage.h"
 #include "platform/device/Screen.h"
@@ -30,9 +31,15 @@ using Rgb = std::array<float, 3>;
 
 float Luminance(const Rgb& c) { return 0.2126f * c[0] + 0.7152f * c[1] + 0.0722f * c[2]; }
 
-std::string Describe(const Rgb& c) {
-    return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) + ")";
+// Joins the parts into one message.
+template <class... Parts>
+std::string Say(const Parts&... parts) {
+    std::ostringstream s;
+    (s << ... << parts);
+    return s.str();
 }
+
+std::string Describe(const Rgb& c) { return Say("(", c[0], ", ", c[1], ", ", c[2], ")"); }
 
 // One rendered frame with what a check needs to find things in it.
 struct Frame {
@@ -71,7 +78,9 @@ struct PixelCheck {
     std::function<std::string(const Frame&)> check;
 };
 
-std::string Expect(bool ok, const std::string& what, const Rgb& seen) { return ok ? "" : what + ", saw " + Describe(seen); }
+std::string Expect(bool ok, const std::string& what, const Rgb& seen) {
+    return ok ? std::string() : Say(what, ", saw ", Describe(seen));
+}
 
 // What the sandbox must show at every quality level. A HUD element is one more row.
 const std::vector<PixelCheck>& SceneChecks() {
@@ -97,9 +106,9 @@ const std::vector<PixelCheck>& SceneChecks() {
              const Vector2 at = f.ProjectObject("Bot/Name");
              const int light = f.Count(at, 8, [](const Rgb& c) { return c[0] > 0.85f && c[1] > 0.85f && c[2] > 0.85f; });
              const int dark = f.Count(at, 8, [](const Rgb& c) { return Luminance(c) < 0.2f; });
-             return light >= 12 && dark >= 6 ? std::string()
-                                              : "white text with a dark rim, saw " + std::to_string(light) +
-                                                    " light and " + std::to_string(dark) + " dark pixels";
+             return light >= 12 && dark >= 6
+                        ? std::string()
+                        : Say("white text with a dark rim, saw ", light, " light and ", dark, " dark pixels");
          }},
     };
     return checks;
@@ -110,8 +119,7 @@ const PixelCheck kShadowed{"the pillar's shadow", [](const Frame& f) {
                                const float s = Luminance(f.At(shade));
                                const float l = Luminance(f.At(light));
                                return s < 0.75f * l ? std::string()
-                                                    : "a darker floor in the shadow, saw " + std::to_string(s) +
-                                                          " against " + std::to_string(l);
+                                                    : Say("a darker floor in the shadow, saw ", s, " against ", l);
                            }};
 
 const PixelCheck kUnshadowed{"no shadow without a shadow map", [](const Frame& f) {
@@ -119,8 +127,7 @@ const PixelCheck kUnshadowed{"no shadow without a shadow map", [](const Frame& f
                                  const float s = Luminance(f.At(shade));
                                  const float l = Luminance(f.At(light));
                                  return s > 0.9f * l ? std::string()
-                                                     : "an evenly lit floor, saw " + std::to_string(s) + " against " +
-                                                           std::to_string(l);
+                                                     : Say("an evenly lit floor, saw ", s, " against ", l);
                              }};
 
 class SandboxRenderTest : public EngineFixture {
@@ -135,7 +142,7 @@ protected:
         engine().AddService<WindowService>(*window_, false);
         renderer_ = &engine().AddService<Renderer>(*window_);
         RegisterScenes(engine().scenes());
-        shot_ = (fs::temp_directory_path() / ("herofront-sandbox-" + std::to_string(::getpid()) + ".png")).string();
+        shot_ = (fs::temp_directory_path() / Say("herofront-sandbox-", ::getpid(), ".png")).string();
     }
     void TearDown() override {
         engine_.reset();  // the renderer goes while the GL context is still there
@@ -192,7 +199,7 @@ TEST_F(SandboxRenderTest, EveryQualityLevelDrawsTheSceneAndOnlyShadowedLevelsCas
         bool shadows;
     };
     for (const Level& l : {Level{0, false}, Level{2, true}}) {
-        SCOPED_TRACE("quality " + std::to_string(l.level));
+        SCOPED_TRACE(Say("quality ", l.level));
         const PngImage image = Render(l.level);
         EXPECT_EQ(image.width, window_->pixelWidth()) << "a smaller render scale still fills the window";
         auto checks = SceneChecks();
@@ -232,7 +239,7 @@ TEST_F(SandboxRenderTest, TheWeaponCameraDrawsOnlyTheHeldWeaponOverTheWorld) {
 }
 
 TEST(RenderCommandLineTest, ScreenshotFlagWritesTheLastFrameOrSaysItNeedsAWindow) {
-    const std::string path = (fs::temp_directory_path() / ("herofront-cli-" + std::to_string(::getpid()) + ".png")).string();
+    const std::string path = (fs::temp_directory_path() / Say("herofront-cli-", ::getpid(), ".png")).string();
     const ProcessResult headless = RunGame("--headless --scene sandbox --frames 2 --screenshot " + path);
     EXPECT_EQ(headless.exitCode, 1);
     EXPECT_NE(headless.err.find("Screenshot needs a window"), std::string::npos) << headless.err;

@@ -23,7 +23,7 @@ struct FrameLighting {
     float shadowTexel = 0.0f;
 
     bool fog = false;
-    Vector3 fogColor{0.0f};  // display space
+    Vector3 fogColor{0.0f};  // linear
     Vector2 fogRange{0.0f};
 
     Vector3 skyZenith{0.0f};  // display space

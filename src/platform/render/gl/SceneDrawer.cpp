@@ -19,7 +19,10 @@ namespace {
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 
-Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
+// Colours are picked in display space; lighting adds them up in linear space.
+Vector3 Linear(const Color& c) {
+    return {std::pow(std::max(c.r, 0.0f), 2.2f), std::pow(std::max(c.g, 0.0f), 2.2f), std::pow(std::max(c.b, 0.0f), 2.2f)};
+}
 
 void BindTexture(GLint unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
@@ -82,7 +85,7 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void SceneDrawer::Clear(const Camera& camera, const View& view, const FrameLighting& lighting) {
+void SceneDrawer::Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     switch (camera.clearFlags) {
@@ -92,12 +95,16 @@ void SceneDrawer::Clear(const Camera& camera, const View& view, const FrameLight
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             return;
         }
+        case CameraClearFlags::Skybox:  // the sky fills what the opaque pass leaves, see DrawSky
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClearFlags::Nothing: return;
-        case CameraClearFlags::Skybox: break;
     }
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_DEPTH_TEST);
+}
+
+// Drawn after the opaque meshes at the far plane, so only the pixels they left open pay for it.
+void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -111,6 +118,7 @@ void SceneDrawer::Clear(const Camera& camera, const View& view, const FrameLight
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
 }
 
@@ -142,8 +150,8 @@ void SceneDrawer::DrawMesh(const MeshRenderer& r, const FrameLighting& lighting,
     lit_.Set("uModel", model);
     lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     const Color c = r.effectiveColor();
-    lit_.Set("uColor", Vector4(c.r, c.g, c.b, c.a));
-    lit_.Set("uEmissive", Rgb(r.effectiveEmissive()));
+    lit_.Set("uColor", Vector4(Linear(c), c.a));
+    lit_.Set("uEmissive", Linear(r.effectiveEmissive()));
     lit_.Set("uHasTexture", m.texture == ProceduralTexture::None ? 0 : 1);
     lit_.Set("uTextureScale", m.textureScale);
     lit_.Set("uTextureContrast", std::clamp(m.textureContrast, 0.0f, 1.0f));
@@ -172,7 +180,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderQueue& queue, con
     const float aspect = static_cast<float>(std::max(1, width)) / static_cast<float>(std::max(1, height));
     const Transform& t = camera.transform();
     const View view{camera.viewProjectionMatrix(aspect), t.position(), t.right(), t.up(), t.forward()};
-    Clear(camera, view, lighting);
+    Clear(camera);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -180,6 +188,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderQueue& queue, con
     glDisable(GL_BLEND);
     PrepareLit(view, lighting);
     for (const MeshRenderer* r : queue.opaque) DrawMesh(*r, lighting, stats);
+    if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(view, lighting);
 
     DrawTransparent(queue.transparent, view, lighting, stats);
     glDepthMask(GL_TRUE);

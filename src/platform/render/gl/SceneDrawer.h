@@ -47,7 +47,8 @@ private:
         Vector3 up;
         Vector3 forward;
     };
-    void Clear(const Camera& camera, const View& view, const FrameLighting& lighting);
+    void Clear(const Camera& camera);
+    void DrawSky(const View& view, const FrameLighting& lighting);
     void PrepareLit(const View& view, const FrameLighting& lighting);
     void DrawMesh(const MeshRenderer& renderer, const FrameLighting& lighting, RenderStats& stats);
     void DrawTransparent(const std::vector<TransparentDraw>& items, const View& view, const FrameLighting& lighting,

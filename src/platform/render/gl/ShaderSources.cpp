@@ -31,8 +31,8 @@ in vec2 vUv;
 in vec4 vLightPosition;
 out vec4 fragColor;
 
-uniform vec4 uColor;
-uniform vec3 uEmissive;
+uniform vec4 uColor;     // linear
+uniform vec3 uEmissive;  // linear
 uniform sampler2D uTexture;
 uniform int uHasTexture;
 uniform vec2 uTextureScale;
@@ -55,36 +55,38 @@ uniform float uShadowBias;
 uniform float uShadowTexel;
 
 uniform int uFog;
-uniform vec3 uFogColor;
+uniform vec3 uFogColor;  // linear
 uniform vec2 uFogRange;
 
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+float Tap(vec3 p, vec2 offset) { return texture(uShadowMap, vec3(p.xy + offset * uShadowTexel, p.z)); }
 
-float Lit(vec3 n, float nDotL) {
+// Each tap is already a filtered 2 x 2 comparison; the soft kernels spread taps around it.
+float Lit(float nDotL) {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
     // Surfaces at a grazing angle to the light need more bias to stay free of acne.
-    float bias = uShadowBias * (1.0 + 3.0 * (1.0 - nDotL));
-    float sum = 0.0;
-    float taps = 0.0;
-    for (int x = -uShadowRadius; x <= uShadowRadius; ++x) {
-        for (int y = -uShadowRadius; y <= uShadowRadius; ++y) {
-            sum += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, p.z - bias));
-            taps += 1.0;
-        }
+    p.z -= uShadowBias * (1.0 + 3.0 * (1.0 - nDotL));
+    if (uShadowRadius <= 0) return Tap(p, vec2(0.0));
+    if (uShadowRadius == 1) {
+        return 0.25 * (Tap(p, vec2(-0.75, -0.25)) + Tap(p, vec2(0.25, -0.75)) + Tap(p, vec2(0.75, 0.25)) +
+                       Tap(p, vec2(-0.25, 0.75)));
     }
-    return sum / taps;
+    float sum = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) sum += Tap(p, vec2(x, y) * 1.25);
+    }
+    return sum / 9.0;
 }
 
 void main() {
-    vec4 base = vec4(ToLinear(uColor.rgb), uColor.a);
+    vec4 base = uColor;
     if (uHasTexture == 1) {
         float t = texture(uTexture, vUv * uTextureScale).r;
         base.rgb *= mix(1.0, t, uTextureContrast);
     }
     vec3 color;
     if (uUnlit == 1) {
-        color = base.rgb + ToLinear(uEmissive);
+        color = base.rgb + uEmissive;
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -92,17 +94,18 @@ void main() {
         vec3 toLight = -uLightDirection;
         float nDotL = max(dot(n, toLight), 0.0);
         float shadow = 1.0;
-        if (uShadows == 1 && nDotL > 0.0) shadow = mix(1.0, Lit(n, nDotL), uShadowStrength);
-        vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-        vec3 halfway = normalize(toLight + toEye);
-        float gloss = pow(max(dot(n, halfway), 0.0), mix(8.0, 160.0, uSmoothness)) * uSmoothness * nDotL;
-        color = base.rgb * (ambient + uLightColor * nDotL * shadow) + uLightColor * gloss * shadow * 0.5
-              + ToLinear(uEmissive);
+        if (uShadows == 1 && nDotL > 0.0) shadow = mix(1.0, Lit(nDotL), uShadowStrength);
+        vec3 direct = uLightColor * (nDotL * shadow);
+        color = base.rgb * (ambient + direct) + uEmissive;
+        if (uSmoothness > 0.01) {
+            vec3 halfway = normalize(toLight + normalize(uCameraPosition - vWorldPosition));
+            color += direct * (pow(max(dot(n, halfway), 0.0), mix(8.0, 160.0, uSmoothness)) * uSmoothness * 0.5);
+        }
     }
     if (uFog == 1) {
         float d = length(uCameraPosition - vWorldPosition);
         float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, ToLinear(uFogColor), f);
+        color = mix(color, uFogColor, f);
     }
     fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), base.a);
 }

@@ -3,8 +3,8 @@
 namespace hf::ShaderSources {
 
 // Lit meshes: hemispheric ambient, one directional light with a filtered shadow map, gloss,
-// emissive, distance fog. Colours come in display space and go out in display space; the
-// lighting in between is done in linear space.
+// emissive, distance fog. Colour uniforms come in linear space; the result goes out in
+// display space.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 // Depth only, for the shadow map.
