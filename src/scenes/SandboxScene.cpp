@@ -10,6 +10,7 @@
 #include "platform/render/ParticlePresets.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldBar.h"
 #include "platform/render/WorldLabel.h"
 
@@ -151,6 +152,14 @@ Transform& AddEffects(Scene& scene) {
     auto glow = Material::Create(Color(1.0f, 0.85f, 0.2f));
     glow->emissive = Color(0.6f, 0.45f, 0.0f);
     GameObject& pickup = Solid(scene, "Pickup", Mesh::Box(Vector3(0.4f)), {1.6f, 0.6f, -1.4f}, glow);
+
+    // An objective marker floating in the air, always turned to the viewer.
+    GameObject& marker = scene.CreateGameObject("Marker");
+    marker.transform().SetPosition({-3.4f, 3.5f, 3.6f});
+    SpriteRenderer& sprite = marker.AddComponent<SpriteRenderer>();
+    sprite.color = Color(0.95f, 0.3f, 0.8f);
+    sprite.size = {0.5f, 0.5f};
+    sprite.billboard = true;
     return pickup.transform();
 }
 

@@ -98,6 +98,10 @@ const std::vector<PixelCheck>& SceneChecks() {
              const Rgb c = f.At(f.Fraction(0.5f, 0.95f));
              return Expect(c[2] > c[0] + 0.1f && Luminance(c) > 0.35f, "a blue sky", c);
          }},
+        {"the marker sprite", [](const Frame& f) {
+             const Rgb c = f.At(f.ProjectObject("Marker"));
+             return Expect(c[0] > 0.7f && c[2] > 0.55f && c[1] < 0.45f, "a magenta marker", c);
+         }},
         {"the bot's health bar", [](const Frame& f) {
              const Rgb c = f.At(f.ProjectObject("Bot/Health"));
              return Expect(c[1] > 0.5f && c[1] > c[0] + 0.2f && c[1] > c[2] + 0.2f, "the green fill", c);
@@ -207,6 +211,15 @@ TEST_F(SandboxRenderTest, EveryQualityLevelDrawsTheSceneAndOnlyShadowedLevelsCas
         RunChecks(image, checks);
         EXPECT_EQ(renderer_->lastFrameStats().shadowCasters > 0, l.shadows);
     }
+}
+
+TEST_F(SandboxRenderTest, AResizedWindowGetsAWholePictureOfItsNewSize) {
+    Screen::SetResolution(800, 600, false);
+    for (int i = 0; i < 20 && Screen::width() != 800; ++i) Step(1);
+    const PngImage image = Render(1);
+    EXPECT_EQ(image.width, 800);
+    EXPECT_EQ(image.height, 600);
+    RunChecks(image, SceneChecks());
 }
 
 TEST_F(SandboxRenderTest, TheWeaponCameraDrawsOnlyTheHeldWeaponOverTheWorld) {
