@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 #include "app/HeadlessSummary.h"
 #include "app/Services.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/Window.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -37,14 +39,17 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
     app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes)");
-    app.add_option("--seconds", out.seconds, "Game seconds a headless run lasts")->check(CLI::PositiveNumber);
-    app.add_option("--frames", out.frames, "Frames a headless run lasts (wins over --seconds)")->check(CLI::PositiveNumber);
+    app.add_option("--seconds", out.seconds, "Game seconds a run lasts")->check(CLI::PositiveNumber);
+    app.add_option("--frames", out.frames, "Frames a run lasts (wins over --seconds)")->check(CLI::PositiveNumber);
     app.add_option("--seed", out.seed, "Seed of the random generator");
     app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files");
     app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the build's content/)");
     app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds")
         ->check(CLI::Range(1e-4, 1.0));
     app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
+    app.add_option("--screenshot", out.screenshot, "Render --frames frames (default 1) in the window and write the last to this PNG");
+    app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0)");
+    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -97,9 +102,10 @@ int RunApp(int argc, const char* const* argv) {
     EngineConfig config;
     config.seed = options.seed;
     config.fixedDeltaTime = 1.0 / 60.0;
+    // Declared before the engine so the GL context outlives the renderer the engine owns.
+    std::unique_ptr<Window> window;
     Engine engine(config);
     Application::SetHeadless(true);
-    AddServices(engine, options);
     RegisterScenes(engine.scenes());
 
     if (options.listScenes) {
@@ -112,17 +118,27 @@ int RunApp(int argc, const char* const* argv) {
                   << JoinNames(engine.scenes().Names()) << "\n";
         return kExitUsage;
     }
-    if (!options.headless) {
-        // The windowed front end arrives with the renderer; until then every run is headless.
-        Log::Info("No window support in this build yet: running headless");
-    }
     const std::string contentDir = options.contentDir.empty() ? HEROFRONT_CONTENT_DIR : options.contentDir;
     if (std::string error; !EconomyCharts::LoadShared(contentDir, error)) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;
     }
+    if (!options.headless) {
+        std::string error;
+        window = Window::Open(WindowSettings{}, error);
+        if (!window) Log::Info("No display could be opened (" + error + "): running headless");
+    }
     Storage::Start(options.dataDir);
+    Application::SetHeadless(!window);
+    AddServices(engine, options);
+    if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     engine.scenes().LoadNow(scene);
+    if (window) return RunWindowed(engine, options, *window);
+    if (!options.screenshot.empty()) {
+        Log::Error("Screenshot needs a window: " + options.screenshot + " was not written");
+        RunHeadless(engine, options, scene);
+        return 1;
+    }
     return RunHeadless(engine, options, scene);
 }
 

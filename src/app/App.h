@@ -17,6 +17,11 @@ struct AppOptions {
     std::string contentDir;  // empty: the content folder of the build
     double fixedDt = 1.0 / 60.0;
     bool listScenes = false;
+    // Windowed runs: render --frames frames and write the last one to this PNG, then exit.
+    std::string screenshot;
+    // The mouse plays a touch pointer (finger 0), so touch controls can be tried on a desktop.
+    bool touch = false;
+    std::optional<int> quality;  // 0..2; else the stored or default level
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away
@@ -25,6 +30,14 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
 
 // Frames a headless run takes: --frames, else --seconds at the fixed frame time, else 60 s.
 long long HeadlessFrameCount(const AppOptions& options);
+
+// The windowed loop: wall-clock frame times (paced to vertical sync or the target frame
+// rate), until the window closes, the game quits, --frames or --seconds run out. With
+// --screenshot it steps at the fixed frame time without pacing, so the picture is
+// reproducible, and returns 1 when the PNG could not be written.
+class Engine;
+class Window;
+int RunWindowed(Engine& engine, const AppOptions& options, Window& window);
 
 // Runs the program; returns the process exit code.
 int RunApp(int argc, const char* const* argv);

@@ -3,16 +3,21 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiService.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowService.h"
 
 namespace hf {
 
 void AddServices(Engine& engine, const AppOptions& options) {
-    (void)options;
     // Order matters: services run their hooks in the order they were added.
+    // Windowed runs open the window before this; headless runs have none and never touch SDL.
+    Window* window = Window::Main();
     // 1. input: clears the previous frame's edges, then applies scripted input
     engine.AddService<InputService>();
     // 2. window and its event pump (windowed runs only)
+    if (window) engine.AddService<WindowService>(*window, options.touch);
     // 3. UI event routing
     engine.AddService<UiService>();
     // 4. physics
@@ -20,6 +25,7 @@ void AddServices(Engine& engine, const AppOptions& options) {
     // 6. audio: mixes every voice for the frame in its Render hook (silent when headless)
     engine.AddService<AudioService>();
     // 7. rendering (windowed runs only)
+    if (window) engine.AddService<Renderer>(*window);
 }
 
 }  // namespace hf

@@ -2,12 +2,14 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/SandboxScene.h"
 
 namespace hf {
 
 void RegisterScenes(SceneManager& scenes) {
     // A scene with nothing in it: the smallest thing the runner can load.
     scenes.Register("empty", [](Scene& scene) { scene.CreateGameObject("Root"); });
+    scenes.Register("sandbox", BuildSandboxScene);
 }
 
 }  // namespace hf

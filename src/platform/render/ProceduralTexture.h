@@ -1,0 +1,16 @@
+#pragma once
+// The textures the game's procedural art uses. They are generated at start-up (no image files):
+// TextureGenerator makes the pixels, the renderer uploads them once.
+namespace hf {
+
+enum class ProceduralTexture {
+    None,     // plain colour
+    Checker,  // two-tone tiles, two by two per repeat (floors, test patterns)
+    Grass,    // blotchy noise with streaks (grass cover, lawns)
+    Noise,    // fine grain (concrete, walls)
+    SoftDot,  // round spot fading to transparent (particles)
+    Smoke,    // soft spot broken up by noise (gas clouds, dust)
+    Count
+};
+
+}  // namespace hf

@@ -1,0 +1,18 @@
+#pragma once
+// What each quality level (QualitySettings, 0..2: "Low", "Medium", "High") costs the renderer.
+// The renderer reads the level every frame and rebuilds its targets when it changes.
+namespace hf {
+
+struct RenderQuality {
+    int shadowMapSize = 0;     // pixels a side; 0: no shadow map
+    int shadowFilterRadius = 0;  // shadow taps each way around a texel: 1 is a 3 x 3 filter
+    int msaaSamples = 1;       // 1: no multisampling
+    float renderScale = 1.0f;  // the 3D scene is drawn at this fraction of the window's pixels
+
+    bool shadows() const { return shadowMapSize > 0; }
+
+    // Levels out of range are clamped.
+    static RenderQuality ForLevel(int level);
+};
+
+}  // namespace hf

@@ -1,0 +1,70 @@
+#pragma once
+// Draws the shadow casters into the shadow map, and one camera's render queue into the bound
+// target: clear (or sky), opaque meshes, then see-through meshes, sprites and particles.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/gl/BillboardBatch.h"
+#include "platform/render/gl/FrameLighting.h"
+#include "platform/render/gl/GlMeshCache.h"
+#include "platform/render/gl/GlShader.h"
+#include "platform/render/gl/GlTextureCache.h"
+
+namespace hf {
+
+class Camera;
+class MeshRenderer;
+class SpriteRenderer;
+class ParticleSystem;
+class RenderQueue;
+class ShadowMap;
+struct TransparentDraw;
+
+class SceneDrawer {
+public:
+    SceneDrawer() = default;
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    // Builds the programs; false when one does not compile (logged).
+    bool Init();
+    void BeginFrame(long long frame) { frame_ = frame; }
+    void EndFrame() { meshes_.Trim(frame_); }
+    void ReleaseMeshes() { meshes_.Clear(); }
+
+    void DrawShadowCasters(const std::vector<const MeshRenderer*>& casters, const FrameLighting& lighting, ShadowMap& map);
+    // Draws into the bound target of `width` x `height` pixels.
+    void DrawCamera(const Camera& camera, const RenderQueue& queue, const FrameLighting& lighting, int width, int height,
+                    RenderStats& stats);
+
+private:
+    struct View {
+        Matrix4x4 viewProjection;
+        Vector3 position;
+        Vector3 right;
+        Vector3 up;
+        Vector3 forward;
+    };
+    void Clear(const Camera& camera);
+    void DrawSky(const View& view, const FrameLighting& lighting);
+    void PrepareLit(const View& view, const FrameLighting& lighting);
+    void DrawMesh(const MeshRenderer& renderer, const FrameLighting& lighting, RenderStats& stats);
+    void DrawTransparent(const std::vector<TransparentDraw>& items, const View& view, const FrameLighting& lighting,
+                         RenderStats& stats);
+    void AddSprite(const SpriteRenderer& sprite, const View& view);
+    void DrawParticles(const ParticleSystem& system, const View& view, RenderStats& stats);
+
+    GlShader lit_;
+    GlShader depth_;
+    GlShader billboard_;
+    GlShader sky_;
+    GlMeshCache meshes_;
+    GlTextureCache textures_;
+    BillboardBatch batch_;
+    GLuint emptyVao_ = 0;
+    long long frame_ = 0;
+};
+
+}  // namespace hf

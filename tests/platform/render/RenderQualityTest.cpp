@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "platform/device/Screen.h"
+#include "platform/render/RenderQuality.h"
+
+namespace hf::testing {
+namespace {
+
+TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
+    struct Row {
+        int level;
+        int shadowMapSize;
+        int msaa;
+        float scale;
+    };
+    const Row rows[] = {
+        {-3, 0, 1, 0.75f},  // clamped to Low
+        {0, 0, 1, 0.75f},
+        {1, 1024, 2, 1.0f},
+        {2, 2048, 4, 1.0f},
+        {9, 2048, 4, 1.0f},  // clamped to High
+    };
+    for (const Row& r : rows) {
+        const RenderQuality q = RenderQuality::ForLevel(r.level);
+        EXPECT_EQ(q.shadowMapSize, r.shadowMapSize) << r.level;
+        EXPECT_EQ(q.shadows(), r.shadowMapSize > 0) << r.level;
+        EXPECT_EQ(q.msaaSamples, r.msaa) << r.level;
+        EXPECT_FLOAT_EQ(q.renderScale, r.scale) << r.level;
+    }
+    EXPECT_LT(RenderQuality::ForLevel(1).shadowFilterRadius, RenderQuality::ForLevel(2).shadowFilterRadius);
+}
+
+TEST(RenderQualityTest, EveryNamedQualityLevelHasItsOwnSettings) {
+    const int levels = static_cast<int>(QualitySettings::names().size());
+    ASSERT_GE(levels, 3);
+    for (int i = 1; i < levels; ++i) {
+        const RenderQuality lower = RenderQuality::ForLevel(i - 1);
+        const RenderQuality higher = RenderQuality::ForLevel(i);
+        EXPECT_TRUE(lower.shadowMapSize < higher.shadowMapSize || lower.msaaSamples < higher.msaaSamples) << i;
+    }
+}
+
+}  // namespace
+}  // namespace hf::testing
