@@ -3,6 +3,9 @@
 #include <cmath>
 #include <memory>
 
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Core.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -13,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldBar.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/ui/Ui.h"
 
 namespace hf {
 namespace {
@@ -163,6 +167,70 @@ Transform& AddEffects(Scene& scene) {
     return pickup.transform();
 }
 
+
+// Wires the sandbox HUD: every widget answers the mouse (or a finger) and clicks make a sound.
+class SandboxHud : public Component {
+public:
+    Ref<Text> status;
+    Ref<Light> sun;
+    int clicks = 0;
+
+    void Click() {
+        ++clicks;
+        PlayClick();
+        Show("Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times"));
+    }
+    void SetSize(float value) {
+        Show("Slider at " + std::to_string(static_cast<int>(value)));
+    }
+    void SetShadows(bool on) {
+        PlayClick();
+        if (sun) sun->shadows = on ? LightShadows::Soft : LightShadows::None;
+        Show(on ? "Shadows on" : "Shadows off");
+    }
+
+private:
+    void Show(const std::string& text) {
+        if (status) status->text = text;
+    }
+    static void PlayClick() {
+        AudioSource::PlayClipAtPoint(ClipLibrary::Get("ui_click"), Vec3::zero, 1.0f, "UI", 0.0f);
+    }
+};
+
+void AddHud(Scene& scene) {
+    Canvas& canvas = UiBuilder::CreateCanvas(scene, "HUD", {1920.0f, 1080.0f});
+    Image& panel = UiBuilder::CreateImage(canvas, "Panel", UiBuilder::style().panel, Sprite::RoundedRect(18.0f),
+                                          {560.0f, 430.0f});
+    RectTransform& pr = *panel.rectTransform();
+    // Top right, where only sky is behind it.
+    pr.SetAnchor({1.0f, 1.0f});
+    pr.pivot = {1.0f, 1.0f};
+    pr.anchoredPosition = {-32.0f, -32.0f};
+
+    Text& title = UiBuilder::CreateText(panel, "Title", "<b>HEROFRONT</b> <color=#8fc4ff>sandbox</color>", 44.0f,
+                                        TextAnchor::MiddleLeft, {500.0f, 70.0f});
+    title.rectTransform()->anchoredPosition = {0.0f, 160.0f};
+    Text& status = UiBuilder::CreateText(panel, "Status", "Click the button", 32.0f, TextAnchor::MiddleLeft,
+                                         {500.0f, 50.0f});
+    status.rectTransform()->anchoredPosition = {0.0f, 100.0f};
+    Button& button = UiBuilder::CreateButton(panel, "Button", "CLICK ME", {300.0f, 84.0f});
+    button.rectTransform()->anchoredPosition = {-100.0f, 20.0f};
+    Slider& slider = UiBuilder::CreateSlider(panel, "Slider", 0.0f, 10.0f, 7.0f, {480.0f, 40.0f});
+    slider.SetWholeNumbers(true);
+    slider.rectTransform()->anchoredPosition = {0.0f, -70.0f};
+    Toggle& toggle = UiBuilder::CreateToggle(panel, "Toggle", "Shadows", {480.0f, 64.0f});
+    toggle.SetIsOnWithoutNotify(true);
+    toggle.rectTransform()->anchoredPosition = {0.0f, -150.0f};
+
+    SandboxHud& hud = canvas.gameObject().AddComponent<SandboxHud>();
+    hud.status = status;
+    hud.sun = scene.FindObjectOfType<Light>(true);
+    button.onClick.AddListener(hud, &SandboxHud::Click);
+    slider.onValueChanged.AddListener(hud, &SandboxHud::SetSize);
+    toggle.onValueChanged.AddListener(hud, &SandboxHud::SetShadows);
+}
+
 }  // namespace
 
 void BuildSandboxScene(Scene& scene) {
@@ -173,8 +241,7 @@ void BuildSandboxScene(Scene& scene) {
     ParticleSystem& flash = AddCameras(scene);
     Transform& pickup = AddEffects(scene);
 
-    // The HUD goes here: a label, a button, a slider and a toggle on a screen canvas, with a
-    // click sound, built from the UI and audio components once they are merged.
+    AddHud(scene);
 
     GameObject& showcase = scene.CreateGameObject("Showcase");
     SandboxShowcase& s = showcase.AddComponent<SandboxShowcase>();

@@ -17,6 +17,10 @@
 #include "platform/render/Screenshot.h"
 #include "platform/render/WorldBar.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 #include "scenes/Scenes.h"
@@ -60,6 +64,20 @@ struct Frame {
         int n = 0;
         for (int dy = -radius; dy <= radius; ++dy) {
             for (int dx = -radius; dx <= radius; ++dx) n += keep(At(center + Vector2(dx, dy))) ? 1 : 0;
+        }
+        return n;
+    }
+    // Pixels inside the screen rectangle of a UI element for which `keep` holds (-1: no element).
+    int CountInElement(const std::string& path, const std::function<bool(const Rgb&)>& keep) const {
+        GameObject* go = scene.Find(path);
+        RectTransform* rt = go ? go->GetComponent<RectTransform>() : nullptr;
+        if (!rt) return -1;
+        const Rect r = rt->GetScreenRect();
+        int n = 0;
+        for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.height); ++y) {
+            for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.width); ++x) {
+                n += keep(At(Vector2(static_cast<float>(x), static_cast<float>(y)))) ? 1 : 0;
+            }
         }
         return n;
     }
@@ -114,6 +132,21 @@ const std::vector<PixelCheck>& SceneChecks() {
                         ? std::string()
                         : Say("white text with a dark rim, saw ", light, " light and ", dark, " dark pixels");
          }},
+        {"the HUD title", [](const Frame& f) {
+             const int white = f.CountInElement("HUD/Panel/Title", [](const Rgb& c) {
+                 return c[0] > 0.85f && c[1] > 0.85f && c[2] > 0.85f;
+             });
+             const int dark = f.CountInElement("HUD/Panel/Title", [](const Rgb& c) { return Luminance(c) < 0.3f; });
+             return white >= 150 && dark >= 1000 ? std::string()
+                                                 : Say("white title on the dark panel, saw ", white, " white and ",
+                                                       dark, " dark pixels");
+         }},
+        {"the HUD button", [](const Frame& f) {
+             const int blue = f.CountInElement("HUD/Panel/Button", [](const Rgb& c) {
+                 return c[2] > 0.6f && c[2] > c[0] + 0.3f;
+             });
+             return blue >= 2000 ? std::string() : Say("a blue button, saw ", blue, " blue pixels");
+         }},
     };
     return checks;
 }
@@ -144,6 +177,7 @@ protected:
         Application::SetHeadless(false);
         engine().AddService<InputService>();
         engine().AddService<WindowService>(*window_, false);
+        engine().AddService<UiService>();
         renderer_ = &engine().AddService<Renderer>(*window_);
         RegisterScenes(engine().scenes());
         shot_ = (fs::temp_directory_path() / Say("herofront-sandbox-", ::getpid(), ".png")).string();
