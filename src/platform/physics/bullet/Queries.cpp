@@ -1,0 +1,239 @@
+#include "platform/physics/bullet/Queries.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsSettings.h"
+#include "platform/physics/bullet/WorldImpl.h"
+
+namespace hf::bt {
+namespace {
+
+// Rays and sweeps keep the nearest hit per collider; a mesh can report several triangles.
+class HitSet {
+public:
+    void Offer(ColliderBody* c, float fraction, const btVector3& point, const btVector3& normal) {
+        auto it = hits_.find(c->serial);
+        if (it != hits_.end() && it->second.fraction <= fraction) return;
+        hits_[c->serial] = Entry{c, fraction, point, normal};
+    }
+    std::vector<RaycastHit> Sorted(const Vector3& direction, float distance) const {
+        std::vector<RaycastHit> out;
+        out.reserve(hits_.size());
+        for (const auto& [serial, e] : hits_) out.push_back(ToHit(e, direction, distance));
+        std::stable_sort(out.begin(), out.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+        return out;
+    }
+
+private:
+    struct Entry {
+        ColliderBody* collider;
+        float fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+    static RaycastHit ToHit(const Entry& e, const Vector3& direction, float distance);
+    std::map<uint64_t, Entry> hits_;
+};
+
+RaycastHit MakeHit(ColliderBody* c, float distance, const Vector3& point, Vector3 normal, const Vector3& direction) {
+    RaycastHit h;
+    normal = Vec3::Normalized(normal);
+    // Triangle normals follow winding; a hit always faces back along the query.
+    if (glm::dot(normal, direction) > 0.0f) normal = -normal;
+    h.point = point;
+    h.normal = normal;
+    h.distance = distance;
+    h.collider = c->collider;
+    h.gameObject = &c->collider->gameObject();
+    return h;
+}
+
+RaycastHit HitSet::ToHit(const Entry& e, const Vector3& direction, float distance) {
+    return MakeHit(e.collider, e.fraction * distance, ToHf(e.point), ToHf(e.normal), direction);
+}
+
+class RayCallback final : public btCollisionWorld::RayResultCallback {
+public:
+    RayCallback(const QueryFilter& f, const btVector3& from, const btVector3& to, bool all)
+        : filter_(f), from_(from), to_(to), all_(all) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        ColliderBody* c = AsCollider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return c && filter_.Accepts(*c);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderBody* c = AsCollider(r.m_collisionObject);
+        if (!c) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        const btVector3 point = from_.lerp(to_, r.m_hitFraction);
+        hits.Offer(c, r.m_hitFraction, point, normal);
+        m_collisionObject = r.m_collisionObject;
+        if (!all_) m_closestHitFraction = r.m_hitFraction;
+        return m_closestHitFraction;
+    }
+    HitSet hits;
+
+private:
+    const QueryFilter& filter_;
+    btVector3 from_, to_;
+    bool all_;
+};
+
+class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCallback(const QueryFilter& f, const btVector3& dir, bool all, bool skipReceding)
+        : filter_(f), dir_(dir), all_(all), skipReceding_(skipReceding) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        ColliderBody* c = AsCollider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return c && filter_.Accepts(*c);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        ColliderBody* c = AsCollider(r.m_hitCollisionObject);
+        if (!c) return m_closestHitFraction;
+        const btVector3 normal = normalInWorldSpace
+                                     ? r.m_hitNormalLocal
+                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        if (skipReceding_ && normal.dot(dir_) > -1e-3f) return m_closestHitFraction;
+        hits.Offer(c, r.m_hitFraction, r.m_hitPointLocal, normal);
+        found = true;
+        if (!all_) m_closestHitFraction = r.m_hitFraction;
+        return m_closestHitFraction;
+    }
+    HitSet hits;
+    bool found = false;
+
+private:
+    const QueryFilter& filter_;
+    btVector3 dir_;
+    bool all_;
+    bool skipReceding_;
+};
+
+class OverlapCallback final : public btCollisionWorld::ContactResultCallback {
+public:
+    OverlapCallback(const QueryFilter& f, const btCollisionObject* self) : filter_(f), self_(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        ColliderBody* c = AsCollider(o);
+        return o != self_ && c && filter_.Accepts(*c);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                             const btCollisionObjectWrapper* w1, int, int) override {
+        const bool selfIsA = w0->getCollisionObject() == self_;
+        ColliderBody* other = AsCollider(selfIsA ? w1->getCollisionObject() : w0->getCollisionObject());
+        if (!other || cp.getDistance() > 0.0f) return 0;
+        Penetration& p = found[other->serial];
+        const Vector3 n = ToHf(cp.m_normalWorldOnB) * (selfIsA ? 1.0f : -1.0f);
+        if (!p.other || -cp.getDistance() > p.depth) p = Penetration{other, n, -cp.getDistance()};
+        return 0;
+    }
+    std::map<uint64_t, Penetration> found;
+
+private:
+    const QueryFilter& filter_;
+    const btCollisionObject* self_;
+};
+
+std::vector<ColliderBody*> Colliders(const std::map<uint64_t, Penetration>& found) {
+    std::vector<ColliderBody*> out;
+    out.reserve(found.size());
+    for (const auto& [serial, p] : found) out.push_back(p.other);
+    return out;
+}
+
+}  // namespace
+
+bool QueryFilter::Accepts(const ColliderBody& c) const {
+    if (!c.collider) return false;
+    if (!triggers && c.collider->isTrigger()) return false;
+    if (std::find(exclude.begin(), exclude.end(), &c.object) != exclude.end()) return false;
+    const int layer = c.collider->gameObject().layer();
+    if (matrixLayer >= 0) return Physics::settings().Collides(matrixLayer, layer);
+    return LayerMask::Contains(mask, layer);
+}
+
+float Reach(const WorldImpl& world, const Vector3& origin, float maxDistance, float padding) {
+    btVector3 lo, hi;
+    world.Bounds(lo, hi);
+    float far = 0.0f;
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner((i & 1) ? hi.x() : lo.x(), (i & 2) ? hi.y() : lo.y(), (i & 4) ? hi.z() : lo.z());
+        far = std::max(far, glm::length(corner - origin));
+    }
+    return std::min(maxDistance, far + padding + 1.0f);
+}
+
+bool RayClosest(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
+                const QueryFilter& filter, RaycastHit& hit) {
+    const btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
+    RayCallback cb(filter, from, to, false);
+    world.world().rayTest(from, to, cb);
+    auto hits = cb.hits.Sorted(direction, distance);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> RayAll(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
+                               const QueryFilter& filter) {
+    const btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
+    RayCallback cb(filter, from, to, true);
+    world.world().rayTest(from, to, cb);
+    return cb.hits.Sorted(direction, distance);
+}
+
+bool SweepClosest(const WorldImpl& world, const btConvexShape& shape, const btTransform& start,
+                  const Vector3& direction, float distance, const QueryFilter& filter, bool skipReceding,
+                  RaycastHit& hit) {
+    btTransform end = start;
+    end.setOrigin(start.getOrigin() + ToBt(direction * distance));
+    SweepCallback cb(filter, ToBt(direction), false, skipReceding);
+    world.world().convexSweepTest(&shape, start, end, cb);
+    auto hits = cb.hits.Sorted(direction, distance);
+    if (hits.empty()) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> SweepAll(const WorldImpl& world, const btConvexShape& shape, const btTransform& start,
+                                 const Vector3& direction, float distance, const QueryFilter& filter) {
+    btTransform end = start;
+    end.setOrigin(start.getOrigin() + ToBt(direction * distance));
+    SweepCallback cb(filter, ToBt(direction), true, false);
+    world.world().convexSweepTest(&shape, start, end, cb);
+    return cb.hits.Sorted(direction, distance);
+}
+
+std::vector<Penetration> Penetrations(WorldImpl& world, btCollisionShape& shape, const btTransform& placement,
+                                      const QueryFilter& filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(placement);
+    OverlapCallback cb(filter, &probe);
+    world.world().contactTest(&probe, cb);
+    std::vector<Penetration> out;
+    for (const auto& [serial, p] : cb.found) out.push_back(p);
+    return out;
+}
+
+std::vector<ColliderBody*> Overlap(WorldImpl& world, btCollisionShape& shape, const btTransform& placement,
+                                   const QueryFilter& filter) {
+    btCollisionObject probe;
+    probe.setCollisionShape(&shape);
+    probe.setWorldTransform(placement);
+    OverlapCallback cb(filter, &probe);
+    world.world().contactTest(&probe, cb);
+    return Colliders(cb.found);
+}
+
+std::vector<ColliderBody*> OverlapObject(WorldImpl& world, btCollisionObject& object, const QueryFilter& filter) {
+    OverlapCallback cb(filter, &object);
+    world.world().contactTest(&object, cb);
+    return Colliders(cb.found);
+}
+
+}  // namespace hf::bt
