@@ -170,7 +170,7 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
                                                 const Quaternion& orientation, LayerMaskBits mask,
                                                 QueryTriggerInteraction triggers) const {
     btBoxShape box(bt::ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
-    box.setMargin(std::min(0.04f, 0.2f * std::min({std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z), 0.2f})));
+    box.setMargin(std::min(0.01f, 0.2f * std::min({std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z), 0.2f})));
     return ToColliders(bt::Overlap(*impl_, box, bt::MakeTransform(center, orientation), Filter(mask, triggers)));
 }
 

@@ -13,6 +13,8 @@ constexpr int kRecoverIterations = 4;
 constexpr float kEpsilon = 1e-5f;
 // A contact whose normal leans this far from horizontal counts as floor or ceiling.
 constexpr float kCapNormalY = 0.05f;
+// How far past a step's edge its top is probed.
+constexpr float kEdgeProbe = 0.05f;
 
 CollisionFlags Classify(const Vector3& n) {
     if (n.y > kCapNormalY) return CollisionFlags::Below;
@@ -34,6 +36,26 @@ bool CharacterMotor::Walkable(const Vector3& n) const { return n.y >= minWalkabl
 
 bool CharacterMotor::Sweep(const Vector3& centre, const Vector3& direction, float distance, RaycastHit& hit) const {
     return SweepClosest(world_, shape_, MakeTransform(centre, Quat::identity), direction, distance, filter_, true, hit);
+}
+
+Vector3 CharacterMotor::Clip(Vector3 v, const Vector3* planes, int count) {
+    for (int i = 0; i < count; ++i) {
+        const float into = glm::dot(v, planes[i]);
+        if (into < 0.0f) v -= planes[i] * into;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (glm::dot(v, planes[i]) >= -kEpsilon) continue;
+        // Two surfaces meet in a crease: only along it is free.
+        const Vector3 crease = glm::cross(planes[i], planes[count - 1]);
+        const float len = glm::length(crease);
+        if (len < kEpsilon) return Vector3(0.0f);
+        v = crease / len * glm::dot(v, crease / len);
+        break;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (glm::dot(v, planes[i]) < -kEpsilon) return Vector3(0.0f);
+    }
+    return v;
 }
 
 Vector3 CharacterMotor::Recover(Vector3 centre) const {
@@ -65,6 +87,8 @@ Vector3 CharacterMotor::SlideAlong(const Vector3& remaining, const Vector3& n) c
 MotorResult CharacterMotor::Slide(Vector3 centre, const Vector3& motion) const {
     MotorResult r;
     Vector3 remaining = motion;
+    Vector3 planes[kSlideIterations];
+    int planeCount = 0;
     for (int i = 0; i < kSlideIterations; ++i) {
         const float len = glm::length(remaining);
         if (len < kEpsilon) break;
@@ -78,8 +102,11 @@ MotorResult CharacterMotor::Slide(Vector3 centre, const Vector3& motion) const {
         const float approach = std::max(-glm::dot(dir, hit.normal), 0.2f);
         const float advance = std::clamp(hit.distance - settings_.skinWidth / approach, 0.0f, len);
         centre += dir * advance;
-        r.flags = r.flags | Classify(hit.normal);
-        remaining = SlideAlong(dir * (len - advance), hit.normal);
+        const Vector3 n = hit.normal;
+        r.flags = r.flags | Classify(n);
+        planes[planeCount++] = n;
+        // Never back into a surface this move already touched.
+        remaining = Clip(SlideAlong(dir * (len - advance), n), planes, planeCount);
         if (glm::dot(remaining, motion) <= 0.0f) break;
     }
     r.centre = centre;
@@ -94,10 +121,24 @@ bool CharacterMotor::TryStep(const Vector3& centre, const Vector3& motion, Motor
     const MotorResult side = Slide(centre + Vec3::up * climb, Horizontal(motion));
     const float drop = climb + std::max(-motion.y, 0.0f);
     if (!Sweep(side.centre, -Vec3::up, drop + settings_.skinWidth, hit)) return false;
-    if (!Walkable(hit.normal)) return false;
+    if (!Walkable(hit.normal)) {
+        // Resting on the edge of the step: only of a step no higher than stepOffset.
+        const float feet = centre.y - shape_.getHalfHeight() - shape_.getRadius();
+        if (hit.point.y > feet + settings_.stepOffset + kEdgeProbe * 0.2f) return false;
+        if (!OnStepEdge(hit, Vec3::Normalized(Horizontal(motion)))) return false;
+    }
     out.centre = side.centre - Vec3::up * std::max(hit.distance - settings_.skinWidth, 0.0f);
     out.flags = side.flags | CollisionFlags::Below;
     return true;
+}
+
+bool CharacterMotor::OnStepEdge(const RaycastHit& hit, const Vector3& heading) const {
+    // Resting on the edge of a step is fine when the step's top just beyond it is walkable;
+    // a steep slope has no such top, so it is never climbed this way.
+    RaycastHit top;
+    const Vector3 probe = hit.point + heading * kEdgeProbe + Vec3::up * kEdgeProbe;
+    if (!RayClosest(world_, probe, -Vec3::up, 2.0f * kEdgeProbe, filter_, top)) return false;
+    return Walkable(top.normal) && std::fabs(top.point.y - hit.point.y) < kEdgeProbe;
 }
 
 MotorResult CharacterMotor::Move(const Vector3& centre, const Vector3& motion, bool wasGrounded) const {

@@ -30,7 +30,10 @@ public:
 private:
     MotorResult Slide(Vector3 centre, const Vector3& motion) const;
     bool TryStep(const Vector3& centre, const Vector3& motion, MotorResult& out) const;
+    bool OnStepEdge(const RaycastHit& hit, const Vector3& heading) const;
     bool Sweep(const Vector3& centre, const Vector3& direction, float distance, RaycastHit& hit) const;
+    // Removes what `v` has against any of the planes; zero when they leave no way.
+    static Vector3 Clip(Vector3 v, const Vector3* planes, int count);
     Vector3 SlideAlong(const Vector3& remaining, const Vector3& normal) const;
     bool Walkable(const Vector3& normal) const;
 

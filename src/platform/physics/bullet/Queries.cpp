@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/Queries.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/core/GameObject.h"
@@ -11,6 +12,11 @@
 
 namespace hf::bt {
 namespace {
+
+// Sweep hits closer than this to the start are contacts the shape already had.
+constexpr float kStartContact = 1e-3f;
+// A hit point this close to a box face's plane lies on that face.
+constexpr float kFaceTolerance = 0.02f;
 
 // Rays and sweeps keep the nearest hit per collider; a mesh can report several triangles.
 class HitSet {
@@ -85,8 +91,8 @@ private:
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
 public:
-    SweepCallback(const QueryFilter& f, const btVector3& dir, bool all, bool skipReceding)
-        : filter_(f), dir_(dir), all_(all), skipReceding_(skipReceding) {}
+    SweepCallback(const QueryFilter& f, const btVector3& dir, float distance, bool all, bool skipReceding)
+        : filter_(f), dir_(dir), distance_(distance), all_(all), skipReceding_(skipReceding) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         ColliderBody* c = AsCollider(static_cast<const btCollisionObject*>(proxy->m_clientObject));
         return c && filter_.Accepts(*c);
@@ -97,8 +103,12 @@ public:
         const btVector3 normal = normalInWorldSpace
                                      ? r.m_hitNormalLocal
                                      : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (skipReceding_ && normal.dot(dir_) > -1e-3f) return m_closestHitFraction;
-        hits.Offer(c, r.m_hitFraction, r.m_hitPointLocal, normal);
+        // Touching at the start while moving away (or along) is no hit. Only then: sweep
+        // normals of grazing contacts are too rough to judge hits further on.
+        if (skipReceding_ && r.m_hitFraction * distance_ < kStartContact && normal.dot(dir_) > -1e-3f) {
+            return m_closestHitFraction;
+        }
+        hits.Offer(c, r.m_hitFraction, r.m_hitPointLocal, ToBt(SurfaceNormal(*c, ToHf(r.m_hitPointLocal), ToHf(normal))));
         found = true;
         if (!all_) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
@@ -109,6 +119,7 @@ public:
 private:
     const QueryFilter& filter_;
     btVector3 dir_;
+    float distance_;
     bool all_;
     bool skipReceding_;
 };
@@ -146,6 +157,27 @@ std::vector<ColliderBody*> Colliders(const std::map<uint64_t, Penetration>& foun
 }
 
 }  // namespace
+
+Vector3 SurfaceNormal(const ColliderBody& c, const Vector3& point, const Vector3& rough) {
+    // Sweep normals come from an iterative search and wobble by a degree or two on grazing
+    // contacts (a capsule sliding along a wall), enough to steer a slide into the wall. On a
+    // box face the true normal is known.
+    if (c.shape.boxHalf.x <= 0.0f) return rough;
+    const btTransform& t = c.object.getWorldTransform();
+    const btVector3 local = t.invXform(ToBt(point));
+    const btVector3 half = ToBt(c.shape.boxHalf);
+    int face = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(local[i]) < half[i] - kFaceTolerance) continue;
+        if (face >= 0) return rough;  // an edge or a corner
+        face = i;
+    }
+    if (face < 0) return rough;
+    btVector3 n(0, 0, 0);
+    n[face] = local[face] > 0 ? 1.0f : -1.0f;
+    const Vector3 world = ToHf(t.getBasis() * n);
+    return glm::dot(world, Vec3::Normalized(rough)) > 0.7f ? world : rough;
+}
 
 bool QueryFilter::Accepts(const ColliderBody& c) const {
     if (!c.collider) return false;
@@ -191,7 +223,7 @@ bool SweepClosest(const WorldImpl& world, const btConvexShape& shape, const btTr
                   RaycastHit& hit) {
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBt(direction * distance));
-    SweepCallback cb(filter, ToBt(direction), false, skipReceding);
+    SweepCallback cb(filter, ToBt(direction), distance, false, skipReceding);
     world.world().convexSweepTest(&shape, start, end, cb);
     auto hits = cb.hits.Sorted(direction, distance);
     if (hits.empty()) return false;
@@ -203,7 +235,7 @@ std::vector<RaycastHit> SweepAll(const WorldImpl& world, const btConvexShape& sh
                                  const Vector3& direction, float distance, const QueryFilter& filter) {
     btTransform end = start;
     end.setOrigin(start.getOrigin() + ToBt(direction * distance));
-    SweepCallback cb(filter, ToBt(direction), true, false);
+    SweepCallback cb(filter, ToBt(direction), distance, true, false);
     world.world().convexSweepTest(&shape, start, end, cb);
     return cb.hits.Sorted(direction, distance);
 }

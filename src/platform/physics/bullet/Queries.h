@@ -36,7 +36,8 @@ bool RayClosest(const WorldImpl& world, const Vector3& origin, const Vector3& di
 std::vector<RaycastHit> RayAll(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
                                const QueryFilter& filter);
 
-// `skipReceding` ignores contacts the shape moves away from (a resting character leaving a floor).
+// `skipReceding` ignores contacts at the start that the shape moves away from or along (a
+// resting character leaving a floor).
 bool SweepClosest(const WorldImpl& world, const btConvexShape& shape, const btTransform& start,
                   const Vector3& direction, float distance, const QueryFilter& filter, bool skipReceding,
                   RaycastHit& hit);
@@ -46,6 +47,8 @@ std::vector<RaycastHit> SweepAll(const WorldImpl& world, const btConvexShape& sh
 // Colliders overlapping `shape` placed at `placement`, in registration order.
 std::vector<ColliderBody*> Overlap(WorldImpl& world, btCollisionShape& shape, const btTransform& placement,
                                    const QueryFilter& filter);
+// The exact normal of a box face at `point` when it lies on one face; `rough` otherwise.
+Vector3 SurfaceNormal(const ColliderBody& c, const Vector3& point, const Vector3& rough);
 // Colliders overlapping a collider object that is in the world (it never reports itself).
 std::vector<ColliderBody*> OverlapObject(WorldImpl& world, btCollisionObject& object, const QueryFilter& filter);
 // Overlaps with depth, for pushing a shape out.

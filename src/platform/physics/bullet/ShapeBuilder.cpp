@@ -12,20 +12,44 @@ namespace hf::bt {
 namespace {
 
 constexpr float kMinExtent = 1e-3f;
-constexpr float kBoxMargin = 0.04f;
+constexpr float kBoxMargin = 0.01f;
+// Boxes longer than twice this along an axis are built from pieces.
+constexpr float kMaxPieceHalf = 8.0f;
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
+
+std::unique_ptr<btBoxShape> MakeBox(const Vector3& half) {
+    auto box = std::make_unique<btBoxShape>(ToBt(half));
+    // The margin sits inside the box; keep it small against thin walls so corners stay sharp.
+    box->setMargin(std::min(kBoxMargin, 0.2f * std::min({half.x, half.y, half.z})));
+    return box;
+}
 
 BuiltShape BuildBox(const ColliderShape& s, const Vector3& scale) {
     BuiltShape out;
     const Vector3 half = glm::max(glm::abs(s.size * scale) * 0.5f, Vector3(kMinExtent));
-    auto box = std::make_unique<btBoxShape>(ToBt(half));
-    // The margin sits inside the box; keep it small against thin walls so corners stay sharp.
-    const float minHalf = std::min({half.x, half.y, half.z});
-    box->setMargin(std::min(kBoxMargin, 0.2f * minHalf));
-    out.shape = std::move(box);
-    out.convex = true;
-    out.minHalfExtent = minHalf;
+    out.boxHalf = half;
+    out.minHalfExtent = std::min({half.x, half.y, half.z});
+    const glm::ivec3 pieces = glm::ivec3(glm::ceil(half / kMaxPieceHalf));
+    if (pieces == glm::ivec3(1)) {
+        out.shape = MakeBox(half);
+        out.convex = true;
+        return out;
+    }
+    // Sweeps against one very long box lose their way (the convex cast works with support
+    // points far from the contact); a wall of shorter pieces stays exact.
+    const Vector3 pieceHalf = half / Vector3(pieces);
+    auto compound = std::make_unique<btCompoundShape>(true, pieces.x * pieces.y * pieces.z);
+    for (int x = 0; x < pieces.x; ++x) {
+        for (int y = 0; y < pieces.y; ++y) {
+            for (int z = 0; z < pieces.z; ++z) {
+                const Vector3 centre = -half + pieceHalf * (2.0f * Vector3(x, y, z) + 1.0f);
+                out.parts.push_back(MakeBox(pieceHalf));
+                compound->addChildShape(btTransform(btQuaternion::getIdentity(), ToBt(centre)), out.parts.back().get());
+            }
+        }
+    }
+    out.shape = std::move(compound);
     return out;
 }
 
@@ -86,6 +110,7 @@ BuiltShape BuildMesh(const ColliderShape& s, const Vector3& scale, const std::st
         static_cast<int>(out.indices.size() / 3), out.indices.data(), static_cast<int>(3 * sizeof(int)), n,
         out.vertices.data(), static_cast<int>(3 * sizeof(btScalar)));
     out.shape = std::make_unique<btBvhTriangleMeshShape>(out.meshInterface.get(), true);
+    out.isMesh = true;
     return out;
 }
 

@@ -16,7 +16,7 @@ bool IsObstacle(const ColliderBody& c) { return !c.trigger && c.body == nullptr;
 
 // Mesh colliders and character controllers never become part of a dynamic body.
 bool CanJoinBody(const ColliderBody& c) {
-    return c.shape.convex && dynamic_cast<const CharacterController*>(c.collider) == nullptr;
+    return !c.shape.isMesh && dynamic_cast<const CharacterController*>(c.collider) == nullptr;
 }
 
 float VolumeOf(const btCollisionShape& shape) {
@@ -292,7 +292,7 @@ void WorldImpl::RebuildCompound(RigidbodyBody& b) {
     Vector3 weighted(0.0f);
     float total = 0.0f;
     for (auto& c : colliders_) {
-        if (c->body != &b || c->collider->isTrigger() || !c->shape.shape || !c->shape.convex) continue;
+        if (c->body != &b || c->collider->isTrigger() || !c->shape.shape || c->shape.isMesh) continue;
         b.children.push_back(c.get());
         const float v = VolumeOf(*c->shape.shape);
         weighted += c->shape.offset * v;
