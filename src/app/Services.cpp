@@ -2,6 +2,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/PhysicsService.h"
 
 namespace hf {
 
@@ -13,7 +15,9 @@ void AddServices(Engine& engine, const AppOptions& options) {
     // 2. window and its event pump (windowed runs only)
     // 3. UI event routing
     // 4. physics
+    engine.AddService<PhysicsService>();
     // 5. navigation
+    engine.AddService<NavigationService>();
     // 6. audio
     // 7. rendering (windowed runs only)
 }
