@@ -14,6 +14,7 @@ bool PhysicsSettings::Collides(int a, int b) const {
 
 void PhysicsSettings::IgnoreLayerCollision(int a, int b, bool ignore) {
     if (!InRange(a) || !InRange(b)) return;
+    ++matrixRevision_;
     auto& rowA = matrix_[static_cast<size_t>(a)];
     auto& rowB = matrix_[static_cast<size_t>(b)];
     if (ignore) {

@@ -27,9 +27,12 @@ public:
     void IgnoreLayerCollision(int a, int b, bool ignore = true);
     // Layers that layer `layer` collides with.
     LayerMaskBits CollisionMask(int layer) const;
+    // Grows with every change of the matrix, so worlds can re-pair their bodies.
+    uint64_t matrixRevision() const { return matrixRevision_; }
 
 private:
     std::array<LayerMaskBits, LayerMask::kLayerCount> matrix_{};
+    uint64_t matrixRevision_ = 0;
 };
 
 }  // namespace hf

@@ -136,6 +136,41 @@ TEST_F(PhysicsQueryTest, ScaleAndCentreShapeTheCollider) {
     EXPECT_NEAR(hit.distance, 6.0f, 1e-3f);
 }
 
+TEST_F(PhysicsQueryTest, RaysMeetRotatedBoxesSpheresAndCapsulesOnTheirSurfaces) {
+    Load([](Scene& s) {
+        // A 2 × 2 × 2 box turned 45 degrees about Y: its edge faces the ray, sqrt(2) from its centre.
+        Box(s, "diamond", Vector3(0, 0, 10), Vector3(2, 2, 2)).transform().SetRotation(Quat::Euler(0, 45, 0));
+        Sphere(s, "ball", Vector3(5, 0, 10), 1.5f);
+        GameObject& pill = s.CreateGameObject("pill");
+        pill.transform().SetPosition(Vector3(-5, 0, 10));
+        pill.AddComponent<CapsuleCollider>(0.5f, 3.0f, 0);  // lying along X
+    });
+    struct Case {
+        Vector3 origin, direction;
+        const char* name;
+        float distance;
+        Vector3 normal;
+    };
+    const float r2 = std::sqrt(0.5f);
+    const Case cases[] = {
+        {Vector3(0.5f, 0, 0), Vector3(0, 0, 1), "diamond", 10.0f - std::sqrt(2.0f) + 0.5f, Vector3(r2, 0, -r2)},
+        {Vector3(0, 5, 10), Vector3(0, -1, 0), "diamond", 4.0f, Vector3(0, 1, 0)},
+        {Vector3(5, 0, 0), Vector3(0, 0, 1), "ball", 8.5f, Vector3(0, 0, -1)},
+        {Vector3(5, 0.9f, 20), Vector3(0, 0, -1), "ball", 10.0f - 1.2f, Vector3(0, 0.6f, 0.8f)},
+        {Vector3(-20, 0, 10), Vector3(1, 0, 0), "pill", 20.0f - 6.5f, Vector3(-1, 0, 0)},
+        {Vector3(-5.5f, 3, 10), Vector3(0, -1, 0), "pill", 2.5f, Vector3(0, 1, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(c.origin, c.direction, hit));
+        EXPECT_EQ(hit.gameObject->name(), c.name);
+        EXPECT_NEAR(hit.distance, c.distance, 2e-3f);
+        EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1.0f, 1e-3f);
+        EXPECT_NEAR(Vec3::Distance(hit.point, c.origin + Vec3::Normalized(c.direction) * hit.distance), 0.0f, 1e-3f);
+    }
+}
+
 TEST_F(PhysicsQueryTest, SphereCastStopsAtTheSurfaceAndIgnoresWhatItStartsIn) {
     Load([](Scene& s) {
         Box(s, "start", Vector3(0), Vector3(1, 1, 1));

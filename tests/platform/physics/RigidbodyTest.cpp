@@ -54,6 +54,30 @@ TEST_F(RigidbodyTest, ADynamicBodyFallsLandsAndReportsWhatItLandedOn) {
     EXPECT_GT(hit.impulse.y, 0.0f);
 }
 
+TEST_F(RigidbodyTest, IgnoringALayerPairLetsARestingBodyFallThroughAndRestoringItCatchesTheNext) {
+    GameObject* crate = nullptr;
+    Load([&](Scene& s) {
+        Floor(s).SetLayer(9);
+        crate = &Crate(s, Vector3(0, 0.6f, 0));
+        crate->SetLayer(8);
+    });
+    Step(60);
+    ASSERT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+    Physics::IgnoreLayerCollision(8, 9);
+    Step(60);
+    EXPECT_LT(crate->transform().position().y, -1.0f);
+    Physics::IgnoreLayerCollision(8, 9, false);
+    GameObject& next = Crate(scene(), Vector3(3, 2, 0));
+    next.SetLayer(8);
+    Step(90);
+    EXPECT_NEAR(next.transform().position().y, 0.5f, 0.03f);
+    // A body moved onto an ignored layer falls too.
+    Physics::IgnoreLayerCollision(10, 9);
+    next.SetLayer(10);
+    Step(60);
+    EXPECT_LT(next.transform().position().y, -1.0f);
+}
+
 TEST_F(RigidbodyTest, KinematicBodiesStayPutUntilSwitchedToDynamicAndBack) {
     GameObject* crate = nullptr;
     Load([&](Scene& s) {

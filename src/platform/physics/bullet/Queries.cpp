@@ -75,10 +75,13 @@ public:
         if (!c) return m_closestHitFraction;
         const btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                                     : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        const btVector3 point = from_.lerp(to_, r.m_hitFraction);
-        hits.Offer(c, r.m_hitFraction, point, normal);
-        m_collisionObject = r.m_collisionObject;
-        if (!all_) m_closestHitFraction = r.m_hitFraction;
+        return Add(c, r.m_hitFraction, normal);
+    }
+    btScalar Add(ColliderBody* c, float fraction, const btVector3& normal) {
+        if (fraction > m_closestHitFraction) return m_closestHitFraction;
+        hits.Offer(c, fraction, from_.lerp(to_, fraction), normal);
+        m_collisionObject = &c->object;
+        if (!all_) m_closestHitFraction = fraction;
         return m_closestHitFraction;
     }
     HitSet hits;
@@ -87,6 +90,96 @@ private:
     const QueryFilter& filter_;
     btVector3 from_, to_;
     bool all_;
+};
+
+enum class Analytic { Hit, Miss, Unsupported };
+
+// Boxes and spheres are tested exactly here; Bullet's general ray test iterates a support-point
+// search per collider, several times slower and a little less exact. A ray starting inside
+// misses, as Bullet's does.
+Analytic RayBox(const ColliderBody& c, const btVector3& from, const btVector3& to, float& fraction, btVector3& normal) {
+    const btTransform& t = c.object.getWorldTransform();
+    const btVector3 o = t.invXform(from);
+    const btVector3 d = t.getBasis().transpose() * (to - from);
+    const btVector3 h = ToBt(c.shape.boxHalf);
+    float tmin = 0.0f, tmax = 1.0f;
+    int axis = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) < 1e-12f) {
+            if (o[i] < -h[i] || o[i] > h[i]) return Analytic::Miss;
+            continue;
+        }
+        float t1 = (-h[i] - o[i]) / d[i], t2 = (h[i] - o[i]) / d[i];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tmin) {
+            tmin = t1;
+            axis = i;
+        }
+        tmax = std::min(tmax, t2);
+        if (tmin > tmax) return Analytic::Miss;
+    }
+    if (axis < 0) return Analytic::Miss;
+    btVector3 n(0, 0, 0);
+    n[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+    fraction = tmin;
+    normal = t.getBasis() * n;
+    return Analytic::Hit;
+}
+
+Analytic RaySphere(const ColliderBody& c, const btVector3& from, const btVector3& to, float& fraction, btVector3& normal) {
+    const float r = c.shape.sphereRadius;
+    const btVector3 o = from - c.object.getWorldTransform().getOrigin();
+    const btVector3 d = to - from;
+    const float a = d.dot(d), b = o.dot(d), k = o.dot(o) - r * r;
+    if (k <= 0.0f || a <= 0.0f) return Analytic::Miss;
+    const float disc = b * b - a * k;
+    if (disc < 0.0f) return Analytic::Miss;
+    const float t = (-b - std::sqrt(disc)) / a;
+    if (t < 0.0f || t > 1.0f) return Analytic::Miss;
+    fraction = t;
+    normal = (o + d * t) / r;
+    return Analytic::Hit;
+}
+
+// Walks the broadphase along the ray, like Bullet's own ray test, with exact tests for
+// boxes and spheres.
+class BroadphaseRay final : public btBroadphaseRayCallback {
+public:
+    BroadphaseRay(const btVector3& from, const btVector3& to, RayCallback& results)
+        : from_(from), to_(to), results_(results) {
+        btVector3 dir = to - from;
+        dir.normalize();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = dir.dot(to - from);
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (results_.m_closestHitFraction == 0.0f) return false;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!results_.needsCollision(object->getBroadphaseHandle())) return true;
+        ColliderBody* c = AsCollider(object);
+        float fraction = 1.0f;
+        btVector3 normal;
+        Analytic a = Analytic::Unsupported;
+        if (c->shape.boxHalf.x > 0.0f) a = RayBox(*c, from_, to_, fraction, normal);
+        if (c->shape.sphereRadius > 0.0f) a = RaySphere(*c, from_, to_, fraction, normal);
+        if (a == Analytic::Hit) results_.Add(c, fraction, normal);
+        if (a != Analytic::Unsupported) return true;
+        btTransform fromT, toT;
+        fromT.setIdentity();
+        toT.setIdentity();
+        fromT.setOrigin(from_);
+        toT.setOrigin(to_);
+        btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(), object->getWorldTransform(),
+                                        results_);
+        return true;
+    }
+
+private:
+    btVector3 from_, to_;
+    RayCallback& results_;
 };
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
@@ -199,22 +292,24 @@ float Reach(const WorldImpl& world, const Vector3& origin, float maxDistance, fl
     return std::min(maxDistance, far + padding + 1.0f);
 }
 
-bool RayClosest(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
+bool RayClosest(WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
                 const QueryFilter& filter, RaycastHit& hit) {
     const btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
     RayCallback cb(filter, from, to, false);
-    world.world().rayTest(from, to, cb);
+    BroadphaseRay walk(from, to, cb);
+    world.world().getBroadphase()->rayTest(from, to, walk);
     auto hits = cb.hits.Sorted(direction, distance);
     if (hits.empty()) return false;
     hit = hits.front();
     return true;
 }
 
-std::vector<RaycastHit> RayAll(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
+std::vector<RaycastHit> RayAll(WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
                                const QueryFilter& filter) {
     const btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
     RayCallback cb(filter, from, to, true);
-    world.world().rayTest(from, to, cb);
+    BroadphaseRay walk(from, to, cb);
+    world.world().getBroadphase()->rayTest(from, to, walk);
     return cb.hits.Sorted(direction, distance);
 }
 

@@ -31,9 +31,9 @@ struct Penetration {
 float Reach(const WorldImpl& world, const Vector3& origin, float maxDistance, float padding);
 
 // `direction` must be normalised.
-bool RayClosest(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
+bool RayClosest(WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
                 const QueryFilter& filter, RaycastHit& hit);
-std::vector<RaycastHit> RayAll(const WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
+std::vector<RaycastHit> RayAll(WorldImpl& world, const Vector3& origin, const Vector3& direction, float distance,
                                const QueryFilter& filter);
 
 // `skipReceding` ignores contacts at the start that the shape moves away from or along (a

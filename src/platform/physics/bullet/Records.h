@@ -53,6 +53,7 @@ struct RigidbodyBody {
     std::vector<ColliderBody*> children;  // by compound child index
     Vector3 comOffset{0.0f};              // centre of mass from the object's origin, rotated frame
     uint64_t syncedVersion = 0;
+    int syncedLayer = -1;
     Vector3 preStepVelocity{0.0f};
     bool solid = false;  // has at least one non-trigger collider
 };

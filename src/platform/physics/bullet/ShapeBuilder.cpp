@@ -58,6 +58,7 @@ BuiltShape BuildSphere(const ColliderShape& s, const Vector3& scale) {
     const float r = std::max(std::fabs(s.radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}),
                              kMinExtent);
     out.shape = std::make_unique<btSphereShape>(r);
+    out.sphereRadius = r;
     out.convex = true;
     out.minHalfExtent = r;
     return out;

@@ -23,6 +23,7 @@ struct BuiltShape {
     bool isMesh = false;   // a static triangle mesh: never part of a dynamic body
     bool upright = false;  // ignores the object's rotation
     Vector3 boxHalf{0.0f}; // scaled half extents of a box collider, zero otherwise
+    float sphereRadius = 0.0f;  // scaled radius of a sphere collider, zero otherwise
     // Smallest half extent (continuous collision thresholds).
     float minHalfExtent = 0.0f;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -39,6 +40,7 @@ WorldImpl::WorldImpl()
     // Only moved objects get new bounds; syncing does that for the ones Transforms move.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(btVector3(0, 0, 0));
+    matrixRevision_ = Physics::settings().matrixRevision();
 }
 
 WorldImpl::~WorldImpl() {
@@ -177,7 +179,18 @@ void WorldImpl::RestMovedObstacles() {
 
 void WorldImpl::Bounds(btVector3& min, btVector3& max) const { broadphase_->getBroadphaseAabb(min, max); }
 
+void WorldImpl::RepairAll() {
+    for (auto& c : colliders_) {
+        if (c->inWorld && IsObstacle(*c)) RefreshCollider(*c);
+    }
+    for (auto& b : bodies_) RebuildCompound(*b);
+}
+
 void WorldImpl::Step(float dt, const PhysicsSettings& settings) {
+    if (settings.matrixRevision() != matrixRevision_) {
+        matrixRevision_ = settings.matrixRevision();
+        RepairAll();
+    }
     SyncTransforms();
     const btVector3 g = ToBt(settings.gravity);
     for (auto& b : bodies_) {
@@ -317,6 +330,7 @@ void WorldImpl::RebuildCompound(RigidbodyBody& b) {
     b.body->setWorldTransform(placement);
     b.body->setInterpolationWorldTransform(placement);
     b.syncedVersion = b.rigidbody->transform().version();
+    b.syncedLayer = b.rigidbody->gameObject().layer();
     world_->addRigidBody(b.body.get(), kGroupBody, b.solid ? (kGroupObstacle | kGroupBody) : 0);
     ApplyBodyProperties(b);
     b.body->activate(true);
@@ -347,6 +361,10 @@ void WorldImpl::ApplyBodyProperties(RigidbodyBody& b) {
 
 void WorldImpl::SyncBody(RigidbodyBody& b) {
     const Transform& t = b.rigidbody->transform();
+    if (b.rigidbody->gameObject().layer() != b.syncedLayer) {
+        RebuildCompound(b);  // a fresh proxy, paired under the new layer
+        return;
+    }
     if (t.version() == b.syncedVersion) return;
     // Moved by hand: teleport, keeping the velocity.
     const btTransform placement = BodyPlacement(b);

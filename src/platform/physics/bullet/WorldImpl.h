@@ -75,6 +75,8 @@ private:
     void SyncBody(RigidbodyBody& b);
     void WriteBack();
     void RestMovedObstacles();
+    // Dynamics pairs are filtered when they form: after a matrix change every proxy is renewed.
+    void RepairAll();
     static btTransform BodyPlacement(const RigidbodyBody& b);
 
     std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -90,6 +92,7 @@ private:
     std::vector<std::unique_ptr<RigidbodyBody>> bodies_;
     std::vector<ColliderBody*> movedObstacles_;
     uint64_t nextSerial_ = 1;
+    uint64_t matrixRevision_ = 0;
 };
 
 }  // namespace hf::bt
