@@ -25,7 +25,7 @@ std::vector<const btCollisionObject*> OwnObjects(const CharacterController& self
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     bt::ColliderBody* rec = bt::WorldImpl::RecordOf(*this);
     if (!rec || !rec->inWorld || !isActiveAndEnabled()) return CollisionFlags::None;
-    if (glm::length(motion) < minMoveDistance_) return CollisionFlags::None;
+    if (!bt::Finite(motion) || glm::length(motion) < minMoveDistance_) return CollisionFlags::None;
     bt::WorldImpl& world = PhysicsWorld::Of(scene()).impl();
     world.Sync(*rec);
     auto& capsule = static_cast<btCapsuleShape&>(*rec->shape.shape);

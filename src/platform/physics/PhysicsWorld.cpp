@@ -27,7 +27,8 @@ bt::QueryFilter Filter(LayerMaskBits mask, QueryTriggerInteraction q) {
 bool Prepare(const bt::WorldImpl& world, const Vector3& origin, const Vector3& direction, float maxDistance,
              float padding, Vector3& dir, float& distance) {
     const float len = glm::length(direction);
-    if (!(len > 1e-8f) || !(maxDistance > 0.0f)) return false;
+    if (!(len > 1e-8f) || !(maxDistance > 0.0f) || !bt::Finite(origin) || !bt::Finite(direction)) return false;
+    if (!std::isfinite(padding)) return false;
     dir = direction / len;
     distance = bt::Reach(world, origin, maxDistance, padding);
     return distance > 0.0f;
@@ -146,6 +147,7 @@ bool PhysicsWorld::CheckCapsule(const Vector3& start, const Vector3& end, float 
 
 std::vector<Collider*> PhysicsWorld::OverlapCapsule(const Vector3& point0, const Vector3& point1, float radius,
                                                     LayerMaskBits mask, QueryTriggerInteraction triggers) const {
+    if (!bt::Finite(point0) || !bt::Finite(point1) || !std::isfinite(radius)) return {};
     btCapsuleShape capsule = MakeCapsule(point0, point1, radius);
     return ToColliders(bt::Overlap(*impl_, capsule, CapsulePlacement(point0, point1), Filter(mask, triggers)));
 }
@@ -157,6 +159,7 @@ bool PhysicsWorld::CheckSphere(const Vector3& position, float radius, LayerMaskB
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& position, float radius, LayerMaskBits mask,
                                                    QueryTriggerInteraction triggers) const {
+    if (!bt::Finite(position) || !std::isfinite(radius)) return {};
     btSphereShape sphere(std::max(radius, 1e-4f));
     return ToColliders(bt::Overlap(*impl_, sphere, bt::MakeTransform(position, Quat::identity), Filter(mask, triggers)));
 }
@@ -169,6 +172,7 @@ bool PhysicsWorld::CheckBox(const Vector3& center, const Vector3& halfExtents, c
 std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vector3& halfExtents,
                                                 const Quaternion& orientation, LayerMaskBits mask,
                                                 QueryTriggerInteraction triggers) const {
+    if (!bt::Finite(center) || !bt::Finite(halfExtents)) return {};
     btBoxShape box(bt::ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
     box.setMargin(std::min(0.01f, 0.2f * std::min({std::fabs(halfExtents.x), std::fabs(halfExtents.y), std::fabs(halfExtents.z), 0.2f})));
     return ToColliders(bt::Overlap(*impl_, box, bt::MakeTransform(center, orientation), Filter(mask, triggers)));

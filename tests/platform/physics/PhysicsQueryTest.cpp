@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsFixture.h"
 
@@ -217,6 +220,29 @@ TEST_F(PhysicsQueryTest, OverlapsListEveryColliderTouchingTheShape) {
               (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_FALSE(Physics::CheckCapsule(Vector3(0, 3, 0), Vector3(5, 3, 0), 0.5f));
     EXPECT_EQ(names(Physics::OverlapBox(Vector3(5, 0.9f, 0), Vector3(0.5f, 0.5f, 0.5f))), (std::vector<std::string>{"c"}));
+}
+
+TEST_F(PhysicsQueryTest, AColliderMovedToANonFinitePlaceIsReportedOnceAndLeftWhereItWas) {
+    GameObject* lost = nullptr;
+    Load([&](Scene& s) {
+        lost = &Box(s, "lost", Vector3(0, 0, 5), Vector3(1, 1, 1));
+        Box(s, "other", Vector3(3, 0, 5), Vector3(1, 1, 1));
+    });
+    LogCapture log;
+    lost->transform().SetPosition(Vector3(std::nanf(""), 0, 0));
+    Step(3);
+    lost->transform().SetPosition(Vector3(0, std::numeric_limits<float>::infinity(), 0));
+    Step();
+    EXPECT_EQ(log.Count("Collider 'lost' is at a non-finite position", LogLevel::Error), 1);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+    EXPECT_TRUE(Physics::Raycast(Vector3(3, 0, 0), Vector3(0, 0, 1)));
+    EXPECT_FALSE(Physics::Raycast(Vector3(std::nanf(""), 0, 0), Vector3(0, 0, 1)));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, std::nanf(""), 0), 1.0f).empty());
+    lost->transform().SetPosition(Vector3(0, 0, 8));
+    Step();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
 }
 
 TEST_F(PhysicsQueryTest, QueriesWithoutAnActiveSceneOrDegenerateInputFindNothing) {

@@ -36,6 +36,7 @@ struct ColliderBody {
     bool trigger = false;  // as added to the broadphase
     bool inWorld = false;
     bool movedThisStep = false;
+    bool warnedNotFinite = false;
     // Fast movers: the placement at the end of the previous step.
     btTransform lastStep;
     bool sweepValid = false;

@@ -112,7 +112,9 @@ void WorldImpl::AddToBroadphase(ColliderBody& c) {
     if (!obstacle) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     c.object.setCollisionFlags(flags);
     c.object.setCollisionShape(c.shape.shape.get());
-    c.object.setWorldTransform(PlacementOf(c));
+    const btTransform placement = PlacementOf(c);
+    // A non-finite placement would poison the broadphase; the origin stands in until it is sane.
+    c.object.setWorldTransform(Finite(ToHf(placement.getOrigin())) ? placement : btTransform::getIdentity());
     const int group = obstacle ? kGroupObstacle : kGroupQueryOnly;
     const int mask = obstacle ? kGroupBody : 0;
     world_->addCollisionObject(&c.object, group, mask);
@@ -154,7 +156,13 @@ void WorldImpl::Sync(ColliderBody& c, bool force) {
     }
     c.syncedLayer = layer;
     if (!c.inWorld) return;
-    c.object.setWorldTransform(PlacementOf(c));
+    const btTransform placement = PlacementOf(c);
+    if (!Finite(ToHf(placement.getOrigin()))) {
+        if (!c.warnedNotFinite) Log::Error("Collider '" + c.collider->gameObject().name() + "' is at a non-finite position; it stays where it was");
+        c.warnedNotFinite = true;
+        return;
+    }
+    c.object.setWorldTransform(placement);
     world_->updateSingleAabb(&c.object);
     if (IsObstacle(c) && !c.movedThisStep) {
         // Awake for one step, so dynamic bodies it moved into wake up and get pushed.
@@ -326,7 +334,8 @@ void WorldImpl::RebuildCompound(RigidbodyBody& b) {
     shape->calculateLocalInertia(mass, inertia);
     b.body->setMassProps(mass, inertia);
     b.body->updateInertiaTensor();
-    const btTransform placement = BodyPlacement(b);
+    btTransform placement = BodyPlacement(b);
+    if (!Finite(ToHf(placement.getOrigin()))) placement = btTransform::getIdentity();
     b.body->setWorldTransform(placement);
     b.body->setInterpolationWorldTransform(placement);
     b.syncedVersion = b.rigidbody->transform().version();
@@ -368,11 +377,12 @@ void WorldImpl::SyncBody(RigidbodyBody& b) {
     if (t.version() == b.syncedVersion) return;
     // Moved by hand: teleport, keeping the velocity.
     const btTransform placement = BodyPlacement(b);
+    b.syncedVersion = t.version();
+    if (!Finite(ToHf(placement.getOrigin()))) return;
     b.body->setWorldTransform(placement);
     b.body->setInterpolationWorldTransform(placement);
     b.body->activate(true);
     world_->updateSingleAabb(b.body.get());
-    b.syncedVersion = t.version();
 }
 
 }  // namespace hf::bt
