@@ -178,6 +178,25 @@ TEST_F(CharacterControllerTest, CannotBePushedThroughAWallAtAnySpeed) {
     }
 }
 
+TEST_F(CharacterControllerTest, ABlockPinningItAgainstAThinWallNeverPushesItThrough) {
+    CharacterController* cc = nullptr;
+    GameObject* block = nullptr;
+    Load([&](Scene& s) {
+        Floor(s);
+        Box(s, "wall", Vector3(0, 1.5f, 1.0f), Vector3(10, 3, 0.1f));  // near face at z = 0.95
+        block = &Box(s, "block", Vector3(0, 1, -1.5f), Vector3(10, 2, 2));  // face at z = -0.5
+        cc = &Character(s, Vector3(0, 0.1f, 0.4f));
+        walker->SetEnabled(false);
+    });
+    for (int i = 0; i < 30; ++i) {
+        block->transform().Translate(Vector3(0, 0, 0.05f), Space::World);
+        Step();
+        cc->Move(Vector3(0, -0.01f, 0));
+        // Its centre stays on the near side of the wall, whatever the block does.
+        ASSERT_LT(Feet().z, 0.95f) << "step " << i;
+    }
+}
+
 TEST_F(CharacterControllerTest, RandomDashesInsideARoomNeverLeaveItOrSinkIntoAWall) {
     // Long walls, a pillar and a low block: grazing slides, corners, creases and steps.
     CharacterController* cc = nullptr;

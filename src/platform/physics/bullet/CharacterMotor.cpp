@@ -66,9 +66,34 @@ Vector3 CharacterMotor::Recover(Vector3 centre) const {
             if (p.depth > 1e-4f && (!deepest || p.depth > deepest->depth)) deepest = &p;
         }
         if (!deepest) break;
-        centre += Vec3::Normalized(deepest->normal) * (deepest->depth + 1e-4f);
+        const Vector3 push = RecoveryPush(centre, found, *deepest);
+        if (glm::length(push) < kEpsilon) break;  // squeezed: any way out goes into something
+        centre += push;
     }
     return centre;
+}
+
+Vector3 CharacterMotor::RecoveryPush(const Vector3& centre, const std::vector<Penetration>& found,
+                                     const Penetration& deepest) const {
+    // Out of the deepest overlap, but never deeper into another one...
+    Vector3 planes[8];
+    int count = 0;
+    QueryFilter free = filter_;
+    for (const Penetration& p : found) {
+        free.exclude.push_back(&p.other->object);
+        if (&p != &deepest && count < 8) planes[count++] = Vec3::Normalized(p.normal);
+    }
+    Vector3 push = Clip(Vec3::Normalized(deepest.normal) * (deepest.depth + 1e-4f), planes, count);
+    const float len = glm::length(push);
+    if (len < kEpsilon) return Vector3(0.0f);
+    // ...and swept, so it stops short of what it does not overlap yet (a thin wall behind):
+    // a push never carries the capsule through anything.
+    RaycastHit hit;
+    const Vector3 dir = push / len;
+    if (SweepClosest(world_, shape_, MakeTransform(centre, Quat::identity), dir, len + settings_.skinWidth, free, true, hit)) {
+        return dir * std::clamp(hit.distance - settings_.skinWidth, 0.0f, len);
+    }
+    return push;
 }
 
 Vector3 CharacterMotor::SlideAlong(const Vector3& remaining, const Vector3& n) const {

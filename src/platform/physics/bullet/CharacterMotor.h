@@ -2,6 +2,8 @@
 // Move-and-slide of an upright capsule through a world, built on capsule sweeps. Internal;
 // CharacterController is the component that uses it. Positions are capsule centres.
 #include "platform/physics/CharacterController.h"
+#include <vector>
+
 #include "platform/physics/bullet/Queries.h"
 
 namespace hf::bt {
@@ -22,12 +24,14 @@ public:
     // `shape` is the capsule, `filter` what it may touch (it must exclude the capsule itself).
     CharacterMotor(WorldImpl& world, btCapsuleShape& shape, QueryFilter filter, MotorSettings settings);
 
-    // Pushes the capsule out of what it overlaps (a few passes, deepest overlap first).
+    // Pushes the capsule out of what it overlaps (a few passes, deepest overlap first), never
+    // deeper into another overlap and never through a collider it does not overlap.
     Vector3 Recover(Vector3 centre) const;
     // `wasGrounded`: the previous move touched the ground (steps are taken only then).
     MotorResult Move(const Vector3& centre, const Vector3& motion, bool wasGrounded) const;
 
 private:
+    Vector3 RecoveryPush(const Vector3& centre, const std::vector<Penetration>& found, const Penetration& deepest) const;
     MotorResult Slide(Vector3 centre, const Vector3& motion) const;
     bool TryStep(const Vector3& centre, const Vector3& motion, MotorResult& out) const;
     bool OnStepEdge(const RaycastHit& hit, const Vector3& heading) const;
