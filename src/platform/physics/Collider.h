@@ -30,7 +30,7 @@ public:
     // A fast mover (a bullet) is tested along its path since the previous physics step, so a
     // trigger it passed through within one step still reports an enter, and an exit the step
     // after. A move longer than PhysicsSettings::fastMoverTeleportDistance counts as a
-    // teleport and is not swept. Box, sphere and capsule colliders only.
+    // teleport and is not swept. Spheres, capsules and boxes up to 16 units long only.
     bool fastMover() const { return fastMover_; }
     void SetFastMover(bool on);
     // Forgets the previous position, so the next step does not sweep from it (call after

@@ -202,12 +202,10 @@ public:
             return m_closestHitFraction;
         }
         hits.Offer(c, r.m_hitFraction, r.m_hitPointLocal, ToBt(SurfaceNormal(*c, ToHf(r.m_hitPointLocal), ToHf(normal))));
-        found = true;
         if (!all_) m_closestHitFraction = r.m_hitFraction;
         return m_closestHitFraction;
     }
     HitSet hits;
-    bool found = false;
 
 private:
     const QueryFilter& filter_;
