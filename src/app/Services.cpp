@@ -3,6 +3,8 @@
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/PhysicsService.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiService.h"
 #include "platform/window/Window.h"
@@ -21,7 +23,9 @@ void AddServices(Engine& engine, const AppOptions& options) {
     // 3. UI event routing
     engine.AddService<UiService>();
     // 4. physics
+    engine.AddService<PhysicsService>();
     // 5. navigation
+    engine.AddService<NavigationService>();
     // 6. audio: mixes every voice for the frame in its Render hook (silent when headless)
     engine.AddService<AudioService>();
     // 7. rendering (windowed runs only)

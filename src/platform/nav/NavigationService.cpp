@@ -1,0 +1,21 @@
+#include "platform/nav/NavigationService.h"
+
+#include "platform/core/Scene.h"
+#include "platform/nav/NavMeshWorld.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace hf {
+
+void NavigationService::OnSceneActivated(Scene& scene) {
+    // A scene without colliders has nothing to walk on; one with agents still gets a try so
+    // they report that they are off the mesh.
+    if (!scene.findExtension<PhysicsWorld>() && !scene.findExtension<NavMeshWorld>()) return;
+    NavMeshWorld& nav = NavMeshWorld::Of(scene);
+    if (nav.settings().buildOnActivate) nav.Build(scene);
+}
+
+void NavigationService::Animate(Scene& scene, float dt) {
+    if (auto* nav = scene.findExtension<NavMeshWorld>()) nav->UpdateAgents(dt);
+}
+
+}  // namespace hf

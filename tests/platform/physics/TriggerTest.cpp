@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/physics/PhysicsFixture.h"
+
+namespace hf::testing {
+namespace {
+
+class TriggerTest : public PhysicsFixture {
+protected:
+    // Lines of the journal that mention `what`, in order.
+    std::vector<std::string> Lines(const std::string& what) const {
+        std::vector<std::string> out;
+        for (const auto& line : journal) {
+            if (line.find(what) != std::string::npos) out.push_back(line);
+        }
+        return out;
+    }
+    int CountOf(const std::string& line) const {
+        return static_cast<int>(std::count(journal.begin(), journal.end(), line));
+    }
+};
+
+// Moves its object by `velocity` every frame (bullets, bodies pushed by scripts).
+class Mover : public Component {
+public:
+    explicit Mover(Vector3 v) : velocity(v) {}
+    void Update() override { transform().Translate(velocity * Time::deltaTime(), Space::World); }
+    Vector3 velocity;
+};
+
+TEST_F(TriggerTest, ABodyWalkingThroughAZoneGetsEnterThenStayEachStepThenExit) {
+    GameObject* walker = nullptr;
+    Load([&](Scene& s) {
+        Box(s, "zone", Vector3(0, 0, 0), Vector3(2, 2, 2), 0, true).AddComponent<ContactJournal>(journal);
+        walker = &Sphere(s, "walker", Vector3(-3, 0, 0), 0.5f);
+        walker->AddComponent<ContactJournal>(journal);
+        walker->AddComponent<Mover>(Vector3(6, 0, 0));  // 0.1 per frame
+    });
+    Step(60);
+    // Overlapping while |x| < 1.5: about 30 steps.
+    EXPECT_EQ(CountOf("zone TriggerEnter walker"), 1);
+    EXPECT_EQ(CountOf("walker TriggerEnter zone"), 1);
+    EXPECT_EQ(CountOf("zone TriggerExit walker"), 1);
+    EXPECT_EQ(CountOf("walker TriggerExit zone"), 1);
+    EXPECT_NEAR(CountOf("zone TriggerStay walker"), 29, 1);
+    // Enter first, exit last, stays in between, and never two callbacks of one kind in a step.
+    const auto seq = Lines("zone Trigger");
+    ASSERT_GE(seq.size(), 3u);
+    EXPECT_EQ(seq.front(), "zone TriggerEnter walker");
+    EXPECT_EQ(seq.back(), "zone TriggerExit walker");
+    for (size_t i = 1; i + 1 < seq.size(); ++i) EXPECT_EQ(seq[i], "zone TriggerStay walker");
+}
+
+TEST_F(TriggerTest, EveryLiveComponentOfBothObjectsHearsAndDisabledOnesDoNot) {
+    Journal second;
+    ContactJournal* muted = nullptr;
+    Load([&](Scene& s) {
+        GameObject& zone = Box(s, "zone", Vector3(0), Vector3(2, 2, 2), 0, true);
+        zone.AddComponent<ContactJournal>(journal);
+        zone.AddComponent<ContactJournal>(second);
+        muted = &zone.AddComponent<ContactJournal>(second);
+        Sphere(s, "ball", Vector3(0), 0.5f).AddComponent<ContactJournal>(journal);
+    });
+    muted->SetEnabled(false);
+    Step();
+    EXPECT_EQ(CountOf("zone TriggerEnter ball"), 1);
+    EXPECT_EQ(CountOf("ball TriggerEnter zone"), 1);
+    EXPECT_EQ(second, (Journal{"zone TriggerEnter ball"}));
+}
+
+struct FastCase {
+    const char* name;
+    bool fastMover;
+    int expectedEnters;
+};
+
+TEST_F(TriggerTest, ABulletCrossingAThinTriggerWithinOneStepReportsOneEnterWhenMarkedFast) {
+    const FastCase cases[] = {{"fast mover", true, 1}, {"plain collider", false, 0}};
+    for (const FastCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        Load(
+            [&](Scene& s) {
+                Box(s, "pane", Vector3(0, 0, 0), Vector3(4, 4, 0.5f), 0, true).AddComponent<ContactJournal>(journal);
+                GameObject& bullet = Sphere(s, "bullet", Vector3(0, 0, -1.1f), 0.1f, true);
+                bullet.GetComponent<SphereCollider>()->SetFastMover(c.fastMover);
+                bullet.AddComponent<ContactJournal>(journal);
+                bullet.AddComponent<Mover>(Vector3(0, 0, 120));  // 2 units per step
+            },
+            c.name);
+        Step(4);
+        EXPECT_EQ(CountOf("pane TriggerEnter bullet"), c.expectedEnters);
+        EXPECT_EQ(CountOf("bullet TriggerEnter pane"), c.expectedEnters);
+        EXPECT_EQ(CountOf("pane TriggerExit bullet"), c.expectedEnters);
+        EXPECT_EQ(CountOf("pane TriggerStay bullet"), 0);
+        if (c.expectedEnters == 1) {
+            // Enter on the crossing step, exit on the next one.
+            ASSERT_EQ(Lines("pane Trigger").size(), 2u);
+        }
+    }
+}
+
+TEST_F(TriggerTest, AFastMoverTeleportedFarDoesNotSweepTheWayBetween) {
+    GameObject* bullet = nullptr;
+    Load([&](Scene& s) {
+        Box(s, "wall", Vector3(0, 0, 5), Vector3(4, 4, 0.2f)).AddComponent<ContactJournal>(journal);
+        bullet = &Sphere(s, "bullet", Vector3(0, 0, -10), 0.1f, true);
+        bullet->GetComponent<SphereCollider>()->SetFastMover(true);
+        bullet->AddComponent<ContactJournal>(journal);
+    });
+    Step();
+    bullet->transform().SetPosition(Vector3(0, 0, 20));  // past the wall, 30 units away
+    Step();
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    // A short hop across the wall counts, unless the sweep was reset first.
+    bullet->transform().SetPosition(Vector3(0, 0, 4));
+    Step();
+    bullet->transform().SetPosition(Vector3(0, 0, 6));
+    bullet->GetComponent<SphereCollider>()->ResetSweep();
+    Step();
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    bullet->transform().SetPosition(Vector3(0, 0, 4));
+    Step();
+    EXPECT_EQ(CountOf("bullet TriggerEnter wall"), 1);
+    EXPECT_EQ(CountOf("wall TriggerEnter bullet"), 1);
+}
+
+TEST_F(TriggerTest, DisablingOrDeactivatingInsideATriggerDropsThePairWithoutExit) {
+    struct Case {
+        const char* name;
+        void (*leave)(GameObject&);
+        void (*back)(GameObject&);
+    };
+    const Case cases[] = {
+        {"collider disabled", [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(false); },
+         [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(true); }},
+        {"object deactivated", [](GameObject& g) { g.SetActive(false); }, [](GameObject& g) { g.SetActive(true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject* bot = nullptr;
+        GameObject* zone = nullptr;
+        Load(
+            [&](Scene& s) {
+                zone = &Box(s, "zone", Vector3(0), Vector3(4, 4, 4), 0, true);
+                zone->AddComponent<ContactJournal>(journal);
+                bot = &Box(s, "bot", Vector3(0), Vector3(1, 2, 1));
+                bot->AddComponent<ContactJournal>(journal);
+            },
+            c.name);
+        Step(3);
+        ASSERT_EQ(CountOf("zone TriggerEnter bot"), 1);
+        c.leave(*bot);
+        Step(3);
+        EXPECT_EQ(CountOf("zone TriggerExit bot"), 0);
+        EXPECT_EQ(CountOf("bot TriggerExit zone"), 0);
+        EXPECT_EQ(CountOf("zone TriggerStay bot"), 2);
+        EXPECT_EQ(scene().findExtension<PhysicsWorld>()->triggerPairCount(), 0);
+        // Back inside, it enters again.
+        c.back(*bot);
+        Step();
+        EXPECT_EQ(CountOf("zone TriggerEnter bot"), 2);
+    }
+}
+
+// Disables the other side's collider when it enters (a bot's hit volume switched off at death).
+class Killer : public Component {
+public:
+    void OnTriggerEnter(Collider& other) override { other.SetEnabled(false); }
+};
+
+TEST_F(TriggerTest, AColliderDisabledByTheFirstSidesCallbackIsNotReportedToTheSecond) {
+    Load([&](Scene& s) {
+        GameObject& bullet = Sphere(s, "bullet", Vector3(0), 0.1f, true);
+        bullet.GetComponent<SphereCollider>()->SetFastMover(true);
+        bullet.AddComponent<Killer>();
+        Box(s, "bot", Vector3(0), Vector3(1, 2, 1)).AddComponent<ContactJournal>(journal);
+    });
+    Step(2);
+    // The fast mover's side runs first and switches the bot's collider off.
+    EXPECT_TRUE(journal.empty()) << journal.front();
+}
+
+TEST_F(TriggerTest, IgnoredLayerPairsNeverTrigger) {
+    Physics::IgnoreLayerCollision(8, 9);
+    Load([&](Scene& s) {
+        Box(s, "zone", Vector3(0), Vector3(4, 4, 4), 8, true).AddComponent<ContactJournal>(journal);
+        Box(s, "same", Vector3(0), Vector3(1, 1, 1), 9).AddComponent<ContactJournal>(journal);
+        Box(s, "other", Vector3(0), Vector3(1, 1, 1), 10).AddComponent<ContactJournal>(journal);
+    });
+    Step();
+    EXPECT_EQ(CountOf("zone TriggerEnter same"), 0);
+    EXPECT_EQ(CountOf("zone TriggerEnter other"), 1);
+    EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+}
+
+}  // namespace
+}  // namespace hf::testing
