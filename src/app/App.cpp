@@ -26,7 +26,13 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
 
-std::string DefaultScene(const SceneManager& scenes) { return scenes.Has("intro") ? "intro" : "empty"; }
+// The intro once the front end exists; until then the sandbox showcase.
+std::string DefaultScene(const SceneManager& scenes) {
+    for (const char* name : {"intro", "sandbox"}) {
+        if (scenes.Has(name)) return name;
+    }
+    return "empty";
+}
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string out;
