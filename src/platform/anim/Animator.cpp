@@ -278,6 +278,8 @@ void Animator::SampleRun(StateRun& run, std::vector<Sample>& out) {
     } else {
         t = Mathf::Clamp(run.time, 0.0f, s.length);
     }
+    // Poses first, so a tween of the same bone wins.
+    SamplePose(s.pose, t, out);
     for (size_t i = 0; i < s.tweens.size(); ++i) SampleTween(run, i, s.tweens[i], t, out);
 
     // The last key at or before t of every path.
@@ -291,7 +293,6 @@ void Animator::SampleRun(StateRun& run, std::vector<Sample>& out) {
     for (const ActiveKey* key : latest) {
         if (GameObject* go = Resolve(key->path)) out.push_back({go, Channel::Active, Vector4(key->active ? 1.0f : 0.0f)});
     }
-    SamplePose(s.pose, t, out);
 }
 
 void Animator::SampleTween(StateRun& run, size_t index, const TweenTrack& tween, float t, std::vector<Sample>& out) {
@@ -328,7 +329,10 @@ void Animator::SampleTween(StateRun& run, size_t index, const TweenTrack& tween,
 }
 
 void Animator::SamplePose(const PoseTrack& pose, float t, std::vector<Sample>& out) {
-    if (pose.empty()) return;
+    if (pose.empty()) {
+        WriteRestPose({}, out);
+        return;
+    }
     const auto& keys = pose.keys;
     auto next = std::upper_bound(keys.begin(), keys.end(), t, [](float x, const PoseKey& k) { return x < k.time; });
     const PoseKey& k1 = next == keys.end() ? keys.back() : *next;
@@ -360,6 +364,14 @@ void Animator::SamplePose(const PoseTrack& pose, float t, std::vector<Sample>& o
         const Quaternion q1 = e1 ? Quat::Euler(*e1) : rest;
         const Quaternion keyed = Quat::Slerp(q0, q1, u);
         out.push_back({go, Channel::Rotation, FromQuat(Quat::Slerp(rest, keyed, pose.weight))});
+    }
+    WriteRestPose(bones, out);
+}
+
+void Animator::WriteRestPose(const std::vector<const std::string*>& keyed, std::vector<Sample>& out) {
+    for (const auto& [path, rest] : rest_) {
+        if (std::any_of(keyed.begin(), keyed.end(), [&](const std::string* b) { return *b == path; })) continue;
+        if (GameObject* go = Resolve(path)) out.push_back({go, Channel::Rotation, FromQuat(rest)});
     }
 }
 

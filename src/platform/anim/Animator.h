@@ -12,9 +12,14 @@
 // Each advance: the running states' times move on; transitions are checked (see
 // AnimatorController.h; at most one a frame); the tracks are sampled (a cross-fade blends
 // the outgoing state's values into the incoming one's over the transition's duration); then
-// the animation events whose time was reached are called, in time order. An event reached
-// in the frame a state is entered by Play fires that frame; a state entered by a transition
-// starts its time at 0 and raises its events from the next frame on.
+// the animation events whose time was reached are called (the incoming state's first, each
+// state's in time order). An event reached in the frame a state is entered by Play fires that
+// frame; a state entered by a transition starts its time at 0 and raises its events from the
+// next frame on.
+//
+// Poses describe the whole figure: a bone some state posed goes back to its rest rotation in a
+// state that does not key it (so a bot that stood up from its death pose runs upright), blended
+// over a cross-fade. Other tracks leave what they moved where they left it.
 //
 // Errors (no controller, unknown state or parameter, a parameter of another type, a track
 // path that finds nothing, an event nobody bound) write one line per animator and name and
@@ -111,6 +116,8 @@ private:
     void SampleRun(StateRun& run, std::vector<Sample>& out);
     void SampleTween(StateRun& run, size_t index, const TweenTrack& tween, float t, std::vector<Sample>& out);
     void SamplePose(const PoseTrack& pose, float t, std::vector<Sample>& out);
+    // Bones posed before but not keyed by the state return to rest.
+    void WriteRestPose(const std::vector<const std::string*>& keyed, std::vector<Sample>& out);
     void Apply(const std::vector<Sample>& from, std::vector<Sample> to, float weight);
     void Write(const Sample& s);
     Vector4 Read(GameObject& target, Channel channel);

@@ -234,5 +234,31 @@ TEST_F(AnimationTracksTest, WalkPoseSwingsTheLegsBackAndForthEachLoop) {
     EXPECT_NEAR(pitch("LegL"), -30.0f, 0.05f);
 }
 
+TEST_F(AnimationTracksTest, BoneLeftOutOfTheNextStatesPoseReturnsToRest) {
+    auto controller = AnimatorController::Builder()
+                          .State("run", 1.0f).Loop().Pose(0.0f, {{"LegL", {30, 0, 0}}})
+                          .State("dead", 0.5f).Pose(0.0f, {}).Pose(0.5f, {{"Body", {-90, 0, 0}}})
+                          .AnyState("dead").OnBool("dead", true)
+                          .Transition("dead", "run").OnBool("dead", false).Duration(0.5f)
+                          .Build();
+    Animator* a = nullptr;
+    Load([&](Scene& s) {
+        a = &Animated(s, controller, {"Body", "LegL"});
+        Child(*a, "Body").SetLocalEulerAngles(Vector3(0, 10, 0));
+    });
+    const Quaternion rest = Child(*a, "Body").localRotation();
+    const float lying = Quat::Angle(rest, Quat::Euler(-90, 0, 0));
+    a->SetBool("dead", true);
+    Step(40);
+    EXPECT_NEAR(Quat::Angle(Child(*a, "Body").localRotation(), rest), lying, 0.05f);
+    EXPECT_NEAR(Quat::Angle(Child(*a, "LegL").localRotation(), Quat::identity), 0.0f, 0.05f);
+    a->SetBool("dead", false);
+    Step(16);  // a quarter second into the half-second fade back
+    EXPECT_NEAR(Quat::Angle(Child(*a, "Body").localRotation(), rest), lying * 0.5f, 0.5f);
+    Step(30);
+    EXPECT_NEAR(Quat::Angle(Child(*a, "Body").localRotation(), rest), 0.0f, 0.05f);
+    EXPECT_NEAR(Mathf::DeltaAngle(0.0f, Child(*a, "LegL").localEulerAngles().x), 30.0f, 0.05f);
+}
+
 }  // namespace
 }  // namespace hf::testing
