@@ -209,6 +209,14 @@ void Animator::CheckTransitions() {
                 if (auto* p = const_cast<AnimatorParameter*>(FindParam(c.parameter))) p->boolValue = false;
             }
         }
+        if (t.duration <= 0.0f) {
+            // The state is left this frame and never sampled again: write where it got to (its
+            // end values when it has played out), so a finished effect does not stop one frame
+            // short of its end.
+            std::vector<Sample> last;
+            SampleRun(current_, last);
+            Apply({}, std::move(last), 1.0f);
+        }
         StartTransition(t);
         return;
     }

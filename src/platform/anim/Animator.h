@@ -11,7 +11,9 @@
 //
 // Each advance: the running states' times move on; transitions are checked (see
 // AnimatorController.h; at most one a frame); the tracks are sampled (a cross-fade blends
-// the outgoing state's values into the incoming one's over the transition's duration); then
+// the outgoing state's values into the incoming one's over the transition's duration; a state
+// left without a fade is sampled once more where it got to, so a state that has played out
+// leaves its tracks at their end values); then
 // the animation events whose time was reached are called (the incoming state's first, each
 // state's in time order). An event reached in the frame a state is entered by Play fires that
 // frame; a state entered by a transition starts its time at 0 and raises its events from the
