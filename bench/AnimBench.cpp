@@ -28,7 +28,8 @@ std::shared_ptr<const AnimatorController> Figure() {
 void BM_AnimationPhaseOfFigures(benchmark::State& state) {
     Log::SetEcho(false);
     Engine engine;
-    engine.AddService<AnimationService>();
+    // The second argument 0 leaves the service out: the cost of the frame around it.
+    if (state.range(1) != 0) engine.AddService<AnimationService>();
     const int count = static_cast<int>(state.range(0));
     const auto controller = Figure();
     engine.scenes().Register("figures", [&](Scene& s) {
@@ -52,8 +53,12 @@ void BM_AnimationPhaseOfFigures(benchmark::State& state) {
     });
     engine.scenes().LoadNow("figures");
     for (auto _ : state) engine.Step(1.0 / 60.0);
-    state.SetLabel("figures = argument");
+    state.SetLabel("figures, animated");
 }
-BENCHMARK(BM_AnimationPhaseOfFigures)->Arg(20)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AnimationPhaseOfFigures)
+    ->Args({20, 1})
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

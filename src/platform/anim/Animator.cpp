@@ -215,7 +215,7 @@ void Animator::CheckTransitions() {
             // short of its end.
             std::vector<Sample> last;
             SampleRun(current_, last);
-            Apply({}, std::move(last), 1.0f);
+            Apply({}, last, 1.0f);
         }
         StartTransition(t);
         return;
@@ -263,15 +263,16 @@ void Animator::Advance(float dt) {
     }
     CheckTransitions();
 
-    std::vector<Sample> incoming;
-    SampleRun(current_, incoming);
-    std::vector<Sample> outgoing;
+    // Sampling runs no game code, so the buffers can be reused frame after frame.
+    incoming_.clear();
+    outgoing_.clear();
+    SampleRun(current_, incoming_);
     float weight = 1.0f;
     if (previous_.state >= 0) {
-        SampleRun(previous_, outgoing);
+        SampleRun(previous_, outgoing_);
         weight = Mathf::Clamp01(fadeElapsed_ / fadeDuration_);
     }
-    Apply(outgoing, std::move(incoming), weight);
+    Apply(outgoing_, incoming_, weight);
     Fire(events);
 }
 
@@ -387,7 +388,7 @@ Quaternion Animator::RestRotation(const std::string& path, GameObject& bone) {
     return rest_.try_emplace(path, bone.transform().localRotation()).first->second;
 }
 
-void Animator::Apply(const std::vector<Sample>& from, std::vector<Sample> to, float weight) {
+void Animator::Apply(const std::vector<Sample>& from, std::vector<Sample>& to, float weight) {
     std::vector<bool> matched(from.size(), false);
     for (Sample& s : to) {
         for (size_t i = 0; i < from.size(); ++i) {

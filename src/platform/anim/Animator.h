@@ -120,7 +120,8 @@ private:
     void SamplePose(const PoseTrack& pose, float t, std::vector<Sample>& out);
     // Bones posed before but not keyed by the state return to rest.
     void WriteRestPose(const std::vector<const std::string*>& keyed, std::vector<Sample>& out);
-    void Apply(const std::vector<Sample>& from, std::vector<Sample> to, float weight);
+    // Blends `to` with the matching samples of `from` in place, then writes both.
+    void Apply(const std::vector<Sample>& from, std::vector<Sample>& to, float weight);
     void Write(const Sample& s);
     Vector4 Read(GameObject& target, Channel channel);
     GameObject* Resolve(const std::string& path);
@@ -139,6 +140,8 @@ private:
     std::unordered_map<std::string, Ref<GameObject>> paths_;
     std::unordered_map<std::string, Quaternion> rest_;
     std::unordered_set<std::string> reported_;
+    std::vector<Sample> incoming_;
+    std::vector<Sample> outgoing_;
 };
 
 }  // namespace hf
