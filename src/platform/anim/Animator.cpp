@@ -251,7 +251,10 @@ void Animator::Advance(float dt) {
     if (!controller_ || controller_->states().empty() || controller_->defaultState() < 0) return;
     // A callback may swap the controller; keep this one alive until the frame is done.
     const std::shared_ptr<const AnimatorController> keep = controller_;
-    if (current_.state < 0) Enter(controller_->defaultState(), 0.0f, true);
+    if (current_.state < 0) {
+        CaptureRestPose();
+        Enter(controller_->defaultState(), 0.0f, true);
+    }
 
     const float scaled = dt * speed;
     std::vector<std::string> events;
@@ -381,6 +384,17 @@ void Animator::WriteRestPose(const std::vector<const std::string*>& keyed, std::
     for (const auto& [path, rest] : rest_) {
         if (std::any_of(keyed.begin(), keyed.end(), [&](const std::string* b) { return *b == path; })) continue;
         if (GameObject* go = Resolve(path)) out.push_back({go, Channel::Rotation, FromQuat(rest)});
+    }
+}
+
+void Animator::CaptureRestPose() {
+    for (const AnimatorState& state : controller_->states()) {
+        for (const PoseKey& key : state.pose.keys) {
+            for (const auto& [bone, euler] : key.pose) {
+                if (rest_.count(bone)) continue;
+                if (GameObject* go = Resolve(bone)) RestRotation(bone, *go);
+            }
+        }
     }
 }
 

@@ -19,9 +19,10 @@
 // frame; a state entered by a transition starts its time at 0 and raises its events from the
 // next frame on.
 //
-// Poses describe the whole figure: a bone some state posed goes back to its rest rotation in a
-// state that does not key it (so a bot that stood up from its death pose runs upright), blended
-// over a cross-fade. Other tracks leave what they moved where they left it.
+// Poses describe the whole figure: every bone that any state of the controller poses is at
+// its rest rotation (the one it had before the animator's first frame) in a state that does
+// not key it, so a bot that stood up from its death pose runs upright; a cross-fade blends the
+// change. Other tracks leave what they moved where they left it.
 //
 // Errors (no controller, unknown state or parameter, a parameter of another type, a track
 // path that finds nothing, an event nobody bound) write one line per animator and name and
@@ -125,6 +126,9 @@ private:
     void Write(const Sample& s);
     Vector4 Read(GameObject& target, Channel channel);
     GameObject* Resolve(const std::string& path);
+    // Rest rotations of every bone the controller poses, taken before the first state plays, so
+    // no later change (a rig's aim, game code) is mistaken for the rest.
+    void CaptureRestPose();
     Quaternion RestRotation(const std::string& path, GameObject& bone);
     void Fire(const std::vector<std::string>& events);
     void ReportOnce(const std::string& key, const std::string& line, bool error = false);

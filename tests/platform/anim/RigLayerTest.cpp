@@ -78,5 +78,21 @@ TEST_F(RigLayerTest, DisabledLayerOrDestroyedBoneLeavesTheRigAlone) {
     EXPECT_EQ(rig->constraintCount(), 1);
 }
 
+TEST_F(RigLayerTest, AimNeverLeaksIntoTheAnimatorsRestPose) {
+    auto controller = AnimatorController::Builder()
+                          .State("idle", 1.0f).Loop()
+                          .State("wave", 1.0f).Loop().Pose(0.0f, {{"Arm", {0, 0, 40}}}).PoseWeight(0.5f)
+                          .Build();
+    Build(1.0f);
+    Animator& anim = arm->parent()->gameObject().AddComponent<Animator>(controller);
+    Step(5);  // idle holds the arm at rest; the rig turns it toward the target
+    EXPECT_NEAR(YawOfArm(), 90.0f, 0.05f);
+    rig->weight = 0.0f;
+    anim.Play("wave");
+    Step();
+    // Half of the wave from the arm's own rest, not from where the rig had turned it.
+    EXPECT_NEAR(Quat::Angle(arm->localRotation(), Quat::Euler(0, 0, 20)), 0.0f, 0.05f);
+}
+
 }  // namespace
 }  // namespace hf::testing
