@@ -32,8 +32,7 @@ void Animator::SetController(std::shared_ptr<const AnimatorController> controlle
     params_ = controller_ ? controller_->parameters() : std::vector<AnimatorParameter>{};
     current_ = {};
     previous_ = {};
-    paths_.clear();
-    rest_.clear();
+    // Rest rotations belong to the figure, not the controller: a swap keeps them.
 }
 
 std::string Animator::Who() const { return "Animator on '" + gameObject().name() + "'"; }

@@ -52,7 +52,7 @@ public:
     bool applyRootMotion = false;
 
     // Resets the parameters to the controller's defaults; the default state starts on the next
-    // advance.
+    // advance. Bones keep the rest rotations taken by an earlier controller.
     void SetController(std::shared_ptr<const AnimatorController> controller);
     const AnimatorController* controller() const { return controller_.get(); }
 
