@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
 #include "platform/input/InputService.h"
@@ -26,6 +27,8 @@ void AddServices(Engine& engine, const AppOptions& options) {
     engine.AddService<PhysicsService>();
     // 5. navigation
     engine.AddService<NavigationService>();
+    // 5b. animation: animators, then rig layers, after Update and routines, before LateUpdate
+    engine.AddService<AnimationService>();
     // 6. audio: mixes every voice for the frame in its Render hook (silent when headless)
     engine.AddService<AudioService>();
     // 7. rendering (windowed runs only)

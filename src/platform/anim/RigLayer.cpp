@@ -1,0 +1,56 @@
+#include "platform/anim/RigLayer.h"
+
+#include <algorithm>
+
+namespace hf {
+
+void RigLayer::AddAim(Transform& bone, Transform& target, const Vector3& aimAxis, float w) {
+    Aim a;
+    a.bone = Ref<Transform>(bone);
+    a.target = Ref<Transform>(target);
+    a.axis = Vec3::Normalized(aimAxis);
+    a.weight = w;
+    aims_.push_back(a);
+}
+
+void RigLayer::AddAim(Transform& bone, const Vector3& worldPoint, const Vector3& aimAxis, float w) {
+    Aim a;
+    a.bone = Ref<Transform>(bone);
+    a.point = worldPoint;
+    a.axis = Vec3::Normalized(aimAxis);
+    a.weight = w;
+    aims_.push_back(a);
+}
+
+void RigLayer::Apply() {
+    const float layerWeight = std::clamp(weight, 0.0f, 1.0f);
+    for (Aim& aim : aims_) ApplyAim(aim, layerWeight);
+}
+
+void RigLayer::ApplyAim(Aim& aim, float layerWeight) {
+    Transform* bone = aim.bone.Get();
+    if (!bone) return;
+    // Someone else (an animator, game code) set the bone since our last write: that is its
+    // rotation now. Otherwise it is still ours, and we aim again from the rotation we found.
+    const Quaternion local = bone->localRotation();
+    if (!aim.hasWritten || local != aim.written) aim.source = local;
+
+    const float w = layerWeight * std::clamp(aim.weight, 0.0f, 1.0f);
+    Quaternion result = aim.source;
+    Transform* target = aim.target.Get();
+    if (w > 0.0f && (target || !aim.target.id())) {
+        const Quaternion parentRotation = bone->parent() ? bone->parent()->rotation() : Quat::identity;
+        const Quaternion world = parentRotation * aim.source;
+        const Vector3 toTarget = (target ? target->position() : aim.point) - bone->position();
+        const Vector3 facing = world * aim.axis;
+        if (Vec3::Magnitude(toTarget) > 1e-5f) {
+            const Quaternion aimed = Quat::FromToRotation(facing, Vec3::Normalized(toTarget)) * world;
+            result = glm::inverse(parentRotation) * Quat::Slerp(world, aimed, w);
+        }
+    }
+    if (result != local) bone->SetLocalRotation(result);
+    aim.written = bone->localRotation();
+    aim.hasWritten = true;
+}
+
+}  // namespace hf
