@@ -2,6 +2,10 @@
 // The match HUD: clock, kill/death counter, team scores, killed-by banner, kill feed and
 // streaks while the match runs, and the end of the match (result banner, results screen).
 // The HUD decides nothing about the match; the controller, the player and the bots call in.
+//
+// So far it draws the score labels and the kill/death counter, stops the clock, and on a
+// result raises the result flags and freezes the bots; the clock itself, the banners, the kill
+// feed and the results screen come with the HUD's own flow.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -27,17 +31,38 @@ public:
     int player_kills = 0;
     int player_deaths = 0;
     Ref<Text> kd_text;
+    Ref<Text> demolition_text;
+    Ref<Text> tdmRed;
+    Ref<Text> tdmBlue;
+    Ref<Text> objectiveText;
+    Ref<GameObject> tdmPanel;
+    Ref<Text> timer_text;
 
     // "kills/deaths", e.g. 3/1.
     void UpdateKD();
 
+    // Shows the team deathmatch panel with the target score and both team scores.
     void ActivateTdm();
+    // Both team scores in decimal.
     void UpdateTdmScores();
     void UpdateDemolitionScores(int score);
+    // Stops the match clock and blanks its label (a single space).
     void ClearTimer();
     void WinGame();
     void LoseGame();
     void LoseGameNoFreeze();
+
+    // True while the count-up match clock runs; ClearTimer stops it for the match.
+    bool timerActive() const { return timer_active_; }
+
+    // Clears the result flags of the previous match and starts the clock.
+    void Start() override;
+
+private:
+    // Stops every bot where it stands once the result is known.
+    void FreezePlay();
+
+    bool timer_active_ = true;
 };
 
 }  // namespace hf
