@@ -3,6 +3,8 @@
 #include <set>
 
 #include "game/bots/BotFixture.h"
+#include "game/bots/BotManager.h"
+#include "game/bots/BotSkins.h"
 
 namespace hf::testing {
 namespace {
@@ -229,6 +231,66 @@ TEST_F(EnemyManagerTest, FreezeActsOnDeadBotsTooAndDestroyDeactivatesEveryBot) {
     }
     manager->DestroyAllEnemies();
     for (const Enemy* e : manager->enemies) EXPECT_FALSE(e->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+TEST_F(EnemyManagerTest, ATemplateWithoutATunnelIsReportedAndSpawnsNoBot) {
+    Roster r;
+    r.heroes = 0;
+    Arena(r);
+    manager->botTemplates.push_back(Prefab{"broken", [](GameObject&) {}});
+    LogCapture log;
+    SpawnMode(true, false, false, false, 3);
+    EXPECT_TRUE(manager->enemies.empty());
+    EXPECT_TRUE(log.Contains("has no EnemyTunnel", LogLevel::Error));
+}
+
+TEST_F(EnemyManagerTest, BotSkinsShowOnlyTheChosenVariantAndOnlyWhenActive) {
+    LoadEmpty();
+    auto& skins = scene().CreateGameObject("Skins").AddComponent<BotSkins>();
+    for (int i = 0; i < 3; ++i) {
+        skins.heads.push_back(&scene().CreateGameObject("Head"));
+        skins.bodies.push_back(&scene().CreateGameObject("Body"));
+    }
+    skins.SetSkin(1);
+    EXPECT_EQ(skins.current_index, 0) << "inactive skins ignore the call";
+    EXPECT_TRUE(skins.heads[0]->activeSelf());
+    skins.active = true;
+    skins.SetSkin(2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(skins.heads[static_cast<size_t>(i)]->activeSelf(), i == 2);
+        EXPECT_EQ(skins.bodies[static_cast<size_t>(i)]->activeSelf(), i == 2);
+    }
+    LogCapture log;
+    skins.SetSkin(3);
+    EXPECT_TRUE(log.Contains("no skin variant", LogLevel::Error));
+    EXPECT_EQ(skins.current_index, 2);
+}
+
+TEST_F(EnemyManagerTest, BotManagerMovesEachExistingBotToItsOwnPoint) {
+    Arena();
+    SpawnMode(true, false, false, false, 4);  // three bots
+    auto& mover = scene().CreateGameObject("Mover").AddComponent<BotManager>();
+    mover.enemies = manager->enemies;
+    AddPoints(scene(), mover.spawnPoints, 5, 500.0f);
+    mover.GenerateGame(false);
+    std::set<float> seen;
+    for (const Enemy* e : manager->enemies) {
+        const float x = e->bot->parent->transform().position().x;
+        EXPECT_TRUE(x >= 500.0f && x < 505.0f) << x;
+        EXPECT_TRUE(seen.insert(x).second);
+    }
+    EXPECT_EQ(mover.spawnPoints.size(), 2u);
+    LogCapture log;
+    mover.SpawnEnemies(0);
+    mover.SpawnEnemies(0);
+    mover.SpawnEnemies(0);
+    EXPECT_TRUE(log.Contains("more bots than spawn points", LogLevel::Error));
 }
 
 }  // namespace
