@@ -1,5 +1,8 @@
 #include "game/match/GameController.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "game/bots/EnemyManager.h"
 #include "game/hud/TextEffectManager.h"
 #include "game/hud/UI.h"
@@ -108,6 +111,13 @@ void GameController::LoseGame() {
 void GameController::LoseGameNoFreeze() {
     if (ui) ui->LoseGameNoFreeze();
     active = false;
+}
+
+void GameController::UpdateZombie() { RearrangeScoreboard(); }
+
+void GameController::RearrangeScoreboard() {
+    zombieScores_ = {playerScore, blueScore, redScore};
+    std::sort(zombieScores_.begin(), zombieScores_.end(), std::greater<>());
 }
 
 }  // namespace hf

@@ -8,6 +8,8 @@
 // Score check: any writer of a score raises `updateScores`; the controller's next Update runs
 // the check of the mode (UpdateTdm / UpdateDemolition) while `active`, then clears the flag.
 // Only the first declared result counts: every end operation clears `active`.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -59,11 +61,19 @@ public:
     void WinGame();
     void LoseGame();
     void LoseGameNoFreeze();
+    // The zombie variation has flags only: these sort the player, blue and red scores into
+    // a private list that nothing reads yet.
+    void UpdateZombie();
+    void RearrangeScoreboard();
+    const std::vector<int>& zombieScores() const { return zombieScores_; }
 
     // Zeroes the blue, red and player scores before the first frame.
     void Start() override;
     // The score check.
     void Update() override;
+
+private:
+    std::vector<int> zombieScores_;
 };
 
 }  // namespace hf

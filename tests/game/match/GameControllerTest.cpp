@@ -235,5 +235,14 @@ TEST_F(GameControllerTest, LosingWithoutFreezeClearsTheWinAndEndsTheMatch) {
     EXPECT_FALSE(UI::win) << "a lost match is not won later";
 }
 
+TEST_F(GameControllerTest, TheZombieScoreListIsSortedHighestFirst) {
+    Match(Mode::Tdm);
+    GameController::playerScore = 4;
+    GameController::blueScore = 9;
+    GameController::redScore = 1;
+    controller->UpdateZombie();
+    EXPECT_EQ(controller->zombieScores(), (std::vector<int>{9, 4, 1}));
+}
+
 }  // namespace
 }  // namespace hf::testing
