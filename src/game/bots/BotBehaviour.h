@@ -33,7 +33,7 @@ public:
 
     Ref<GameObject> parent;     // the bot's root object
     Enemy* main = nullptr;      // must be set in the template
-    NavMeshAgent* agent = nullptr;
+    NavMeshAgent* agent = nullptr;  // on the root: it walks the whole bot
     MapPoints* mapPoints = nullptr;  // written by the spawner
     Transform* model = nullptr;      // put back to local (0, -0.5, 0) at respawn
     Transform* trainTransform = nullptr;

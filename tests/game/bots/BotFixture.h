@@ -53,7 +53,7 @@ inline Prefab BotTemplate(int hero) {
         auto& tunnel = root.AddComponent<EnemyTunnel>();
         GameObject& body = s.CreateGameObject("Body", &root.transform());
         body.AddComponent<BoxCollider>();
-        auto& agent = body.AddComponent<NavMeshAgent>();
+        auto& agent = root.AddComponent<NavMeshAgent>();  // the agent walks the root
         auto& enemy = body.AddComponent<Enemy>();
         auto& bot = body.AddComponent<BotBehaviour>();
         enemy.botIndex = hero;
