@@ -87,15 +87,10 @@ void Enemy::LoadEnemy(float spread_, float damage_, float delay_) {
     CreateId();
     // In deathmatch the bot joins the deathmatch table (dmController->AddToList(id)) once the
     // deathmatch table joins.
-    if (bot && enemyManager) {
-        if (red_team || grey) {
-            bot->UpdateParentTag();
-            bot->pool = enemyManager->redPool;
-        } else {
-            bot->pool = enemyManager->bluePool;
-        }
-    } else if (bot && (red_team || grey)) {
-        bot->UpdateParentTag();
+    if (bot) {
+        const bool redSide = red_team || grey;
+        if (redSide) bot->UpdateParentTag();
+        if (enemyManager) bot->pool = redSide ? enemyManager->redPool : enemyManager->bluePool;
     }
     hp_updated = false;
     hpDisplay = hp = hpa = maxHp;

@@ -40,29 +40,31 @@ void UI::ClearTimer() {
     Show(timer_text, " ");
 }
 
-// The result only raises its flag and freezes the bots so far; the banners, the player's
-// freeze and the results screen come with the match-end flow.
+// The result only raises its flag, stops the clock and freezes the bots so far; the banners,
+// the results screen and the end routine come with the match-end flow.
 void UI::WinGame() {
     win = true;
     lose = false;
-    FreezePlay();
+    FreezeBots();
+    timer_active_ = false;
 }
 
 void UI::LoseGame() {
-    lose = true;
     win = false;
-    FreezePlay();
-}
-
-// The player is already dead here; the bots still stop.
-void UI::LoseGameNoFreeze() {
     lose = true;
-    win = false;
-    FreezePlay();
-}
-
-void UI::FreezePlay() {
+    FreezeBots();
     timer_active_ = false;
+}
+
+// The player already died and ended the match: nothing is frozen.
+void UI::LoseGameNoFreeze() {
+    win = false;
+    lose = true;
+    timer_active_ = false;
+}
+
+// The player's and auto-shoot's freeze join with the player.
+void UI::FreezeBots() {
     if (enemyManager) enemyManager->FreezeEnemies();
 }
 

@@ -4,8 +4,9 @@
 // The HUD decides nothing about the match; the controller, the player and the bots call in.
 //
 // So far it draws the score labels and the kill/death counter, stops the clock, and on a
-// result raises the result flags and freezes the bots; the clock itself, the banners, the kill
+// result raises the result flags and stops the clock; the clock itself, the banners, the kill
 // feed and the results screen come with the HUD's own flow.
+// WinGame and LoseGame freeze the bots; LoseGameNoFreeze freezes nothing.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -50,7 +51,10 @@ public:
     void ClearTimer();
     void WinGame();
     void LoseGame();
+    // As LoseGame, but nothing is frozen (the player's death already ended play).
     void LoseGameNoFreeze();
+    // Stops every bot where it stands.
+    void FreezeBots();
 
     // True while the count-up match clock runs; ClearTimer stops it for the match.
     bool timerActive() const { return timer_active_; }
@@ -59,9 +63,6 @@ public:
     void Start() override;
 
 private:
-    // Stops every bot where it stands once the result is known.
-    void FreezePlay();
-
     bool timer_active_ = true;
 };
 

@@ -224,10 +224,12 @@ TEST_F(GameControllerTest, ASceneWithoutAModeShowsNoPanelAndSpawnsNoBots) {
 
 TEST_F(GameControllerTest, LosingWithoutFreezeClearsTheWinAndEndsTheMatch) {
     Match(Mode::Demolition, 9);
+    Step(Seconds(kOpening + 0.1f));
     controller->LoseGameNoFreeze();
     EXPECT_TRUE(UI::lose);
     EXPECT_FALSE(UI::win);
     EXPECT_FALSE(controller->active);
+    for (const Enemy* e : manager->enemies) EXPECT_FALSE(e->bot->freeze) << "nothing is frozen";
     manager->enemies.front()->Eliminate();
     for (int i = 0; i < 8; ++i) GameController::objectiveScore -= 1;
     GameController::updateScores = true;
