@@ -67,21 +67,35 @@ TEST_F(BotBehaviourTest, AFrozenBotStopsForGoodAndPicksNoDestination) {
     EXPECT_TRUE(b.freeze) << "a respawn does not thaw a frozen bot";
 }
 
-TEST_F(BotBehaviourTest, ARoamingBotTurnsOnItsAttackerAboutHalfTheTime) {
+struct AttackCase {
+    bool busy;
+    double odds;
+};
+
+class TurnOnAttacker : public BotBehaviourTest, public ::testing::WithParamInterface<AttackCase> {};
+
+TEST_P(TurnOnAttacker, ARoamingBotTurnsOnItsAttackerOneTimeInTwoAndABusyOneInThree) {
     BotBehaviour& b = StartedBehaviour();
+    GameObject& other = scene().CreateGameObject("Other");
+    constexpr int kTries = 3000;
     int turned = 0;
-    for (int i = 0; i < 2000; ++i) {
-        b.attack = false;
-        b.targetEnemy = nullptr;
+    for (int i = 0; i < kTries; ++i) {
+        b.attack = GetParam().busy;
+        b.targetEnemy = GetParam().busy ? &other : nullptr;
         b.CheckAttacked(*player);
-        turned += b.attack;
+        const bool turnedNow = b.targetEnemy.Get() == player;
+        turned += turnedNow;
+        EXPECT_TRUE(!turnedNow || b.attack);
     }
-    EXPECT_NEAR(turned / 2000.0, 0.5, 0.04);
+    EXPECT_NEAR(static_cast<double>(turned) / kTries, GetParam().odds, 0.03);
     b.Freeze();
     b.attack = false;
+    b.targetEnemy = nullptr;
     for (int i = 0; i < 50; ++i) b.CheckAttacked(*player);
     EXPECT_FALSE(b.attack) << "a frozen bot ignores hits";
 }
+
+INSTANTIATE_TEST_SUITE_P(Odds, TurnOnAttacker, ::testing::Values(AttackCase{false, 0.5}, AttackCase{true, 1.0 / 3.0}));
 
 TEST_F(BotBehaviourTest, InTrainModeSomeDestinationsLieWithinSixUnitsOfThePayload) {
     BotBehaviour& b = StartedBehaviour(true);

@@ -80,6 +80,19 @@ TEST_P(LowHealth, BelowTwentyFiveHealthIsLowWhateverTheMaximum) {
 INSTANTIATE_TEST_SUITE_P(Threshold, LowHealth,
                          ::testing::Values(HpCase{25.0f, false}, HpCase{24.9f, true}, HpCase{1.0f, true}, HpCase{80.0f, false}));
 
+TEST_F(EnemyTest, EachRedrawInLowHealthGivesAnotherEvenChanceOfANewDestination) {
+    Enemy& e = StartedBot();
+    e.hp = 10.0f;
+    constexpr int kTries = 2000;
+    int moved = 0;
+    for (int i = 0; i < kTries; ++i) {
+        e.bot->moving = false;
+        e.UpdateHP();
+        moved += e.bot->moving;
+    }
+    EXPECT_NEAR(static_cast<double>(moved) / kTries, 0.5, 0.04);
+}
+
 struct NameCase {
     std::string in;
     std::string out;
