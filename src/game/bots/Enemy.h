@@ -1,14 +1,148 @@
 #pragma once
 // The actor half of a bot: name, team, health and health bar, death and return to play.
+// Its BotBehaviour (same object, child of the bot's root) moves and fights; Enemy drives it.
+//
+// Life of a bot: loaded by the spawner (LoadEnemy, in the spawn frame, before Start) → in play
+// after StartBot → dead after Eliminate → in play again after the mode's respawn delay (3 s in
+// deathmatch, 5 s otherwise), or, in demolition, its root deactivated 5 s after death for good.
+// A bot whose behaviour is frozen when its respawn delay ends stays dead.
+//
+// Health: 7.5 s after the last hit (GetHit) health regenerates at 7.5 per second; below 25
+// (an absolute amount) the bot is in low health. Timers are routines owned by this component.
+#include <string>
+
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace hf {
 
+class BotBehaviour;
+class BotDatabase;
+class BotSkills;
+class Assistor;
+class HealthBarColor;
+class EnemyManager;
+class DeathMatchController;
+class Player;
+class BoxCollider;
+class WorldLabel;
+class ParticleSystem;
+class Train;
+class Scoreboard;
+class DamageEffectManager;
+class Tutorial;
+class TutorialBot;
+
 class Enemy : public Component {
 public:
+    static constexpr float kLowHp = 25.0f;
+    static constexpr float kRegenDelay = 7.5f;   // seconds after the last hit
+    static constexpr float kRegenRate = 7.5f;    // health per second
+    static constexpr float kHealRate = 15.0f;    // health per second in a healing zone
+    static constexpr float kLabelRate = 7.5f;    // easing rate of the health label
+    static constexpr float kBotMultiplier = 1.5f;
+    static constexpr float kDeathmatchRespawn = 3.0f;
+    static constexpr float kRespawn = 5.0f;
+    static constexpr float kDemolitionRemoval = 5.0f;
+    static constexpr size_t kNameLength = 8;
+
+    int botIndex = 0;                  // the template's hero
+    BoxCollider* boxCollider = nullptr;  // looked up at creation; on while alive
+    BotSkills* botSkills = nullptr;
+    BotBehaviour* bot = nullptr;
+    Assistor* assistor = nullptr;
+    HealthBarColor* healthBarColor = nullptr;
+    Tutorial* tutorial = nullptr;  // tutorial bots only
+    TutorialBot* tut_bot = nullptr;
+
+    // Written by the spawner.
+    Train* trainManager = nullptr;
+    Scoreboard* scoreboard = nullptr;
+    EnemyManager* enemyManager = nullptr;
+    DamageEffectManager* damageEffectManager = nullptr;
+    DeathMatchController* dmController = nullptr;
+    Player* player = nullptr;
+    Ref<GameObject> playerObject;
+    BotDatabase* database = nullptr;
+
+    bool red_team = false;
+    bool blue_team = false;
+    bool grey = false;  // a free-for-all bot
+    bool tutorial_mode = false;
     // The death camera follows this bot (it killed the player).
     bool following = false;
     bool alive = false;
+    bool heal = false;  // stands in a healing zone of its team
+    bool tdm = false;
+    bool train = false;
+    bool demolition = false;
+    bool deathmatch = false;
+    bool bloodEnabled = false;
+    Vector3 spawnPos{0.0f};
+    std::string id;  // display name
+    // Who dealt the last damage: 0 the player, 1 a "Red" source, 2 a "Blue" or free-for-all one.
+    int killerIndex = 0;
+    float headshotMultiplier = 2.0f;
+    float footshotMultiplier = 0.75f;
+    float maxHp = 100.0f;
+    float hp = 100.0f;
+    float hpa = 100.0f;  // denominator of the bar
+    float botMultiplier = kBotMultiplier;
+    bool regen = false;
+    float damage = 0.0f;
+    std::string lastAttacker;
+    Ref<GameObject> hpbar;      // its x scale shows hp / hpa
+    Ref<GameObject> healthBar;  // the whole bar group, hidden while dead
+    Ref<GameObject> head_area;
+    Ref<GameObject> body_area;
+    WorldLabel* hpText = nullptr;
+    float hpDisplay = 100.0f;
+    Ref<GameObject> blood;
+    ParticleSystem* bloodEffect = nullptr;
+    WorldLabel* nameText = nullptr;      // the name label of "Blue" bots
+    WorldLabel* red_nameText = nullptr;  // the name label of "Red" and free-for-all bots
+    bool hp_updated = false;
+    bool enablePoisonDamage = false;
+    bool poisonTimerStarted = false;
+    int poisonCount = 0;
+    float poisonDamage = 0.0f;
+
+    // Side flags, the object's tag ("Red" for red and free-for-all bots, "Blue", else "?") and
+    // the bar colour of team mates.
+    void UpdateTeam(bool red_, bool blue_, bool grey_);
+    // Applies the stat record scaled by the difficulty factors, names the bot, records spawnPos.
+    void LoadEnemy(float spread_, float damage_, float delay_);
+    void CreateId();
+    // The name itself below 9 characters, otherwise its first 8.
+    static std::string LimitName(const std::string& input);
+    void LoadSettings();
+    void StartBot();
+    void UpdateHP();
+    // Every hit: stops regeneration and restarts the delay before it.
+    void GetHit();
+    void StartRegen();
+    void StopRegen();
+    void Eliminate();
+    // Mode scoring of a death.
+    void DieEffector();
+    void UpdateScoreboard();
+    void Respawn();
+    void Freeze();
+    void FinalDestroy();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    Routine RegenDelay();
+    Routine DeathTimer(float seconds, bool removeForGood);
+    void ShowHealthBar(bool show);
+    void SetHitVolume(bool on);
+    void ShowHpLabel(float value);
+
+    RoutineHandle regenTimer_;
+    RoutineHandle deathTimer_;
 };
 
 }  // namespace hf

@@ -4,6 +4,12 @@
 //
 // The scores are process-wide statics (they outlive a scene); each match start resets the ones
 // it uses. Main thread only.
+//
+// Score check: any writer of a score raises `updateScores`; the controller's next Update runs
+// the check of the mode (UpdateTdm / UpdateDemolition) while `active`, then clears the flag.
+// Only the first declared result counts: every end operation clears `active`.
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -23,6 +29,9 @@ public:
     // A score changed: the controller checks for the end of the match in its next frame.
     static inline bool updateScores = false;
 
+    // Demolition starts its countdown here; the match is won at 1 (nine eliminations).
+    static constexpr int kDemolitionStart = 10;
+
     // True while the match runs; cleared by the three end operations.
     bool active = false;
     bool Tdm = false;
@@ -37,17 +46,34 @@ public:
     int winScore = 20;
     UI* ui = nullptr;
 
+    // Match set-up, once, from the map variation: panels, the mode's set-up, then the bots.
     void ActivatePanel();
     void SetTdm();
     void SetDemolition();
     void SetTrain();
     void SetDeathmatch();
+    // Hands the mode to the spawner behind `ui->enemyManager` and spawns the bots (idle).
     void UpdateEnemyManager();
+    // Team deathmatch: redraws both scores; the loss is checked before the win.
     void UpdateTdm();
+    // Demolition: redraws the counter; won once it is 1 or below.
     void UpdateDemolition();
     void WinGame();
     void LoseGame();
     void LoseGameNoFreeze();
+    // The zombie variation has flags only: these sort the player, blue and red scores into
+    // a private list that nothing reads yet.
+    void UpdateZombie();
+    void RearrangeScoreboard();
+    const std::vector<int>& zombieScores() const { return zombieScores_; }
+
+    // Zeroes the blue, red and player scores before the first frame.
+    void Start() override;
+    // The score check.
+    void Update() override;
+
+private:
+    std::vector<int> zombieScores_;
 };
 
 }  // namespace hf

@@ -1,0 +1,117 @@
+#include "game/bots/BotStatRecords.h"
+
+#include "game/bots/BotDatabase.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/JsonUtility.h"
+
+namespace hf {
+namespace {
+
+struct Reader {
+    const Json& entry;
+    std::string where;  // e.g. "bots.json: heroes[2]"
+    std::string& error;
+
+    bool Number(const char* field, float minimum, float& out) const {
+        const auto it = entry.find(field);
+        if (it == entry.end() || !it->is_number() || it->get<double>() < minimum) {
+            error = where + "." + field + " must be a number of at least " + std::to_string(minimum);
+            return false;
+        }
+        out = it->get<float>();
+        return true;
+    }
+    bool Flag(const char* field, bool& out) const {
+        const auto it = entry.find(field);
+        if (it == entry.end() || !it->is_boolean()) {
+            error = where + "." + field + " must be true or false";
+            return false;
+        }
+        out = it->get<bool>();
+        return true;
+    }
+};
+
+bool ReadRecord(const Json& entry, int position, const std::string& source, BotStatRecords::Record& out,
+                std::string& error) {
+    const std::string where = source + ": heroes[" + std::to_string(position) + "]";
+    if (!entry.is_object()) {
+        error = where + " must be an object";
+        return false;
+    }
+    const auto name = entry.find("heroName");
+    if (name == entry.end() || !name->is_string() || name->get<std::string>().empty()) {
+        error = where + ".heroName must be a non-empty text";
+        return false;
+    }
+    const auto index = entry.find("index");
+    if (index == entry.end() || !index->is_number_integer() || index->get<int64_t>() != position) {
+        error = where + ".index must be " + std::to_string(position) + " (its place in the list)";
+        return false;
+    }
+    BotStatRecords::Record r;
+    r.heroName = name->get<std::string>();
+    r.index = position;
+    const Reader read{entry, where, error};
+    if (!read.Number("max_hp", 1e-3f, r.max_hp) || !read.Number("damage", 0.0f, r.damage) ||
+        !read.Number("bulletCount", 1.0f, r.bulletCount) || !read.Number("reloadTime", 0.0f, r.reloadTime) ||
+        !read.Number("shootDelay", 0.0f, r.shootDelay) || !read.Number("spread", 0.0f, r.spread) ||
+        !read.Number("ultiFillRate", 0.0f, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
+        return false;
+    }
+    out = std::move(r);
+    return true;
+}
+
+}  // namespace
+
+bool BotStatRecords::Parse(const std::string& text, const std::string& source, BotStatRecords& out,
+                           std::string& error) {
+    std::string why;
+    const auto root = JsonUtility::Parse(text, &why);
+    if (!root) {
+        error = source + ": " + why;
+        return false;
+    }
+    const auto list = root->is_object() ? root->find("heroes") : root->end();
+    if (!root->is_object() || list == root->end() || !list->is_array() || list->empty()) {
+        error = source + ": \"heroes\" must be a non-empty list of stat records";
+        return false;
+    }
+    BotStatRecords records;
+    for (size_t i = 0; i < list->size(); ++i) {
+        Record r;
+        if (!ReadRecord((*list)[i], static_cast<int>(i), source, r, error)) return false;
+        records.heroes.push_back(std::move(r));
+    }
+    out = std::move(records);
+    return true;
+}
+
+bool BotStatRecords::Load(const std::string& path, BotStatRecords& out, std::string& error) {
+    std::string why;
+    const auto text = Files::ReadAllText(path, &why);
+    if (!text) {
+        error = path + ": " + why;
+        return false;
+    }
+    return Parse(*text, path, out, error);
+}
+
+bool BotStatRecords::ApplyTo(int hero, BotDatabase& database) const {
+    if (hero < 0 || hero >= static_cast<int>(heroes.size())) return false;
+    const Record& r = heroes[static_cast<size_t>(hero)];
+    database.heroName = r.heroName;
+    database.index = r.index;
+    database.max_hp = r.max_hp;
+    database.damage = r.damage;
+    database.bulletCount = r.bulletCount;
+    database.reloadTime = r.reloadTime;
+    database.shootDelay = r.shootDelay;
+    database.spread = r.spread;
+    database.ultiFillRate = r.ultiFillRate;
+    database.isShotgun = r.isShotgun;
+    return true;
+}
+
+}  // namespace hf

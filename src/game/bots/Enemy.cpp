@@ -1,0 +1,300 @@
+#include "game/bots/Enemy.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "game/bots/Assistor.h"
+#include "game/bots/BotBehaviour.h"
+#include "game/bots/BotDatabase.h"
+#include "game/bots/EnemyManager.h"
+#include "game/bots/HealthBarColor.h"
+#include "game/match/GameController.h"
+#include "game/match/IdPool.h"
+#include "game/match/Tags.h"
+#include "game/progression/PrefKeys.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/device/NameGenerator.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/WorldLabel.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace hf {
+
+namespace {
+
+// A bot whose record is missing still plays, with these values.
+const BotDatabase& FallbackRecord() {
+    static const BotDatabase record;
+    return record;
+}
+
+std::string GeneralNumber(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
+
+std::string WholeNumber(float value) {
+    return std::to_string(static_cast<long long>(std::trunc(value)));
+}
+
+}  // namespace
+
+void Enemy::Awake() { boxCollider = GetComponent<BoxCollider>(); }
+
+void Enemy::Start() {
+    following = false;
+    heal = false;
+    if (bot) bot->main = this;
+    botMultiplier = kBotMultiplier;
+}
+
+void Enemy::UpdateTeam(bool red_, bool blue_, bool grey_) {
+    red_team = red_;
+    blue_team = blue_;
+    grey = grey_;
+    if (red_ || grey_) {
+        gameObject().SetTag(tags::Red);
+    } else if (blue_) {
+        gameObject().SetTag(tags::Blue);
+    } else {
+        gameObject().SetTag(tags::NoSide);
+    }
+    if (blue_team && healthBarColor) healthBarColor->UpdateMode(true);
+}
+
+void Enemy::LoadEnemy(float spread_, float damage_, float delay_) {
+    const BotDatabase* record = database;
+    if (!record) {
+        Log::Error("Enemy: no stat record for bot index " + std::to_string(botIndex));
+        record = &FallbackRecord();
+    }
+    maxHp = record->max_hp;
+    damage = record->damage * damage_;
+    if (bot) {
+        bot->heroIndex = botIndex;
+        bot->damage = damage;
+        bot->maxBullets = record->bulletCount;
+        bot->reloadTime = record->reloadTime;
+        bot->shootDelay = record->shootDelay * delay_;
+        bot->ultiFillRate = record->ultiFillRate;
+        bot->isShotgun = record->isShotgun;
+        bot->spread = record->spread * spread_;
+    }
+    CreateId();
+    // In deathmatch the bot joins the deathmatch table (dmController->AddToList(id)) once the
+    // deathmatch table joins.
+    if (bot) {
+        const bool redSide = red_team || grey;
+        if (redSide) bot->UpdateParentTag();
+        if (enemyManager) bot->pool = redSide ? enemyManager->redPool : enemyManager->bluePool;
+    }
+    hp_updated = false;
+    hpDisplay = hp = hpa = maxHp;
+    UpdateHP();
+    spawnPos = transform().position();
+    if (bot) {
+        bot->UpdateGamemode(tdm, train, demolition, deathmatch);
+        bot->Loaded();
+    }
+    LoadSettings();
+}
+
+void Enemy::CreateId() {
+    id = NameGenerator::Generate();
+    (red_team ? IdPool::red_pool : IdPool::blue_pool).push_back(id);
+    if (bot) bot->name = id;
+    if (!nameText) return;
+    if (blue_team) {
+        nameText->text = LimitName(id);
+        if (red_nameText) red_nameText->text = " ";
+    }
+    if (red_team || grey) {
+        if (red_nameText) red_nameText->text = LimitName(id);
+        nameText->text = " ";
+    }
+}
+
+std::string Enemy::LimitName(const std::string& input) {
+    return input.size() < kNameLength + 1 ? input : input.substr(0, kNameLength);
+}
+
+void Enemy::LoadSettings() { bloodEnabled = PlayerPrefs::GetInt(prefs::blood) == 1; }
+
+void Enemy::StartBot() {
+    if (bot) {
+        bot->LoadEnemies();
+        bot->active = true;
+        bot->freeze = false;
+        bot->reloading = false;
+        bot->Move();
+    }
+    alive = true;
+    if (assistor) {
+        if (red_team || grey) {
+            assistor->Enable();
+        } else {
+            assistor->Disable();
+        }
+    }
+    SetHitVolume(true);
+    transform().SetPosition(spawnPos);
+    UpdateHP();
+    ShowHealthBar(true);
+}
+
+void Enemy::UpdateHP() {
+    if (hpbar) {
+        Vector3 scale = hpbar->transform().localScale();
+        scale.x = hpa > 0.0f ? hp / hpa : 0.0f;
+        hpbar->transform().SetLocalScale(scale);
+    }
+    if (hp < kLowHp) {
+        if (bot) {
+            bot->low_hp = true;
+            bot->MoveRandom(2);
+        }
+    } else if (bot && bot->low_hp) {
+        bot->low_hp = false;
+    }
+    if (hpText) hpText->text = GeneralNumber(hp);
+    hp_updated = false;
+}
+
+void Enemy::Update() {
+    const float dt = Time::deltaTime();
+    if (regen) {
+        if (maxHp > hp) {
+            hp += dt * kRegenRate;
+            UpdateHP();
+        }
+        if (hp >= maxHp) {
+            hp = maxHp;
+            UpdateHP();
+            regen = false;
+        }
+    }
+    // No clamp: a healing zone may lift health past the maximum by one frame's amount.
+    if (heal && maxHp > hp) {
+        hp += dt * kHealRate;
+        UpdateHP();
+    }
+    if (hp != hpDisplay) {
+        hpDisplay += (hp - hpDisplay) * std::clamp(dt * kLabelRate, 0.0f, 1.0f);
+        ShowHpLabel(hpDisplay);
+    } else if (!hp_updated) {
+        ShowHpLabel(hp);
+        hp_updated = true;
+    }
+}
+
+void Enemy::ShowHpLabel(float value) {
+    if (hpText) hpText->text = WholeNumber(value);
+}
+
+void Enemy::GetHit() {
+    regen = false;
+    StopRoutine(regenTimer_);
+    if (hp > 1.0f) regenTimer_ = StartRoutine(RegenDelay());
+}
+
+Routine Enemy::RegenDelay() {
+    co_await wait(kRegenDelay);
+    if (alive) regen = true;
+}
+
+void Enemy::StartRegen() {
+    if (alive) regen = true;
+}
+
+void Enemy::StopRegen() { regen = false; }
+
+void Enemy::Eliminate() {
+    if (tutorial_mode) {
+        // The tutorial's own elimination joins with the tutorial.
+        return;
+    }
+    if ((red_team || grey) && assistor) assistor->Disable();
+    SetHitVolume(false);
+    ShowHealthBar(false);
+    alive = false;
+    hp = 0.0f;
+    DieEffector();
+    if (bot) bot->Die();
+    UpdateHP();
+    if (demolition) {
+        RestartRoutine(deathTimer_, DeathTimer(kDemolitionRemoval, true));
+    } else if (deathmatch) {
+        RestartRoutine(deathTimer_, DeathTimer(kDeathmatchRespawn, false));
+    } else {
+        RestartRoutine(deathTimer_, DeathTimer(kRespawn, false));
+    }
+    UpdateScoreboard();
+    poisonCount = 0;
+    poisonDamage = 0.0f;
+    // When `following`, the death camera stops following this bot once the death camera joins.
+}
+
+Routine Enemy::DeathTimer(float seconds, bool removeForGood) {
+    co_await wait(seconds);
+    if (removeForGood) {
+        // Last step: deactivating the root ends this routine too.
+        if (bot && bot->parent) bot->parent->SetActive(false);
+        co_return;
+    }
+    if (bot && bot->freeze) co_return;
+    Respawn();
+}
+
+void Enemy::DieEffector() {
+    if (tdm) {
+        if (red_team) {
+            GameController::blueScore += 1;
+        } else if (blue_team) {
+            GameController::redScore += 1;
+        }
+    }
+    // Train: the bot leaves the train area's count once the payload mode joins.
+    if (demolition) GameController::objectiveScore -= 1;
+    // Deathmatch: a bot's kill is credited to it in the deathmatch table once that table joins.
+    GameController::updateScores = true;
+}
+
+void Enemy::UpdateScoreboard() {
+    // Kill and death rows join with the scoreboard; the names it will use are lastAttacker
+    // (killerIndex != 0) or IdPool::playerName, and id.
+}
+
+void Enemy::Respawn() {
+    if (bot) {
+        if (bot->agent) bot->agent->SetDestination(spawnPos);
+        if (bot->parent) bot->parent->transform().SetPosition(spawnPos);
+        bot->Respawn();
+    }
+    hp_updated = false;
+    alive = true;
+    hpDisplay = hp = hpa = maxHp;
+    UpdateHP();
+    if ((red_team || grey) && assistor) assistor->Enable();
+    ShowHealthBar(true);
+    SetHitVolume(true);
+}
+
+void Enemy::Freeze() {
+    if (bot) bot->Freeze();
+}
+
+void Enemy::FinalDestroy() { gameObject().SetActive(false); }
+
+void Enemy::ShowHealthBar(bool show) {
+    if (healthBar) healthBar->SetActive(show);
+}
+
+void Enemy::SetHitVolume(bool on) {
+    if (boxCollider) boxCollider->SetEnabled(on);
+}
+
+}  // namespace hf

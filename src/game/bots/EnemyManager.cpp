@@ -1,0 +1,182 @@
+#include "game/bots/EnemyManager.h"
+
+#include <algorithm>
+
+#include "game/bots/BotBehaviour.h"
+#include "game/bots/Enemy.h"
+#include "game/bots/EnemyTunnel.h"
+#include "game/match/IdPool.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+
+namespace hf {
+
+int EnemyManager::CalculateBotCount() {
+    if (TDM) {
+        enableTeams = true;
+        return preferedBotCount;
+    }
+    if (train) {
+        enableTeams = true;
+        return kTrainBots;
+    }
+    if (demolition || deathmatch) {
+        enableTeams = false;
+        return preferedBotCount;
+    }
+    return -1;
+}
+
+void EnemyManager::SpawnEnemies() {
+    enemies.clear();
+    redEnemies.clear();
+    blueEnemies.clear();
+    // The name lists hold only this match's bots.
+    IdPool::ClearPools();
+    botCount = CalculateBotCount();
+    if (botCount < 0) {
+        Log::Error("No Active Gamemodes!!");
+        return;
+    }
+    // In deathmatch the player takes respawnPoints and leaves team play once the player joins.
+    if (enableTeams) {
+        const int red = (botCount + 1) / 2;
+        blueEnemies.push_back(playerObject);
+        SpawnTeam(red_spawn, red, true);
+        used_indexes.clear();
+        SpawnTeam(blue_spawn, red - 1, false);
+    } else {
+        redEnemies.push_back(playerObject);
+        SpawnFreeForAll(botCount);
+    }
+    LoadEnemies();
+}
+
+void EnemyManager::SpawnTeam(std::vector<Ref<Transform>>& points, int count, bool red) {
+    for (int i = 0; i < count; ++i) {
+        Vector3 at;
+        if (!DrawPoint(points, 0, at)) return;
+        GameObject* root = nullptr;
+        Enemy* enemy = SpawnBot(at, root);
+        if (!enemy) continue;
+        (red ? redEnemies : blueEnemies).push_back(root);
+        enemies.push_back(enemy);
+        enemy->UpdateTeam(red, !red, false);
+    }
+}
+
+void EnemyManager::SpawnFreeForAll(int count) {
+    for (int i = 0; i < count; ++i) {
+        Vector3 at;
+        // The last point of the list is kept free.
+        if (!DrawPoint(spawnPoints, 1, at)) return;
+        GameObject* root = nullptr;
+        Enemy* enemy = SpawnBot(at, root);
+        if (!enemy) continue;
+        enemies.push_back(enemy);
+        if (enemy->bot && enemy->bot->parent) {
+            redEnemies.push_back(enemy->bot->parent);
+        } else {
+            Log::Error("EnemyManager: bot template has no root set on its behaviour");
+        }
+        enemy->UpdateTeam(false, false, true);
+    }
+}
+
+bool EnemyManager::DrawPoint(std::vector<Ref<Transform>>& points, int reserve, Vector3& out) {
+    const int usable = static_cast<int>(points.size()) - reserve;
+    if (usable < 1) {
+        Log::Error("EnemyManager: more bots than spawn points; spawning fewer");
+        return false;
+    }
+    const int index = Random::Range(0, usable);
+    Transform* point = points[static_cast<size_t>(index)].Get();
+    points.erase(points.begin() + index);
+    if (!point) {
+        Log::Error("EnemyManager: a spawn point is gone");
+        return false;
+    }
+    out = point->position();
+    return true;
+}
+
+int EnemyManager::ChooseTemplate() {
+    const int count = static_cast<int>(botTemplates.size());
+    const int a = Random::Range(0, count);
+    if (std::find(used_indexes.begin(), used_indexes.end(), a) != used_indexes.end()) {
+        // One more draw, kept whatever it is.
+        return Random::Range(0, count);
+    }
+    used_indexes.push_back(a);
+    return a;
+}
+
+Enemy* EnemyManager::SpawnBot(const Vector3& point, GameObject*& root) {
+    if (botTemplates.empty()) {
+        Log::Error("EnemyManager: no bot templates");
+        return nullptr;
+    }
+    const Prefab& prefab = botTemplates[static_cast<size_t>(ChooseTemplate())];
+    if (!prefab) {
+        Log::Error("EnemyManager: a bot template is empty");
+        return nullptr;
+    }
+    GameObject& made = Instantiate(prefab, point, Quat::identity);
+    auto* tunnel = made.GetComponent<EnemyTunnel>();
+    if (!tunnel || !tunnel->enemy) {
+        Log::Error("EnemyManager: bot template " + prefab.name + " has no EnemyTunnel with an Enemy");
+        made.SetActive(false);
+        return nullptr;
+    }
+    root = &made;
+    return tunnel->enemy;
+}
+
+void EnemyManager::LoadEnemies() {
+    for (Enemy* enemy : enemies) {
+        enemy->scoreboard = scoreboard;
+        enemy->enemyManager = this;
+        enemy->damageEffectManager = damageEffectManager;
+        enemy->tdm = TDM;
+        enemy->train = train;
+        enemy->demolition = demolition;
+        enemy->deathmatch = deathmatch;
+        if (train) enemy->trainManager = trainManager;
+        enemy->dmController = dmController;
+        const int index = enemy->botIndex;
+        if (index >= 0 && index < static_cast<int>(database.size())) {
+            enemy->database = database[static_cast<size_t>(index)];
+        } else {
+            enemy->database = nullptr;  // LoadEnemy reports it and plays on a default record
+        }
+        enemy->player = player;
+        enemy->playerObject = playerObject;
+        if (enemy->bot) {
+            enemy->bot->mapPoints = mapPoints;
+            enemy->bot->checkDelay = checkDelay;
+            enemy->bot->rotSpeed = rotSpeed;
+        }
+    }
+    LoadEnemyIndex();
+}
+
+void EnemyManager::LoadEnemyIndex() {
+    for (Enemy* enemy : enemies) enemy->LoadEnemy(spreadMultiplier, damageMultiplier, delayMultiplier);
+}
+
+void EnemyManager::StartBots() {
+    for (Enemy* enemy : enemies) enemy->StartBot();
+}
+
+void EnemyManager::FreezeEnemies() {
+    for (Enemy* enemy : enemies) {
+        if (enemy->bot) enemy->bot->Freeze();
+    }
+}
+
+void EnemyManager::DestroyAllEnemies() {
+    for (Enemy* enemy : enemies) enemy->FinalDestroy();
+}
+
+}  // namespace hf

@@ -1,0 +1,34 @@
+#pragma once
+// The opening of a match: before its first frame it waits `startSequenceTime` seconds (the
+// opening camera move), then StartGame() hides the final canvas and wakes every spawned bot.
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace hf {
+
+class EnemyManager;
+class CanvasGroup;
+
+class GameFlowManager : public Component {
+public:
+    EnemyManager* enemyManager = nullptr;
+    float startSequenceTime = 3.0f;  // seconds
+    Ref<GameObject> weaponCam;       // not touched
+    Ref<CanvasGroup> finalCanvas;
+
+    // Ends the opening: final canvas transparent, then the bots start.
+    void StartGame();
+
+    // True once StartGame has run.
+    bool started() const { return started_; }
+
+    void Start() override;
+
+private:
+    Routine OpeningSequence();
+
+    RoutineHandle opening_;
+    bool started_ = false;
+};
+
+}  // namespace hf

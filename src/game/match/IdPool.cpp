@@ -1,0 +1,27 @@
+#include "game/match/IdPool.h"
+
+#include "game/progression/PrefKeys.h"
+#include "platform/core/Random.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace hf {
+
+void IdPool::ClearPools() {
+    red_pool.clear();
+    blue_pool.clear();
+}
+
+void IdPool::Start() {
+    playerName = PlayerPrefs::GetString(prefs::name);
+    pool.insert(pool.end(), names.begin(), names.end());
+}
+
+std::string IdPool::GetRandomName() {
+    if (pool.empty()) return {};
+    const auto index = static_cast<size_t>(Random::Range(0, static_cast<int>(pool.size())));
+    std::string name = pool[index];
+    pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+    return name;
+}
+
+}  // namespace hf
