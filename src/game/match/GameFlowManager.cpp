@@ -1,6 +1,7 @@
 #include "game/match/GameFlowManager.h"
 
 #include "game/bots/EnemyManager.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -15,8 +16,9 @@ Routine GameFlowManager::OpeningSequence() {
 
 void GameFlowManager::StartGame() {
     if (finalCanvas) finalCanvas->alpha = 0.0f;
-    // The opening camera animation is removed and the HUD's "start" parameter raised once the
-    // animator joins.
+    // Removing the component (not just disabling it) is what stops the opening move for good.
+    if (camAnimator) Destroy(*camAnimator);
+    if (hud) hud->SetBool("start", true);
     started_ = true;
     if (enemyManager) {
         enemyManager->StartBots();

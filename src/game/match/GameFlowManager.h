@@ -1,6 +1,7 @@
 #pragma once
 // The opening of a match: before its first frame it waits `startSequenceTime` seconds (the
-// opening camera move), then StartGame() hides the final canvas and wakes every spawned bot.
+// opening camera move), then StartGame() hides the final canvas, stops the opening camera
+// animation for good, raises the HUD animation's "start" and wakes every spawned bot.
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -8,11 +9,14 @@ namespace hf {
 
 class EnemyManager;
 class CanvasGroup;
+class Animator;
 
 class GameFlowManager : public Component {
 public:
     EnemyManager* enemyManager = nullptr;
     float startSequenceTime = 3.0f;  // seconds
+    Ref<Animator> camAnimator;       // the opening camera move; removed when play begins
+    Ref<Animator> hud;               // the HUD's animation; its bool "start" is raised
     Ref<GameObject> weaponCam;       // not touched
     Ref<CanvasGroup> finalCanvas;
 

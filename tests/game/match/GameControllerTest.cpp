@@ -4,6 +4,8 @@
 
 #include "game/bots/BotFixture.h"
 #include "game/match/GameFlowManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "game/match/MapVariationManager.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -208,6 +210,22 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeSetUp,
                                            PanelCase{Mode::Train, false, true, false, false, true},
                                            PanelCase{Mode::Demolition, false, false, true, false, false},
                                            PanelCase{Mode::Deathmatch, false, false, false, true, true}));
+
+TEST_F(GameControllerTest, PlayBeginsByRemovingTheOpeningCameraMoveAndRaisingTheHudStart) {
+    Match(Mode::Tdm);
+    auto controllerWithStart = AnimatorController::Builder().Bool("start").State("idle", 1.0f).Build();
+    GameObject& cam = scene().CreateGameObject("OpeningCam");
+    flow->camAnimator = &cam.AddComponent<Animator>(controllerWithStart);
+    flow->hud = &scene().CreateGameObject("HudAnim").AddComponent<Animator>(controllerWithStart);
+    Ref<Animator> opening = flow->camAnimator;
+    Step(Seconds(kOpening - 0.2f));
+    EXPECT_TRUE(opening);
+    EXPECT_FALSE(flow->hud->GetBool("start"));
+    Step(Seconds(0.4f));
+    EXPECT_FALSE(opening) << "the opening animation is gone for good";
+    EXPECT_NE(scene().Find("OpeningCam"), nullptr) << "only the animation goes, not the camera";
+    EXPECT_TRUE(flow->hud->GetBool("start"));
+}
 
 TEST_F(GameControllerTest, ASceneWithoutAModeShowsNoPanelAndSpawnsNoBots) {
     LogCapture log;
