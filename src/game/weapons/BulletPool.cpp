@@ -66,6 +66,8 @@ void BulletPool::Populate(int count, const BulletTables& tables, int layer, cons
         effectManagers.push_back(nullptr);
     }
     bulletCount = static_cast<int>(bulletObjects.size());
+    // Until a hero is loaded the bullets fly with the first set.
+    UpdateBullets(0);
 }
 
 void BulletPool::Shoot(WeaponController* controller, const Vector3& shotDirection, const Vector3& muzzlePos,

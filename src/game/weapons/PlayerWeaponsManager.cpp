@@ -1,5 +1,6 @@
 #include "game/weapons/PlayerWeaponsManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/player/Player.h"
@@ -26,9 +27,21 @@ void PlayerWeaponsManager::Load() {
         listening_ = true;
     }
     mainLocalPosition_ = LocalPositionOf(downWeaponPosition);
+    DropWeaponsNotIn(startingWeapons);
     for (const Prefab* weapon : startingWeapons) AddWeapon(weapon);
     SwitchWeapon(true);
     weaponsLoaded = true;
+}
+
+void PlayerWeaponsManager::DropWeaponsNotIn(const std::vector<const Prefab*>& keep) {
+    for (auto& slot : slots_) {
+        if (!slot) continue;
+        if (std::find(keep.begin(), keep.end(), slot->sourceTemplate) != keep.end()) continue;
+        WeaponController* gun = slot.Get();
+        slot.Reset();
+        gun->ShowWeapon(false);
+        Destroy(gun->gameObject());
+    }
 }
 
 Vector3 PlayerWeaponsManager::LocalPositionOf(const Ref<Transform>& t) const {

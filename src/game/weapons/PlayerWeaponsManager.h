@@ -76,6 +76,7 @@ public:
     void Update() override;
     void LateUpdate() override;
 
+    // Reloads the slots from startingWeapons: guns no longer listed are destroyed.
     void UpdateGuns();
     bool AddWeapon(const Prefab* weaponTemplate);
     bool RemoveWeapon(WeaponController* weaponInstance);
@@ -92,6 +93,8 @@ public:
 
 private:
     void Load();
+    // Reloading keeps guns still listed and destroys the others.
+    void DropWeaponsNotIn(const std::vector<const Prefab*>& keep);
     void HandleFiring();
     void HandleSwitchRequests();
     void UpdateAiming(float dt);
