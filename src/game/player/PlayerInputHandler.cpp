@@ -20,7 +20,8 @@ void PlayerInputHandler::Start() {
 
 void PlayerInputHandler::LateUpdate() { fireInputWasHeld_ = GetFireInputHeld(); }
 
-bool PlayerInputHandler::CanProcessInput() const { return Input::cursorLocked(); }
+// A disabled handler (before the start delay, after the end of the match) reports nothing.
+bool PlayerInputHandler::CanProcessInput() const { return isActiveAndEnabled() && Input::cursorLocked(); }
 
 bool PlayerInputHandler::GetFireInputHeld() const {
     if (!CanProcessInput()) return false;

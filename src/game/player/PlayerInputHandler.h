@@ -1,7 +1,8 @@
 #pragma once
 // The desktop input handler of the hero, weapon part: fire, aim, weapon switch and selection
 // from the keyboard, mouse and gamepad, and the on-screen switch button. Every query reports
-// nothing unless the cursor is locked, which the handler does (and hides it) when it starts.
+// nothing unless the handler is enabled and the cursor is locked, which the handler does (and
+// hides it) when it starts.
 // Fire down / released are the edges of "held" against its value at the end of the previous
 // frame (LateUpdate records it).
 #include "platform/core/Component.h"

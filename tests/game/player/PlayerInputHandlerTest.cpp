@@ -121,6 +121,15 @@ TEST_F(PlayerInputHandlerTest, SwitchAndSelectComeFromTheWheelTheShouldersAndThe
     EXPECT_EQ(handler->GetSelectWeaponInput(), 4);
 }
 
+TEST_F(PlayerInputHandlerTest, ADisabledHandlerReadsNothing) {
+    ScriptedInput::PressMouse(0);
+    handler->SetEnabled(false);
+    Step();
+    EXPECT_FALSE(handler->GetFireInputHeld());
+    handler->SetEnabled(true);
+    EXPECT_TRUE(handler->GetFireInputHeld());
+}
+
 TEST_F(PlayerInputHandlerTest, TheOnScreenSwitchButtonRequestsOneSwitch) {
     handler->ChangeWeaponButton();
     EXPECT_EQ(handler->change_index, 1);
