@@ -1,5 +1,5 @@
 #pragma once
-// The desktop input handler of the hero, weapon part: fire, aim, weapon switch and selection
+// The desktop input handler of the hero, its weapon side: fire, aim, weapon switch and selection
 // from the keyboard, mouse and gamepad, and the on-screen switch button. Every query reports
 // nothing unless the handler is enabled and the cursor is locked, which the handler does (and
 // hides it) when it starts.

@@ -7,18 +7,30 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace hf {
 namespace {
 
-GameObject& Part(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
+GameObject& Piece(GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh, const Color& color,
                  const Vector3& localPosition, const Vector3& euler = Vec3::zero) {
-    GameObject& part = parent.scene().CreateGameObject(name, &parent.transform());
-    part.transform().SetLocalPosition(localPosition);
-    part.transform().SetLocalEulerAngles(euler);
-    auto& r = part.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
+    GameObject& piece = parent.scene().CreateGameObject(name, &parent.transform());
+    piece.transform().SetLocalPosition(localPosition);
+    piece.transform().SetLocalEulerAngles(euler);
+    auto& r = piece.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
     r.castShadows = false;
-    return part;
+    return piece;
+}
+
+// A flash that plays once when it is created; the gun destroys it after two seconds.
+Prefab MuzzleFlash() {
+    return Prefab{"MuzzleFlash", [](GameObject& root) {
+                      ParticleSettings flash = ParticlePresets::MuzzleFlash();
+                      flash.playOnAwake = true;
+                      flash.looping = false;
+                      root.AddComponent<ParticleSystem>(flash);
+                  }};
 }
 
 }  // namespace
@@ -43,11 +55,11 @@ Prefab GunModel::Build(const GunTuning& tuning) {
     return Prefab{tuning.name, [tuning](GameObject& root) {
                       GameObject& model = root.scene().CreateGameObject("Model", &root.transform());
                       const float barrel = tuning.barrelLength;
-                      Part(model, "Body", Mesh::Box(Vector3(0.08f, 0.1f, 0.3f)), tuning.color, Vector3(0.0f));
-                      Part(model, "Grip", Mesh::Box(Vector3(0.06f, 0.14f, 0.06f)), (tuning.color * 0.7f).WithAlpha(1.0f),
+                      Piece(model, "Body", Mesh::Box(Vector3(0.08f, 0.1f, 0.3f)), tuning.color, Vector3(0.0f));
+                      Piece(model, "Grip", Mesh::Box(Vector3(0.06f, 0.14f, 0.06f)), (tuning.color * 0.7f).WithAlpha(1.0f),
                            Vector3(0.0f, -0.1f, -0.08f), Vector3(-15.0f, 0.0f, 0.0f));
                       // A cylinder stands along Y; tip it forward along +Z.
-                      Part(model, "Barrel", Mesh::Cylinder(0.02f, barrel), Color(0.1f, 0.1f, 0.12f, 1.0f),
+                      Piece(model, "Barrel", Mesh::Cylinder(0.02f, barrel), Color(0.1f, 0.1f, 0.12f, 1.0f),
                            Vector3(0.0f, 0.02f, 0.15f + barrel * 0.5f), Vector3(90.0f, 0.0f, 0.0f));
                       GameObject& muzzle = root.scene().CreateGameObject("Muzzle", &root.transform());
                       muzzle.transform().SetLocalPosition(Vector3(0.0f, 0.02f, 0.15f + barrel));
@@ -57,6 +69,7 @@ Prefab GunModel::Build(const GunTuning& tuning) {
                       Apply(tuning, gun);
                       gun.weaponRoot = &model;
                       gun.weaponMuzzle = &muzzle.transform();
+                      gun.muzzleFlashTemplate = MuzzleFlash();
                   }};
 }
 

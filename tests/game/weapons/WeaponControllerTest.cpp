@@ -110,6 +110,19 @@ TEST_F(WeaponControllerTest, ShotsCarryThePlayersBonusDamageAndPoison) {
     EXPECT_FLOAT_EQ(b.damage, 20.0f);
 }
 
+TEST_F(WeaponControllerTest, EachShotLeavesAMuzzleFlashForTwoSeconds) {
+    Build(LockTestGun());
+    ASSERT_TRUE(gun->TryShoot());
+    Step();
+    Transform* flash = gun->weaponMuzzle->Find("MuzzleFlash");
+    ASSERT_NE(flash, nullptr);
+    Ref<GameObject> flashObject = &flash->gameObject();
+    StepSeconds(1.8);
+    EXPECT_TRUE(flashObject);
+    StepSeconds(0.4);
+    EXPECT_FALSE(flashObject);
+}
+
 TEST_F(WeaponControllerTest, ManualGunsFireOnlyOnThePressAndChargeGunsOnTheRelease) {
     GunTuning manual = LockTestGun();
     manual.shootType = WeaponShootType::Manual;
