@@ -104,7 +104,13 @@ void BulletPool::Shoot(WeaponController* controller, const Vector3& shotDirectio
 }
 
 void BulletPool::UpdateBullets(int index) {
-    for (size_t i = 0; i < bullets.size(); ++i) {
+    // One line for a bad set, not one per pooled bullet: the first bullet speaks for all.
+    if (!bullets.empty() && bullets[0]) {
+        ProjectileStandard* first = projectiles.empty() || !projectiles[0] ? nullptr : projectiles[0]->standard;
+        bullets[0]->UpdateBullet(index, first);
+        if (bullets[0]->index != index) return;
+    }
+    for (size_t i = 1; i < bullets.size(); ++i) {
         if (!bullets[i]) continue;
         ProjectileStandard* standard = i < projectiles.size() && projectiles[i] ? projectiles[i]->standard : nullptr;
         bullets[i]->UpdateBullet(index, standard);

@@ -123,7 +123,7 @@ TEST_F(BulletPoolTest, ABulletSetOutsideTheTablesIsLoggedAndChangesNothing) {
     pool->UpdateBullets(1);
     LogCapture log;
     pool->UpdateBullets(5);
-    EXPECT_TRUE(log.Contains("Bullet set 5 is not in the bullet tables", LogLevel::Error));
+    EXPECT_EQ(log.Count("Bullet set 5 is not in the bullet tables", LogLevel::Error), 1);
     EXPECT_FLOAT_EQ(pool->bullets[0]->damage, 35.0f);
     EXPECT_FLOAT_EQ(Standard(0).speed, 40.0f);
 }
