@@ -1,5 +1,7 @@
 #include "game/bots/EnemyManager.h"
 
+#include "game/player/Player.h"
+
 #include <algorithm>
 
 #include "game/bots/BotBehaviour.h"
@@ -39,7 +41,10 @@ void EnemyManager::SpawnEnemies() {
         Log::Error("No Active Gamemodes!!");
         return;
     }
-    // In deathmatch the player takes respawnPoints and leaves team play once the player joins.
+    if (deathmatch && player) {
+        player->spawnPoints = respawnPoints;
+        player->teamPlay = false;
+    }
     if (enableTeams) {
         const int red = (botCount + 1) / 2;
         blueEnemies.push_back(playerObject);

@@ -6,6 +6,7 @@
 #include "game/bots/EnemyManager.h"
 #include "game/hud/TextEffectManager.h"
 #include "game/hud/UI.h"
+#include "game/player/Player.h"
 #include "platform/core/Log.h"
 
 namespace hf {
@@ -52,7 +53,7 @@ void GameController::SetTdm() {
 void GameController::SetDemolition() {
     objectiveScore = kDemolitionStart;
     UpdateDemolition();
-    // The player's one-life switch (ui->player->SetDemolition(this)) joins with the player.
+    if (ui && ui->player) ui->player->SetDemolition(this);
 }
 
 void GameController::SetTrain() {
@@ -61,7 +62,7 @@ void GameController::SetTrain() {
 
 void GameController::SetDeathmatch() {
     if (ui) ui->ClearTimer();
-    // The player's deathmatch switch (ui->player->SetDeathmatch(dmController)) joins with the player.
+    if (ui && ui->player) ui->player->SetDeathmatch(dmController);
 }
 
 void GameController::UpdateEnemyManager() {

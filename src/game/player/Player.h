@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 // The local hero's root component: health and regeneration, the health labels and bars, hits
 // from bot bullets, the death sequence of each mode (revive after 4.2 s, or an immediate loss in
 // demolition), respawn at the start position, and the hand-off of shots to the bullet pool.
@@ -70,6 +71,8 @@ public:
     bool enableJoystick = false;
     float joystickMoveSpeed = 5.0f;
     Ref<GameObject> joystickObject;
+    // Written by the bot spawner in deathmatch; the player's own respawn does not read them.
+    std::vector<Ref<Transform>> spawnPoints;
     bool teamPlay = false;
 
     Ref<GameObject> core;
