@@ -18,6 +18,7 @@
 #include "platform/device/Screen.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
+#include "scenes/GameContent.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -125,7 +126,7 @@ int RunApp(int argc, const char* const* argv) {
         return kExitUsage;
     }
     const std::string contentDir = options.contentDir.empty() ? HEROFRONT_CONTENT_DIR : options.contentDir;
-    if (std::string error; !EconomyCharts::LoadShared(contentDir, error)) {
+    if (std::string error; !GameContent::Load(contentDir, error)) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;
     }

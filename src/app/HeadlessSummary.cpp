@@ -6,16 +6,16 @@
 namespace hf {
 
 namespace {
-nlohmann::json ToJson(const RunSummary::Value& v) {
-    return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+nlohmann::ordered_json ToJson(const RunSummary::Value& v) {
+    return std::visit([](const auto& x) { return nlohmann::ordered_json(x); }, v);
 }
 
-void PutPath(nlohmann::json& root, const std::string& key, nlohmann::json value) {
-    nlohmann::json* at = &root;
+void PutPath(nlohmann::ordered_json& root, const std::string& key, nlohmann::ordered_json value) {
+    nlohmann::ordered_json* at = &root;
     size_t start = 0;
     for (size_t dot = key.find('.'); dot != std::string::npos; dot = key.find('.', start)) {
-        nlohmann::json& next = (*at)[key.substr(start, dot - start)];
-        if (!next.is_object()) next = nlohmann::json::object();
+        nlohmann::ordered_json& next = (*at)[key.substr(start, dot - start)];
+        if (!next.is_object()) next = nlohmann::ordered_json::object();
         at = &next;
         start = dot + 1;
     }
@@ -33,7 +33,7 @@ std::string FormatSummary(const SummaryBase& base, const std::vector<std::pair<s
     s["seconds"] = std::round(base.seconds * 1e6) / 1e6;
     s["wall_ms"] = base.wallMs;
     s["log_errors"] = base.logErrors;
-    nlohmann::json added = nlohmann::json::object();
+    nlohmann::ordered_json added = nlohmann::ordered_json::object();
     for (const auto& [key, value] : extra) PutPath(added, key, ToJson(value));
     for (auto& [key, value] : added.items()) s[key] = value;
     nlohmann::ordered_json out;

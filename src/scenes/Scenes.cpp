@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/MatchScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace hf {
@@ -10,6 +11,7 @@ void RegisterScenes(SceneManager& scenes) {
     // A scene with nothing in it: the smallest thing the runner can load.
     scenes.Register("empty", [](Scene& scene) { scene.CreateGameObject("Root"); });
     scenes.Register("sandbox", BuildSandboxScene);
+    MatchScene::Register(scenes);
 }
 
 }  // namespace hf

@@ -1,0 +1,17 @@
+#pragma once
+// The bot template of the match scenes, one per hero: a figure of primitives in its side's
+// colour with a gun, a trigger hit volume, the aim-assist capsule, the health bar and name
+// labels, and the navigation agent on the root.
+#include "platform/core/Prefab.h"
+
+namespace hf {
+
+class BotTemplate {
+public:
+    static constexpr const char* kAssistorLayerName = "Assistor";
+    static constexpr int kAssistorLayer = 8;
+
+    static Prefab Build(int hero);
+};
+
+}  // namespace hf

@@ -1,0 +1,67 @@
+#include "scenes/GameContent.h"
+
+#include <filesystem>
+#include <map>
+
+#include "game/progression/EconomyCharts.h"
+
+namespace hf {
+namespace {
+
+struct Content {
+    bool loaded = false;
+    std::string dir;
+    HeroCatalog heroes;
+    BotStatRecords bots;
+    std::map<std::string, MapLayout> maps;
+};
+
+Content& State() {
+    static Content c;
+    return c;
+}
+
+bool LoadMaps(const std::string& dir, std::map<std::string, MapLayout>& out, std::string& error) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(dir) / "maps";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        error = folder.string() + ": the map folder is missing";
+        return false;
+    }
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        MapLayout layout;
+        if (!MapLayout::Load(entry.path().string(), layout, error)) return false;
+        out[entry.path().stem().string()] = std::move(layout);
+    }
+    return true;
+}
+
+}  // namespace
+
+bool GameContent::Load(const std::string& contentDir, std::string& error) {
+    namespace fs = std::filesystem;
+    Content fresh;
+    fresh.dir = contentDir;
+    if (!EconomyCharts::LoadShared(contentDir, error)) return false;
+    if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
+    if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
+    if (!LoadMaps(contentDir, fresh.maps, error)) return false;
+    fresh.loaded = true;
+    State() = std::move(fresh);
+    return true;
+}
+
+bool GameContent::loaded() { return State().loaded; }
+const HeroCatalog& GameContent::heroes() { return State().heroes; }
+const BotStatRecords& GameContent::bots() { return State().bots; }
+const std::string& GameContent::directory() { return State().dir; }
+
+const MapLayout* GameContent::Map(const std::string& name) {
+    const auto& maps = State().maps;
+    const auto it = maps.find(name);
+    return it == maps.end() ? nullptr : &it->second;
+}
+
+}  // namespace hf

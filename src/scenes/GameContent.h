@@ -1,0 +1,26 @@
+#pragma once
+// Every content file the game reads, loaded once at start-up. A bad file stops start-up with a
+// message naming the file and the field; scenes then read the loaded copies.
+#include <string>
+
+#include "game/bots/BotStatRecords.h"
+#include "game/player/HeroCatalog.h"
+#include "scenes/MapLayout.h"
+
+namespace hf {
+
+class GameContent {
+public:
+    static bool Load(const std::string& contentDir, std::string& error);
+    static bool loaded();
+
+    static const HeroCatalog& heroes();
+    static const BotStatRecords& bots();
+    // The layout of content/maps/<name>.json.
+    static const MapLayout* Map(const std::string& name);
+
+    // The folder Load read, for scene builders that need more files.
+    static const std::string& directory();
+};
+
+}  // namespace hf

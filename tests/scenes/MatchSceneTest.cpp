@@ -1,0 +1,92 @@
+// The team deathmatch scene as the game starts it: content, spawner, hero and HUD wired.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/bots/Enemy.h"
+#include "game/bots/EnemyManager.h"
+#include "game/hud/UI.h"
+#include "game/match/GameController.h"
+#include "game/player/Player.h"
+#include "platform/core/RunSummary.h"
+#include "platform/input/InputService.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UiService.h"
+#include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace hf::testing {
+namespace {
+
+class MatchSceneTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlayerPrefs::UseMemoryStore();
+        std::string error;
+        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+        engine().AddService<InputService>();
+        engine().AddService<UiService>();
+        engine().AddService<PhysicsService>();
+        engine().AddService<NavigationService>();
+        RegisterScenes(engine().scenes());
+        RunSummary::Clear();
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        PlayerPrefs::Close();
+    }
+};
+
+TEST_F(MatchSceneTest, TeamDeathmatchSpawnsBothTeamsAroundTheHeroAndReportsTheMatch) {
+    LogCapture log(false);
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    Step(3 * 60);  // past the opening
+    EXPECT_EQ(log.Count("", LogLevel::Error), 0);
+
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    ASSERT_NE(manager, nullptr);
+    int red = 0;
+    int blue = 0;
+    std::set<std::string> names;
+    for (const Enemy* e : manager->enemies) {
+        red += e->red_team ? 1 : 0;
+        blue += e->blue_team ? 1 : 0;
+        EXPECT_TRUE(e->alive) << "the opening is over, every bot is in play";
+        names.insert(e->id);
+    }
+    EXPECT_EQ(red, 5);
+    EXPECT_EQ(blue, 4) << "the player makes the fifth of the blue side";
+    EXPECT_EQ(names.size(), manager->enemies.size()) << "every bot has its own name";
+
+    Player* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(Player::alive);
+    EXPECT_GT(player->hp, 0.0f);
+
+    bool sawMode = false;
+    for (const auto& [key, value] : RunSummary::Fields()) {
+        if (key == "mode") sawMode = std::get<std::string>(value) == "tdm";
+    }
+    EXPECT_TRUE(sawMode);
+}
+
+TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
+    engine().scenes().Register("nowhere", [](Scene& s) {
+        MatchSceneSettings settings;
+        settings.map = "no-such-map";
+        MatchScene::Build(s, settings);
+    });
+    LogCapture log;
+    engine().scenes().LoadNow("nowhere");
+    Step(10);
+    EXPECT_TRUE(log.Contains("Map 'no-such-map' is not loaded", LogLevel::Error));
+    EXPECT_EQ(scene().FindObjectOfType<GameController>(), nullptr);
+}
+
+}  // namespace
+}  // namespace hf::testing
