@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
@@ -73,6 +74,26 @@ TEST_F(MatchSceneTest, TeamDeathmatchSpawnsBothTeamsAroundTheHeroAndReportsTheMa
         if (key == "mode") sawMode = std::get<std::string>(value) == "tdm";
     }
     EXPECT_TRUE(sawMode);
+}
+
+TEST_F(MatchSceneTest, BotsWalkTheMapOnceTheOpeningIsOver) {
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    ASSERT_NE(manager, nullptr);
+    Step(60);  // still in the opening
+    std::vector<Vector3> before;
+    for (const Enemy* e : manager->enemies) before.push_back(e->bot->parent->transform().position());
+    Step(60);
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()), 0.0f, 1e-3f)
+            << "bots wait for the opening";
+    }
+    Step(5 * 60);
+    int walked = 0;
+    for (size_t i = 0; i < before.size(); ++i) {
+        walked += Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()) > 3.0f ? 1 : 0;
+    }
+    EXPECT_EQ(walked, static_cast<int>(before.size())) << "every bot heads for a map point";
 }
 
 TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
