@@ -1,0 +1,114 @@
+#include "game/player/HeroRig.h"
+
+#include "game/match/Tags.h"
+#include "game/player/CamTarget.h"
+#include "game/player/DeadCam.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerBody.h"
+#include "game/player/PlayerHeroManager.h"
+#include "game/player/PlayerInputHandler.h"
+#include "game/player/PlayerTunnel.h"
+#include "game/weapons/BulletPool.h"
+#include "game/weapons/GunModel.h"
+#include "game/weapons/PlayerWeaponTray.h"
+#include "game/weapons/PlayerWeaponsManager.h"
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/ClipLibrary.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
+#include "platform/render/Camera.h"
+
+namespace hf {
+namespace {
+
+GameObject& Child(Scene& s, const char* name, GameObject& parent, const Vector3& local = Vec3::zero) {
+    GameObject& o = s.CreateGameObject(name, &parent.transform());
+    o.transform().SetLocalPosition(local);
+    return o;
+}
+
+// The socket and its three rest positions, in the first-person camera's space.
+void BuildWeaponSocket(Scene& s, GameObject& cam, PlayerWeaponsManager& manager) {
+    GameObject& socket = Child(s, "WeaponSocket", cam);
+    manager.weaponParentSocket = &socket.transform();
+    manager.defaultWeaponPosition = &Child(s, "DefaultWeaponPosition", cam, Vector3(0.25f, -0.22f, 0.45f)).transform();
+    manager.aimingWeaponPosition = &Child(s, "AimingWeaponPosition", cam, Vector3(0.0f, -0.15f, 0.4f)).transform();
+    manager.downWeaponPosition = &Child(s, "DownWeaponPosition", cam, Vector3(0.25f, -0.8f, 0.45f)).transform();
+}
+
+}  // namespace
+
+Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spawn, const HeroRigOptions& o) {
+    LayerMask::SetLayerName(o.weaponLayer, kWeaponLayerName);
+    const LayerMaskBits weaponBit = LayerMask::Bit(o.weaponLayer);
+
+    GameObject& root = s.CreateGameObject("Player");
+    root.transform().SetPosition(spawn);
+    auto& player = root.AddComponent<Player>();
+
+    GameObject& core = Child(s, "core", root);
+    auto& body = core.AddComponent<CharacterController>();
+    body.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
+    GameObject& hitVolume = Child(s, "HitVolume", core);
+    hitVolume.SetTag(tags::Player);
+    hitVolume.AddComponent<CapsuleCollider>(0.45f, 1.8f, 1, Vector3(0.0f, 0.9f, 0.0f)).SetIsTrigger(true);
+    hitVolume.AddComponent<PlayerTunnel>().player_script = &player;
+    hitVolume.AddComponent<PlayerBody>();
+
+    GameObject& cam = Child(s, "cam", core, Vector3(0.0f, o.eyeHeight, 0.0f));
+    cam.SetTag("MainCamera");
+    auto& worldCamera = cam.AddComponent<Camera>();
+    worldCamera.cullingMask = LayerMask::Everything & ~weaponBit;
+    GameObject& weaponCamObj = Child(s, "WeaponCamera", cam);
+    auto& weaponCamera = weaponCamObj.AddComponent<Camera>();
+    weaponCamera.cullingMask = weaponBit;
+    weaponCamera.depth = 1.0f;
+    weaponCamera.clearFlags = CameraClearFlags::Depth;
+    weaponCamera.nearClipPlane = 0.01f;
+
+    auto& input = core.AddComponent<PlayerInputHandler>();
+    input.SetEnabled(false);  // control starts after the player's start delay
+    auto& manager = core.AddComponent<PlayerWeaponsManager>();
+    manager.weaponCamera = &weaponCamera;
+    manager.mainCamera = &worldCamera;
+    manager.FPSWeaponLayer = weaponBit;
+    manager.player = &player;
+    BuildWeaponSocket(s, cam, manager);
+
+    GameObject& camTarget = s.CreateGameObject("CamTarget");
+    camTarget.transform().SetPosition(spawn);
+    camTarget.AddComponent<CamTarget>().startPoint = spawn;
+    GameObject& deadCamObj = s.CreateGameObject("DeadCam");
+    deadCamObj.AddComponent<Camera>().cullingMask = LayerMask::Everything & ~weaponBit;
+    auto& deadCam = deadCamObj.AddComponent<DeadCam>();
+    deadCam.target = &camTarget;
+    deadCam.player = &player;
+    deadCamObj.SetActive(false);
+
+    GameObject& audio = s.CreateGameObject("PlayerAudio");
+    audio.AddComponent<AudioListener>();
+
+    auto& pool = root.AddComponent<BulletPool>();
+    pool.Populate(o.bulletCount, catalog.bulletTables(), o.bulletLayer, ClipLibrary::Get("impact"));
+    auto& tray = root.AddComponent<PlayerWeaponTray>();
+    for (const HeroEntry& hero : catalog.heroes) tray.primaryWeapons.push_back(GunModel::Build(hero.gun));
+    tray.manager = &manager;
+    tray.player = &player;
+    auto& heroes = root.AddComponent<PlayerHeroManager>();
+    heroes.database = catalog.heroData();
+    heroes.player = &player;
+    heroes.weapon = &tray;
+
+    player.core = &core;
+    player.cam = &cam;
+    player.deadCam = &deadCamObj;
+    player.audio = &audio;
+    player.rotationObject = &Child(s, "HitDirection", core);
+    player.controller = &body;
+    player.playerInputHandler = &input;
+    player.bulletPool = &pool;
+    return player;
+}
+
+}  // namespace hf

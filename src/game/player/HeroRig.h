@@ -1,0 +1,30 @@
+#pragma once
+// Assembles the local hero in a map scene from the hero catalog: the root (Player, bullet pool,
+// hero loader, weapon tray) at the spawn point; the `core` body (character controller, weapon
+// manager and its input handler, the hit volume tagged "Player" with PlayerTunnel and
+// PlayerBody) with the first-person camera and the weapon camera; the death camera and its
+// target; the audio listener. Call it inside a scene build; the hero selected by the stored
+// "hero" is loaded when the scene starts.
+#include "game/player/HeroCatalog.h"
+
+namespace hf {
+
+class Scene;
+class Player;
+
+struct HeroRigOptions {
+    int weaponLayer = 10;  // named kWeaponLayerName; drawn only by the weapon camera
+    int bulletLayer = 9;   // named BulletPool::kBulletLayerName
+    int bulletCount = 40;
+    float eyeHeight = 1.6f;
+};
+
+class HeroRig {
+public:
+    static constexpr const char* kWeaponLayerName = "FirstPersonWeapon";
+
+    static Player& Build(Scene& scene, const HeroCatalog& catalog, const Vector3& spawn,
+                         const HeroRigOptions& options = {});
+};
+
+}  // namespace hf

@@ -1,0 +1,290 @@
+#include "game/player/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/bots/Enemy.h"
+#include "game/hud/UI.h"
+#include "game/match/GameController.h"
+#include "game/match/Tags.h"
+#include "game/player/CamTarget.h"
+#include "game/player/DeadCam.h"
+#include "game/player/PlayerInputHandler.h"
+#include "game/weapons/BulletPool.h"
+#include "game/weapons/WeaponController.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+
+namespace hf {
+
+void Player::Start() {
+    name = "Player";
+    updateSliders_ = true;
+    hiding = false;
+    gameEnded_ = false;
+    // A new match starts with none of the previous match's one-shot flags.
+    damage_given = 0.0f;
+    damageHitEffect = false;
+    heal = false;
+    heal_sp = false;
+    freeze = false;
+    globalCam = cam;
+    globalPlayerScript = this;
+    spawnPos = transform().position();
+    poison_ = 0.0f;
+    isPoisonous = false;
+    Spawn();
+    StartRoutine(StartTimer());
+}
+
+Routine Player::StartTimer() {
+    co_await wait(startTime);
+    StartPlayer();
+}
+
+void Player::Update() {
+    const float dt = Time::deltaTime();
+    if (regen_) {
+        if (hp < max_hp) {
+            hp += regenRate * dt;
+        } else {
+            hp = max_hp;
+            regen_ = false;
+        }
+        UpdateHP();
+    }
+    if (updateSliders_) UpdateBars(dt);
+    if (heal) {
+        hp = std::min(hp + 40.0f, max_hp);
+        if (healCanvas) healCanvas->alpha = 0.3f;
+        UpdateHP();
+        heal = false;
+    }
+    if (heal_sp) {
+        if (healCanvas) healCanvas->alpha = 0.2f;
+        UpdateHP();
+        heal_sp = false;
+    }
+    UpdateHealing(dt);
+    if (audio && core) audio->transform().SetPosition(core->transform().position());
+    // One-shot flag of the bot damage intake; the ultimate charges from damage_given here.
+    if (damageHitEffect) damageHitEffect = false;
+}
+
+void Player::UpdateBars(float dt) {
+    if (hpBar) hpBar->SetValueWithoutNotify(Mathf::Ease(hpBar->value(), hpTargetValue_, barSmooth, dt));
+    if (hpBackBar) hpBackBar->SetValueWithoutNotify(Mathf::Ease(hpBackBar->value(), hpTargetValue_, barBackSmooth, dt));
+}
+
+void Player::UpdateHealing(float dt) {
+    if (healing) {
+        // The heal zone fills to a fixed 100, whatever the hero's maximum.
+        if (hp < 100.0f) {
+            hp += 5.0f * dt;
+            if (healCanvas) healCanvas->alpha += 0.85f * dt;
+        }
+        UpdateHP();
+    }
+    if (healCanvas && healCanvas->alpha > 0.0f) healCanvas->alpha -= 0.8f * dt;
+}
+
+void Player::GetHit(float dmg) {
+    regen_ = false;
+    StopRoutine(regenRoutine_);
+    hp -= dmg;
+    if (hp < 1.0f) {
+        Dead();
+        hp = 0.0f;
+    } else {
+        // Only the latest hit counts: the delay restarts with every hit.
+        RestartRoutine(regenRoutine_, RegenTimer());
+    }
+    UpdateHP();
+}
+
+Routine Player::RegenTimer() {
+    co_await wait(regenTime);
+    if (alive) regen_ = true;
+}
+
+void Player::ShowHit() {
+    if (!rotationObject || !killer) return;
+    rotationObject->transform().LookAt(killer->transform().position());
+}
+
+float Player::HitIndicatorAngle() const {
+    if (!rotationObject || !core) return 0.0f;
+    return core->transform().eulerAngles().y - rotationObject->transform().eulerAngles().y;
+}
+
+void Player::SetActive(const Ref<GameObject>& obj, bool on) {
+    if (obj) obj->SetActive(on);
+}
+
+void Player::Dead() {
+    NewDeath();
+    SetActive(joystickObject, false);
+    ResetGrasses();
+    if (gameEnded_) return;
+    alive = false;
+    UI::killedBy = hittedBy;
+    CamTarget::targetObject = killer;
+    CamTarget::active = true;
+    killerEnemy_ = killer ? killer->GetComponent<Enemy>() : nullptr;
+    if (killerEnemy_) killerEnemy_->following = true;
+    if (deadCam && core) {
+        deadCam->transform().SetPosition(core->transform().position() + kDeadCamOffset);
+        deadCam->SetActive(true);
+    }
+    if (deadCamScript) deadCamScript->HideDynamicObjects();
+    SetActive(cam, false);
+    // Every player death is a point for the red side, in every mode.
+    GameController::redScore += 1;
+    GameController::updateScores = true;
+    SetActive(core, false);
+    if (demolition_) {
+        if (gameController) {
+            gameController->LoseGameNoFreeze();
+        } else {
+            Log::Error("Player died in demolition without a game controller");
+        }
+    } else {
+        StartRoutine(reviveTimer());
+    }
+    UI::drawRevive = true;
+    healing = false;
+}
+
+Routine Player::reviveTimer() {
+    co_await wait(kReviveDelay);
+    Revive();
+}
+
+void Player::Revive() {
+    if (gameEnded_) return;
+    hiding = false;
+    if (core) {
+        core->transform().SetPosition(transform().position());
+        core->SetActive(true);
+    }
+    SetActive(cam, true);
+    SetActive(deadCam, false);
+    if (deadCamScript) deadCamScript->ShowDynamicObjects();
+    if (killerEnemy_) killerEnemy_->following = false;
+    alive = true;
+    Spawn();
+}
+
+void Player::Spawn() {
+    if (gameEnded_) return;
+    SetActive(joystickObject, true);
+    hp = max_hp;
+    alive = true;
+    SetActive(core, true);
+    transform().SetPosition(spawnPos);
+    AdjustCamera();
+    UpdateHP();
+    CamTarget::active = false;
+    healing = false;
+    if (weaponController) weaponController->weaponLocked = false;
+}
+
+void Player::StartPlayer() {
+    if (playerInputHandler) playerInputHandler->SetEnabled(true);
+}
+
+void Player::Freeze() {
+    freeze = true;
+    if (playerInputHandler) playerInputHandler->SetEnabled(false);
+    gameEnded_ = true;
+}
+
+void Player::UpdateHP() {
+    hpTargetValue_ = max_hp > 0.0f ? hp / max_hp : 0.0f;
+    if (hp_text) hp_text->text = std::to_string(static_cast<int>(std::trunc(hp)));
+    if (maxHp_text) maxHp_text->text = std::to_string(static_cast<int>(std::trunc(max_hp))) + "|";
+}
+
+void Player::KilledEnemy() {
+    if (!ui) return;
+    ui->player_kills += 1;
+    ui->UpdateKD();
+}
+
+void Player::NewDeath() {
+    if (!ui) return;
+    ui->player_deaths += 1;
+    ui->UpdateKD();
+}
+
+void Player::SetDemolition(GameController* gameController_) {
+    gameController = gameController_;
+    demolition_ = true;
+    deathmatch_ = false;
+}
+
+void Player::SetDeathmatch(DeathMatchController* controller_) {
+    dmController_ = controller_;
+    name = "Player";
+    demolition_ = false;
+    deathmatch_ = true;
+}
+
+void Player::Hide(GrassGroup* grasses) {
+    hiding = true;
+    hidingGrass = grasses;
+}
+
+void Player::Unhide() { hiding = false; }
+
+void Player::ResetGrasses() {
+    // Restoring the group's own material comes with the grass cover.
+    hiding = false;
+}
+
+void Player::UpdateWeapon(int i_) {
+    weaponIndex = i_;
+    if (bulletPool) bulletPool->UpdateBullets(i_);
+}
+
+void Player::Shoot(WeaponController* controller_, const Vector3& shotDirection, const Vector3& muzzlePos) {
+    if (!bulletPool) {
+        Log::Error("Pool not defined");
+        return;
+    }
+    bulletPool->Shoot(controller_, shotDirection, muzzlePos, poison_ + extraDamage, isPoisonous);
+}
+
+void Player::StartRegen() {
+    if (alive) regen_ = true;
+}
+
+void Player::StopRegen() { regen_ = false; }
+
+void Player::IncreaseHP(float rate) {
+    hp = std::min(hp + rate, max_hp);
+    UpdateHP();
+}
+
+void Player::IncreaseSP(float rate) { IncreaseHP(rate); }
+
+void Player::PlaguePoison() {
+    isPoisonous = true;
+    poison_ = plaguePoison;
+}
+
+void Player::ResetPoison() {
+    poison_ = 0.0f;
+    isPoisonous = false;
+}
+
+void Player::AdjustCamera() {
+    if (!cam) return;
+    if (auto* camera = cam->GetComponent<Camera>()) camera->fieldOfView = kSpawnFov;
+}
+
+}  // namespace hf

@@ -1,0 +1,38 @@
+#include "game/player/PlayerHeroManager.h"
+
+#include <string>
+
+#include "game/player/Player.h"
+#include "game/progression/PrefKeys.h"
+#include "game/weapons/PlayerWeaponTray.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace hf {
+
+void PlayerHeroManager::Start() {
+    if (!debugMode) hero_index = PlayerPrefs::GetInt(prefs::hero);
+    LoadHero();
+}
+
+void PlayerHeroManager::LoadHero() {
+    if (database.empty()) {
+        Log::Error("PlayerHeroManager has no hero data");
+        return;
+    }
+    if (hero_index < 0 || static_cast<size_t>(hero_index) >= database.size()) {
+        Log::Error("Stored hero " + std::to_string(hero_index) + " has no hero data, using hero 0");
+        hero_index = 0;
+    }
+    activeData = database[static_cast<size_t>(hero_index)];
+    // The ultimate's charge, drain and hero index are handed over once the ultimate exists.
+    if (player) {
+        player->max_hp = activeData.maxHp;
+        player->hp = activeData.maxHp;
+        player->UpdateHP();
+    }
+    if (weapon) weapon->LoadHero(hero_index);
+    globalHeroIndex = hero_index;
+}
+
+}  // namespace hf

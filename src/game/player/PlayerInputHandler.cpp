@@ -1,0 +1,67 @@
+#include "game/player/PlayerInputHandler.h"
+
+#include "platform/input/Input.h"
+
+namespace hf {
+namespace {
+
+int SwitchFromAxis(float v) {
+    if (v > 0.0f) return -1;
+    if (v < 0.0f) return 1;
+    return 0;
+}
+
+}  // namespace
+
+void PlayerInputHandler::Start() {
+    Input::SetCursorLocked(true);
+    Input::SetCursorVisible(false);
+}
+
+void PlayerInputHandler::LateUpdate() { fireInputWasHeld_ = GetFireInputHeld(); }
+
+// A disabled handler (before the start delay, after the end of the match) reports nothing.
+bool PlayerInputHandler::CanProcessInput() const { return isActiveAndEnabled() && Input::cursorLocked(); }
+
+bool PlayerInputHandler::GetFireInputHeld() const {
+    if (!CanProcessInput()) return false;
+    const float axis = Input::GetAxisRaw("Gamepad Fire");
+    if (axis != 0.0f) return axis >= triggerAxisThreshold;
+    return enableMouse && Input::GetButton("Fire");
+}
+
+bool PlayerInputHandler::GetFireInputDown() const { return GetFireInputHeld() && !fireInputWasHeld_; }
+
+bool PlayerInputHandler::GetFireInputReleased() const { return !GetFireInputHeld() && fireInputWasHeld_; }
+
+bool PlayerInputHandler::GetAimInputHeld() const {
+    if (!CanProcessInput()) return false;
+    const float axis = Input::GetAxisRaw("Gamepad Aim");
+    if (axis != 0.0f) return axis > 0.0f;
+    return Input::GetButton("Aim");
+}
+
+int PlayerInputHandler::GetSwitchWeaponInput() const {
+    if (!CanProcessInput()) return 0;
+    const float pad = Input::GetAxisRaw("Gamepad Switch");
+    if (pad != 0.0f) return pad > 0.0f ? 1 : -1;
+    if (const int wheel = SwitchFromAxis(Input::GetAxisRaw("Mouse ScrollWheel")); wheel != 0) return wheel;
+    return SwitchFromAxis(Input::GetAxisRaw("NextWeapon"));
+}
+
+int PlayerInputHandler::GetSelectWeaponInput() const {
+    if (!CanProcessInput()) return 0;
+    constexpr KeyCode keys[] = {KeyCode::Alpha1, KeyCode::Alpha2, KeyCode::Alpha3,
+                                KeyCode::Alpha4, KeyCode::Alpha5, KeyCode::Alpha6};
+    for (int i = 0; i < 6; ++i) {
+        if (Input::GetKeyDown(keys[i])) return i + 1;
+    }
+    return 0;
+}
+
+void PlayerInputHandler::ChangeWeaponButton() {
+    // Stopping and pausing auto-shoot during the switch comes with auto-shoot.
+    change_index = 1;
+}
+
+}  // namespace hf

@@ -1,0 +1,126 @@
+#include "game/player/HeroRig.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/player/Player.h"
+#include "game/player/PlayerTunnel.h"
+#include "game/progression/PrefKeys.h"
+#include "game/weapons/Bullet.h"
+#include "game/weapons/BulletPool.h"
+#include "game/weapons/PlayerWeaponsManager.h"
+#include "game/weapons/ProjectileBase.h"
+#include "game/weapons/ProjectileStandard.h"
+#include "game/weapons/WeaponController.h"
+#include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "support/EngineFixture.h"
+
+namespace hf::testing {
+namespace {
+
+// Stands in for a bot's hit volume: records what the bot damage intake reads from a player
+// bullet that enters it.
+class IntakeProbe : public Component {
+public:
+    int hits = 0;
+    float damage = 0.0f;
+    void OnTriggerEnter(Collider& other) override {
+        if (!other.CompareTag("Bullet")) return;
+        const auto* b = other.GetComponent<Bullet>();
+        if (!b) return;
+        ++hits;
+        damage = b->damage + b->extraDamage;
+    }
+};
+
+class HeroRigTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine().AddService<PhysicsService>();
+        PlayerPrefs::UseMemoryStore();
+        std::string error;
+        ASSERT_TRUE(HeroCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/heroes.json", catalog, error)) << error;
+    }
+    void TearDown() override {
+        Input::state().Reset();
+        EngineFixture::TearDown();
+    }
+
+    void BuildWithHero(int hero) {
+        PlayerPrefs::SetInt(prefs::hero, hero);
+        Load([this](Scene& s) {
+            player = &HeroRig::Build(s, catalog, Vector3(2.0f, 0.0f, 3.0f));
+            player->startTime = 0.1f;
+            GameObject& bot = s.CreateGameObject("botHitVolume");
+            bot.SetTag("Red");
+            bot.transform().SetPosition(Vector3(2.0f, 1.5f, 15.0f));
+            bot.AddComponent<BoxCollider>(Vector3(3.0f, 3.0f, 1.0f)).SetIsTrigger(true);
+            probe = &bot.AddComponent<IntakeProbe>();
+        });
+        Step(3);
+        manager = player->core->GetComponent<PlayerWeaponsManager>();
+    }
+
+    HeroCatalog catalog;
+    Player* player = nullptr;
+    PlayerWeaponsManager* manager = nullptr;
+    IntakeProbe* probe = nullptr;
+};
+
+TEST_F(HeroRigTest, TheStoredHeroGetsItsHealthGunAndBullets) {
+    BuildWithHero(2);
+    const HeroEntry& leo = catalog.heroes[2];
+    EXPECT_FLOAT_EQ(player->max_hp, leo.data.maxHp);
+    EXPECT_FLOAT_EQ(player->hp, leo.data.maxHp);
+    ASSERT_NE(manager->GetActiveWeapon(), nullptr);
+    EXPECT_EQ(manager->GetActiveWeapon()->weaponName, leo.gun.name);
+    EXPECT_EQ(player->weaponController, manager->GetActiveWeapon());
+    EXPECT_FLOAT_EQ(player->bulletPool->bullets[0]->damage, leo.damage);
+    EXPECT_EQ(player->weaponIndex, 2);
+}
+
+TEST_F(HeroRigTest, TheHeldGunIsDrawnOnlyByTheWeaponCamera) {
+    BuildWithHero(0);
+    const int layer = LayerMask::NameToLayer(HeroRig::kWeaponLayerName);
+    ASSERT_GE(layer, 0);
+    for (auto* part : manager->GetActiveWeapon()->GetComponentsInChildren<Transform>(true)) {
+        EXPECT_EQ(part->gameObject().layer(), layer) << part->name();
+    }
+    EXPECT_TRUE(manager->weaponCamera->Sees(layer));
+    EXPECT_FALSE(player->cam->GetComponent<Camera>()->Sees(layer));
+}
+
+TEST_F(HeroRigTest, AShotReachesABotHitVolumeCarryingItsDamageAndPassesThroughIt) {
+    BuildWithHero(1);
+    Step(80);  // past the start delay and the one-second put-up of the gun
+    ASSERT_EQ(manager->switchState, WeaponSwitchState::Up);
+    manager->enableAuto = true;
+    manager->autoShooting = true;
+    Step();
+    manager->autoShooting = false;
+    ASSERT_EQ(player->bulletPool->shootCount(), 1);
+    Step(30);
+    EXPECT_EQ(probe->hits, 1);
+    EXPECT_FLOAT_EQ(probe->damage, catalog.heroes[1].damage);
+    EXPECT_TRUE(player->bulletPool->projectiles[1]->standard->active) << "a bot's trigger does not stop the bullet";
+}
+
+TEST_F(HeroRigTest, ABotBulletReachesThePlayerThroughTheTunnel) {
+    BuildWithHero(0);
+    auto* tunnel = player->core->GetComponentInChildren<PlayerTunnel>();
+    ASSERT_NE(tunnel, nullptr);
+    EXPECT_EQ(tunnel->gameObject().tag(), "Player");
+    ASSERT_EQ(tunnel->player_script, player);
+    tunnel->player_script->GetHit(30.0f);
+    EXPECT_FLOAT_EQ(player->hp, catalog.heroes[0].data.maxHp - 30.0f);
+}
+
+}  // namespace
+}  // namespace hf::testing
