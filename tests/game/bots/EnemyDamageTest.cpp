@@ -234,6 +234,19 @@ TEST_F(EnemyDamageTest, ABotKillIsCreditedToTheShooterAndNotToThePlayer) {
     EXPECT_EQ(GameController::redScore, 1);
 }
 
+TEST_F(EnemyDamageTest, GenericDamageCreditsThePlayerOnlyWhenItCameFromThePlayer) {
+    Enemy& e = Bot();
+    e.GetDamage(30, false);
+    EXPECT_FLOAT_EQ(e.hp, 70.0f);
+    EXPECT_EQ(e.killerIndex, kNoCredit);
+    EXPECT_FALSE(Player::damageHitEffect);
+    e.GetDamage(69, true);
+    EXPECT_FALSE(e.alive);
+    EXPECT_EQ(e.killerIndex, 0);
+    EXPECT_FLOAT_EQ(Player::damage_given, 69.0f);
+    EXPECT_EQ(ui->player_kills, 1);
+}
+
 TEST_F(EnemyDamageTest, APlayerHitShowsBloodAtTheBulletsHeightOnlyWhenBloodIsOn) {
     Enemy& e = Bot();
     GameObject& blood = scene().CreateGameObject("Blood");
@@ -419,6 +432,20 @@ TEST_F(EnemyContactTest, APooledPlayerBulletFlyingIntoABotsHitVolumeDealsItsDama
     EXPECT_EQ(e.killerIndex, 0);
     EXPECT_FLOAT_EQ(Player::damage_given, 25.0f);
     EXPECT_TRUE(ShootEffects::crosshair_active);
+}
+
+TEST_F(EnemyContactTest, ABotStandingInAPoisonCloudTicksAtMostTwiceASecond) {
+    Enemy& e = Bot();
+    e.bot->Freeze();
+    e.boxCollider->SetIsTrigger(true);
+    e.maxHp = e.hpa = e.hp = 1000.0f;
+    Collider& cloud = Cloud(e, tags::PoisonBlue, true, 10.0f, "Player");
+    static_cast<SphereCollider&>(cloud).SetRadius(2.0f);
+    Step(Seconds(3.0f));
+    const float ticks = (1000.0f - e.hp) / 10.0f;
+    EXPECT_GE(ticks, 5.0f);
+    EXPECT_LE(ticks, 6.0f);
+    EXPECT_EQ(e.killerIndex, 0);
 }
 
 TEST_F(EnemyContactTest, ABotBulletMovedIntoAHostileBotIsStoppedByIt) {
