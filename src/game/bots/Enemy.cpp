@@ -6,18 +6,25 @@
 
 #include "game/bots/Assistor.h"
 #include "game/bots/BotBehaviour.h"
+#include "game/bots/BotBullet.h"
 #include "game/bots/BotDatabase.h"
 #include "game/bots/EnemyManager.h"
 #include "game/bots/HealthBarColor.h"
+#include "game/bots/PoisonProp.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
 #include "game/match/Tags.h"
+#include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
+#include "game/weapons/Bullet.h"
+#include "game/weapons/ShootEffects.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/NameGenerator.h"
 #include "platform/nav/NavMeshAgent.h"
+#include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/WorldLabel.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -39,6 +46,15 @@ std::string GeneralNumber(float value) {
 
 std::string WholeNumber(float value) {
     return std::to_string(static_cast<long long>(std::trunc(value)));
+}
+
+// Angle in degrees between a and b taken as vectors from the world origin; 0 when either is
+// (nearly) the origin.
+float AngleFromOrigin(const Vector3& a, const Vector3& b) {
+    const double product = static_cast<double>(Vec3::Magnitude(a)) * static_cast<double>(Vec3::Magnitude(b));
+    if (product < 1e-15) return 0.0f;
+    const double cosine = std::clamp((static_cast<double>(a.x) * b.x + static_cast<double>(a.y) * b.y + static_cast<double>(a.z) * b.z) / product, -1.0, 1.0);
+    return static_cast<float>(std::acos(cosine)) * Mathf::Rad2Deg;
 }
 
 }  // namespace
@@ -295,6 +311,233 @@ void Enemy::ShowHealthBar(bool show) {
 
 void Enemy::SetHitVolume(bool on) {
     if (boxCollider) boxCollider->SetEnabled(on);
+}
+
+// ---- Damage intake ----
+
+void Enemy::OnTriggerEnter(Collider& other) {
+    if (!alive) return;
+    const float y = other.transform().position().y;
+    if (other.CompareTag(tags::Bullet)) {
+        if (!HurtByBlueSide()) return;
+        const auto* bullet = other.GetComponent<Bullet>();
+        if (!bullet) {
+            Log::Error("Enemy: a \"Bullet\" contact without a Bullet on " + other.name());
+            return;
+        }
+        HitByPlayerBullet(*bullet, y);
+        return;
+    }
+    const bool blue = other.CompareTag(tags::BulletBlue);
+    const bool red = other.CompareTag(tags::BulletRed);
+    const bool greyBullet = other.CompareTag(tags::BulletGrey);
+    if (!blue && !red && !greyBullet) return;
+    if (red ? !blue_team : !HurtByBlueSide()) return;
+    auto* bullet = other.GetComponent<BotBullet>();
+    if (!bullet) {
+        Log::Error("Enemy: a bot bullet contact without a BotBullet on " + other.name());
+        return;
+    }
+    if (greyBullet) {
+        killerIndex = 2;
+        // A free-for-all bot cannot hit itself.
+        if (bullet->parent.Get() == &gameObject()) return;
+    }
+    HitByBotBullet(*bullet, y, red ? 1 : 2);
+}
+
+void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
+    killerIndex = 0;
+    if (bloodEnabled) {
+        const Vector3 pos = transform().position();
+        const Vector3 hit{pos.x, y, pos.z};
+        BloodEffect(hit, AngleFromOrigin(hit, pos));
+    }
+    float d = bullet.damage + bullet.extraDamage;
+    if (bullet.isPoisonous) {
+        PoisonBulletSkill(d);
+        if (!alive) return;  // the burst killed it: the rest of the hit deals nothing
+    }
+    GetHit();
+    d = HeightScaled(d, y);
+    Player::damageHitEffect = true;
+    Player::damage_given = d;
+    ShootEffects::crosshair_active = true;
+    ShootEffects::startTimer = true;
+    hp -= std::trunc(d);
+    if (hp < kDeathHp) {
+        DrawUI();
+        Eliminate();
+    }
+    UpdateHP();
+    TurnOnPlayer();
+}
+
+void Enemy::HitByBotBullet(BotBullet& bullet, float y, int killer) {
+    killerIndex = killer;
+    bullet.StopBullet();
+    // The credit is taken from the bullet here as well, so it never depends on whether the
+    // bullet's own contact callback ran first.
+    lastAttacker = bullet.botName;
+    GetHit();
+    if (bot && bullet.parent) bot->CheckAttacked(*bullet.parent);
+    const float d = HeightScaled(bullet.damage, y);
+    hp -= std::trunc(d * botMultiplier);
+    if (hp < kDeathHp) Eliminate();
+    UpdateHP();
+}
+
+float Enemy::HeightScaled(float damage, float y) const {
+    if (head_area && y > head_area->transform().position().y) damage *= headshotMultiplier;
+    if (body_area && y < body_area->transform().position().y) damage *= footshotMultiplier;
+    return damage;
+}
+
+void Enemy::TurnOnPlayer() {
+    if (bot && playerObject) bot->CheckAttacked(*playerObject);
+}
+
+void Enemy::BloodEffect(const Vector3& pos, float angle) {
+    if (!blood) return;
+    const int pitch = Random::Range(-kBloodPitchRange, kBloodPitchRange);
+    blood->transform().SetEulerAngles(Vector3(static_cast<float>(pitch), angle, 0.0f));
+    blood->transform().SetPosition(pos);
+    if (bloodEffect) bloodEffect->Play();
+}
+
+void Enemy::OnTriggerStay(Collider& other) {
+    const bool blueCloud = other.CompareTag(tags::PoisonBlue);
+    if (!blueCloud && !other.CompareTag(tags::PoisonRed)) return;
+    const auto* prop = other.GetComponent<PoisonProp>();
+    if (!prop) {
+        Log::Error("Enemy: a poison cloud without a PoisonProp on " + other.name());
+        return;
+    }
+    // One rate limit for every cloud the bot stands in.
+    if (!poisonTimerStarted) {
+        poisonTimerStarted = true;
+        RestartRoutine(poisonVolumeTimer_, PoisonVolumeTimer());
+    }
+    if (!enablePoisonDamage || !alive) return;
+    PoisonCloudTick(*prop, blueCloud);
+}
+
+void Enemy::PoisonCloudTick(const PoisonProp& prop, bool blueCloud) {
+    const float c = std::trunc(prop.damage);
+    if (blueCloud && prop.player) {
+        if (!HurtByBlueSide()) return;
+        enablePoisonDamage = false;
+        killerIndex = 0;
+        Player::damageHitEffect = true;
+        Player::damage_given = prop.damage;
+        hp -= c;
+        if (hp < kDeathHp) {
+            DrawUI();
+            Eliminate();
+        }
+        GetHit();
+        UpdateHP();
+        return;
+    }
+    if (prop.player) return;  // a red cloud of the player hurts no bot
+    if (blueCloud ? !red_team : !blue_team) return;
+    enablePoisonDamage = false;
+    killerIndex = blueCloud ? 2 : 1;
+    hp -= c;
+    if (hp < kDeathHp) {
+        lastAttacker = prop.id;
+        Eliminate();
+    }
+    UpdateHP();
+    GetHit();
+}
+
+Routine Enemy::PoisonVolumeTimer() {
+    co_await wait(kPoisonVolumeInterval);
+    PoisonDamage();
+}
+
+void Enemy::PoisonDamage() {
+    if (alive) enablePoisonDamage = true;
+    poisonTimerStarted = false;
+}
+
+void Enemy::PoisonBulletSkill(float damage) {
+    const float pool = damage * kPoisonBulletFactor;
+    Log::Info(GeneralNumber(pool) + " is ulti damage");
+    poisonDamage += pool;
+    poisonCount += 1;
+    if (poisonCount >= kPoisonBurstHits) {
+        GetDamageFromPlayer(kPoisonBurst);
+        poisonCount = 0;
+    }
+    RestartRoutine(poisonBulletTimer_, PoisonBulletTimer());
+}
+
+Routine Enemy::PoisonBulletTimer() {
+    co_await wait(kPoisonBulletInterval);
+    GivePoisonBulletDamage();
+}
+
+void Enemy::GivePoisonBulletDamage() {
+    if (!alive) {
+        StopPoison();
+        StopRoutine(poisonBulletTimer_);
+        return;
+    }
+    poisonDamage -= kPoisonTick;
+    if (poisonDamage < kDeathHp) {
+        StopPoison();
+    } else {
+        RestartRoutine(poisonBulletTimer_, PoisonBulletTimer());
+    }
+    GetDamageFromPlayer(kPoisonTick);
+}
+
+void Enemy::StopPoison() {
+    poisonCount = 0;
+    poisonDamage = 0.0f;
+}
+
+void Enemy::GetDamageFromPlayer(float damage) {
+    if (!alive) return;
+    killerIndex = 0;
+    Player::damage_given = damage;
+    Player::damageHitEffect = true;
+    ShootEffects::crosshair_active = true;
+    ShootEffects::startTimer = true;
+    hp -= std::trunc(damage);
+    if (hp < kDeathHp) {
+        DrawUI();
+        Eliminate();
+    }
+    UpdateHP();
+    GetHit();
+    TurnOnPlayer();
+}
+
+void Enemy::GetDamage(int damage, bool isPlayer) {
+    if (!alive) return;
+    hp -= static_cast<float>(damage);
+    if (isPlayer) {
+        killerIndex = 0;
+        Player::damage_given = static_cast<float>(damage);
+        Player::damageHitEffect = true;
+        if (hp < kDeathHp) {
+            Eliminate();
+            DrawUI();
+        }
+    } else if (hp < kDeathHp) {
+        Eliminate();
+    }
+    UpdateHP();
+    GetHit();
+}
+
+void Enemy::DrawUI() {
+    // The combo counter and the kill feed join with the HUD's kill texts; the player's own
+    // kill count is credited now.
+    if (player) player->KilledEnemy();
 }
 
 }  // namespace hf

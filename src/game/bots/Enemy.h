@@ -9,6 +9,19 @@
 //
 // Health: 7.5 s after the last hit (GetHit) health regenerates at 7.5 per second; below 25
 // (an absolute amount) the bot is in low health. Timers are routines owned by this component.
+//
+// Damage intake (hit volume = the BoxCollider on this object; it must be a trigger without a
+// Damageable, so player bullets fly into it instead of stopping at its surface):
+//   contact entry  "Bullet" hurts "Red" and free-for-all bots, credited to the player
+//                  (killerIndex 0); "BulletBlue" and "BulletGrey" hurt "Red" and free-for-all
+//                  bots (killerIndex 2; a free-for-all bot ignores its own bullets);
+//                  "BulletRed" hurts "Blue" bots (killerIndex 1). Bot bullets deal 1.5 times
+//                  their damage and are stopped by the bot they hurt.
+//   contact stay   poison clouds ("PoisonBlue", "PoisonRed") tick at most every 0.5 s.
+//   poison pool    poisonous player bullets fill a pool that ticks 10 every 2 s.
+// Bullet hits scale with the height of contact (above `head_area`: headshotMultiplier, below
+// `body_area`: footshotMultiplier). Damage is subtracted as its integer part; the bot dies when
+// health falls below kDeathHp. A dead bot takes no damage and is never eliminated twice.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -32,6 +45,10 @@ class Scoreboard;
 class DamageEffectManager;
 class Tutorial;
 class TutorialBot;
+class Collider;
+class Bullet;
+class BotBullet;
+class PoisonProp;
 
 class Enemy : public Component {
 public:
@@ -45,6 +62,14 @@ public:
     static constexpr float kRespawn = 5.0f;
     static constexpr float kDemolitionRemoval = 5.0f;
     static constexpr size_t kNameLength = 8;
+    static constexpr float kDeathHp = 2.0f;              // dies below this
+    static constexpr float kPoisonVolumeInterval = 0.5f;  // seconds between cloud ticks
+    static constexpr float kPoisonBulletInterval = 2.0f;  // seconds between pool ticks
+    static constexpr float kPoisonBulletFactor = 3.0f;    // pool gain per poisonous damage
+    static constexpr int kPoisonBurstHits = 3;            // every third poisonous hit bursts
+    static constexpr float kPoisonBurst = 20.0f;
+    static constexpr float kPoisonTick = 10.0f;
+    static constexpr int kBloodPitchRange = 50;  // degrees either way
 
     int botIndex = 0;                  // the template's hero
     BoxCollider* boxCollider = nullptr;  // looked up at creation; on while alive
@@ -130,9 +155,30 @@ public:
     void Freeze();
     void FinalDestroy();
 
+    // Damage intake. Every operation below deals nothing to a bot that is not alive.
+    // Adds damage x 3 to the poison pool; every third call also deals 20 at once. The pool
+    // ticks 2 s after the latest call.
+    void PoisonBulletSkill(float damage);
+    // One pool tick: 10 off the pool (the chain ends once it is below 2), then 10 damage.
+    void GivePoisonBulletDamage();
+    // Damage the player deals outside a bullet contact (poison pool ticks and bursts).
+    void GetDamageFromPlayer(float damage);
+    // Generic integer damage, credited to the player when isPlayer.
+    void GetDamage(int damage, bool isPlayer);
+    // The player's kill credit.
+    void DrawUI();
+    // Turns `blood` to (random pitch in [-50, 50), yaw, 0), moves it to pos and plays bloodEffect.
+    void BloodEffect(const Vector3& pos, float angle);
+    // Re-arms poison-cloud damage 0.5 s after a stay started the timer.
+    void PoisonDamage();
+    // Empties the poison-bullet pool.
+    void StopPoison();
+
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 
 private:
     Routine RegenDelay();
@@ -141,8 +187,21 @@ private:
     void SetHitVolume(bool on);
     void ShowHpLabel(float value);
 
+    void HitByPlayerBullet(const Bullet& bullet, float y);
+    // One bot-bullet path: credit, stop, turn on the shooter, 1.5 x damage.
+    void HitByBotBullet(BotBullet& bullet, float y, int killer);
+    void PoisonCloudTick(const PoisonProp& prop, bool blueCloud);
+    // The damage scaled by the height of contact.
+    float HeightScaled(float damage, float y) const;
+    bool HurtByBlueSide() const { return red_team || grey; }
+    void TurnOnPlayer();
+    Routine PoisonVolumeTimer();
+    Routine PoisonBulletTimer();
+
     RoutineHandle regenTimer_;
     RoutineHandle deathTimer_;
+    RoutineHandle poisonVolumeTimer_;
+    RoutineHandle poisonBulletTimer_;
 };
 
 }  // namespace hf
