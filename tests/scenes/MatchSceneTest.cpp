@@ -10,7 +10,10 @@
 #include "game/match/GameController.h"
 #include "game/player/Player.h"
 #include "platform/core/RunSummary.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputService.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsService.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -36,8 +39,12 @@ protected:
         engine().AddService<NavigationService>();
         RegisterScenes(engine().scenes());
         RunSummary::Clear();
+        ScriptedInput::Reset();
+        GameController::blueScore = 0;
+        GameController::redScore = 0;
     }
     void TearDown() override {
+        ScriptedInput::Reset();
         EngineFixture::TearDown();
         PlayerPrefs::Close();
     }
@@ -94,6 +101,35 @@ TEST_F(MatchSceneTest, BotsWalkTheMapOnceTheOpeningIsOver) {
         walked += Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()) > 3.0f ? 1 : 0;
     }
     EXPECT_EQ(walked, static_cast<int>(before.size())) << "every bot heads for a map point";
+}
+
+TEST_F(MatchSceneTest, TheHeroShootsDownARedBotStandingInFrontOfIt) {
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    Player* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(player, nullptr);
+    Step(4 * 60);  // the opening and the hero's start delay are over
+    Enemy* target = nullptr;
+    for (Enemy* e : manager->enemies) {
+        if (e->red_team && !target) target = e;
+    }
+    ASSERT_NE(target, nullptr);
+    // Every bot stands still; the target in the line of fire, the others out of the way.
+    for (Enemy* e : manager->enemies) e->bot->Freeze();
+    const Vector3 eye = player->cam->transform().position();
+    const Vector3 ahead = player->cam->transform().forward();
+    target->bot->agent->Warp(Vector3(eye.x, 0.0f, eye.z) + Vector3(ahead.x, 0.0f, ahead.z) * 8.0f);
+    ASSERT_TRUE(Input::cursorLocked()) << "the hero's input handler took the mouse";
+    ScriptedInput::PressMouse(0);
+    for (int i = 0; i < 6 * 60 && target->alive; ++i) Step();
+    ScriptedInput::ReleaseMouse(0);
+    Step(2);
+    EXPECT_FALSE(target->alive) << "hp left: " << target->hp;
+    EXPECT_EQ(GameController::blueScore, 1);
+    UI* ui = scene().FindObjectOfType<UI>();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_EQ(ui->player_kills, 1);
 }
 
 TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
