@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/ContentFile.h"
 #include "platform/storage/JsonUtility.h"
 
 namespace hf {
@@ -155,16 +156,8 @@ const std::vector<Vector3>& MapLayout::Points(const std::string& set) const {
 }
 
 bool MapLayout::Parse(const std::string& text, const std::string& source, MapLayout& out, std::string& error) {
-    std::string why;
-    const auto root = JsonUtility::Parse(text, &why);
-    if (!root) {
-        error = source + ": " + why;
-        return false;
-    }
-    if (!root->is_object()) {
-        error = source + ": expected a JSON object";
-        return false;
-    }
+    const auto root = ContentFile::ParseObject(text, source, error);
+    if (!root) return false;
     Reader r(source, error);
     MapLayout m;
     if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Boxes(*root, m) ||
@@ -176,13 +169,8 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
 }
 
 bool MapLayout::Load(const std::string& path, MapLayout& out, std::string& error) {
-    std::string why;
-    const auto text = Files::ReadAllText(path, &why);
-    if (!text) {
-        error = why;
-        return false;
-    }
-    return Parse(*text, path, out, error);
+    const auto text = ContentFile::ReadText(path, error);
+    return text && Parse(*text, path, out, error);
 }
 
 }  // namespace hf

@@ -2,6 +2,7 @@
 
 #include "game/bots/BotDatabase.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/ContentFile.h"
 #include "platform/storage/JsonUtility.h"
 
 namespace hf {
@@ -67,14 +68,10 @@ bool ReadRecord(const Json& entry, int position, const std::string& source, BotS
 
 bool BotStatRecords::Parse(const std::string& text, const std::string& source, BotStatRecords& out,
                            std::string& error) {
-    std::string why;
-    const auto root = JsonUtility::Parse(text, &why);
-    if (!root) {
-        error = source + ": " + why;
-        return false;
-    }
-    const auto list = root->is_object() ? root->find("heroes") : root->end();
-    if (!root->is_object() || list == root->end() || !list->is_array() || list->empty()) {
+    const auto root = ContentFile::ParseObject(text, source, error);
+    if (!root) return false;
+    const auto list = root->find("heroes");
+    if (list == root->end() || !list->is_array() || list->empty()) {
         error = source + ": \"heroes\" must be a non-empty list of stat records";
         return false;
     }
@@ -89,13 +86,8 @@ bool BotStatRecords::Parse(const std::string& text, const std::string& source, B
 }
 
 bool BotStatRecords::Load(const std::string& path, BotStatRecords& out, std::string& error) {
-    std::string why;
-    const auto text = Files::ReadAllText(path, &why);
-    if (!text) {
-        error = path + ": " + why;
-        return false;
-    }
-    return Parse(*text, path, out, error);
+    const auto text = ContentFile::ReadText(path, error);
+    return text && Parse(*text, path, out, error);
 }
 
 bool BotStatRecords::ApplyTo(int hero, BotDatabase& database) const {

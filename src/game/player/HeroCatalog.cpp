@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/storage/Files.h"
+#include "platform/storage/ContentFile.h"
 #include "platform/storage/JsonUtility.h"
 
 namespace hf {
@@ -153,14 +154,10 @@ bool ReadHero(const Json& json, const std::string& path, HeroEntry& hero, std::s
 }  // namespace
 
 bool HeroCatalog::Parse(const std::string& text, const std::string& source, HeroCatalog& out, std::string& error) {
-    std::string why;
-    const auto root = JsonUtility::Parse(text, &why);
-    if (!root) {
-        error = source + ": " + why;
-        return false;
-    }
-    const auto list = root->is_object() ? root->find("heroes") : root->end();
-    if (!root->is_object() || list == root->end() || !list->is_array() || list->empty()) {
+    const auto root = ContentFile::ParseObject(text, source, error);
+    if (!root) return false;
+    const auto list = root->find("heroes");
+    if (list == root->end() || !list->is_array() || list->empty()) {
         error = source + ": \"heroes\" must be a non-empty list of heroes";
         return false;
     }
@@ -175,13 +172,8 @@ bool HeroCatalog::Parse(const std::string& text, const std::string& source, Hero
 }
 
 bool HeroCatalog::Load(const std::string& path, HeroCatalog& out, std::string& error) {
-    std::string why;
-    const auto text = Files::ReadAllText(path, &why);
-    if (!text) {
-        error = path + ": " + why;
-        return false;
-    }
-    return Parse(*text, path, out, error);
+    const auto text = ContentFile::ReadText(path, error);
+    return text && Parse(*text, path, out, error);
 }
 
 BulletTables HeroCatalog::bulletTables() const {

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/ContentFile.h"
 #include "platform/storage/JsonUtility.h"
 
 namespace hf {
@@ -47,16 +48,8 @@ bool ReadChart(const Json& root, const char* field, int64_t maxBalance, const st
 }  // namespace
 
 bool EconomyCharts::Parse(const std::string& text, const std::string& source, EconomyCharts& out, std::string& error) {
-    std::string why;
-    const auto root = JsonUtility::Parse(text, &why);
-    if (!root) {
-        error = source + ": " + why;
-        return false;
-    }
-    if (!root->is_object()) {
-        error = source + ": expected a JSON object";
-        return false;
-    }
+    const auto root = ContentFile::ParseObject(text, source, error);
+    if (!root) return false;
     const auto max = root->find("maxBalance");
     if (max == root->end() || !max->is_number_integer() || max->get<int64_t>() < 1 || max->get<int64_t>() > kInt32Max) {
         error = source + ": \"maxBalance\" must be a positive 32-bit integer";
@@ -72,13 +65,8 @@ bool EconomyCharts::Parse(const std::string& text, const std::string& source, Ec
 }
 
 bool EconomyCharts::Load(const std::string& path, EconomyCharts& out, std::string& error) {
-    std::string why;
-    const auto text = Files::ReadAllText(path, &why);
-    if (!text) {
-        error = path + ": " + why;
-        return false;
-    }
-    return Parse(*text, path, out, error);
+    const auto text = ContentFile::ReadText(path, error);
+    return text && Parse(*text, path, out, error);
 }
 
 bool EconomyCharts::LoadShared(const std::string& contentDir, std::string& error) {
