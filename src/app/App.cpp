@@ -27,9 +27,9 @@ namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
 
-// The intro once the front end exists; until then the sandbox showcase.
+// The intro once the front end exists; until then straight into a team deathmatch.
 std::string DefaultScene(const SceneManager& scenes) {
-    for (const char* name : {"intro", "sandbox"}) {
+    for (const char* name : {"intro", "tdm", "sandbox"}) {
         if (scenes.Has(name)) return name;
     }
     return "empty";
