@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "game/player/Health.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerTunnel.h"
 #include "game/progression/PrefKeys.h"
 #include "game/weapons/Bullet.h"
@@ -53,11 +55,15 @@ protected:
         EngineFixture::TearDown();
     }
 
-    void BuildWithHero(int hero) {
+    void BuildWithHero(int hero, bool floor = true) {
         PlayerPrefs::SetInt(prefs::hero, hero);
-        Load([this](Scene& s) {
+        Load([this, floor](Scene& s) {
             player = &HeroRig::Build(s, catalog, Vector3(2.0f, 0.0f, 3.0f));
             player->startTime = 0.1f;
+            if (floor) {
+                GameObject& ground = s.CreateGameObject("floor");
+                ground.AddComponent<BoxCollider>(Vector3(40.0f, 1.0f, 40.0f), Vector3(0.0f, -0.5f, 0.0f));
+            }
             GameObject& bot = s.CreateGameObject("botHitVolume");
             bot.SetTag("Red");
             bot.transform().SetPosition(Vector3(2.0f, 1.5f, 15.0f));
@@ -120,6 +126,42 @@ TEST_F(HeroRigTest, ABotBulletReachesThePlayerThroughTheTunnel) {
     ASSERT_EQ(tunnel->player_script, player);
     tunnel->player_script->GetHit(30.0f);
     EXPECT_FLOAT_EQ(player->hp, catalog.heroes[0].data.maxHp - 30.0f);
+}
+
+TEST_F(HeroRigTest, AHeroFallingOffTheMapDiesOnceInItsBodyAndPutsTheGunAway) {
+    BuildWithHero(0, false);
+    auto* movement = player->core->GetComponent<PlayerCharacterController>();
+    auto* body = player->core->GetComponent<Health>();
+    ASSERT_EQ(player->coreController, movement);
+    ASSERT_NE(body, nullptr);
+    int deaths = 0;
+    body->onDie.push_back([&deaths] { ++deaths; });
+    Step(60);
+    EXPECT_LT(movement->characterVelocity.y, -5.0f) << "control began and gravity pulls";
+    EXPECT_FALSE(movement->isDead);
+    for (int i = 0; i < 5 * 60 && !movement->isDead; ++i) Step();
+    ASSERT_TRUE(movement->isDead);
+    EXPECT_LT(player->core->transform().position().y, -50.0f);
+    Step(2 * 60);  // the put-down takes the switch delay
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(manager->activeWeaponIndex, -1);
+    EXPECT_EQ(manager->GetActiveWeapon(), nullptr);
+    EXPECT_EQ(manager->switchState, WeaponSwitchState::Down);
+}
+
+TEST_F(HeroRigTest, AKillGivesTheSpeedBurstAndFreezingStopsTheBody) {
+    BuildWithHero(0);
+    Step(30);
+    auto* movement = player->coreController;
+    ASSERT_NE(movement, nullptr);
+    EXPECT_TRUE(movement->isActiveAndEnabled()) << "enabled after the start delay";
+    player->KilledEnemy();
+    EXPECT_FLOAT_EQ(movement->speedModifier, movement->sprintForce);
+    player->Freeze();
+    EXPECT_FALSE(movement->enabled());
+    const float modifier = movement->speedModifier;
+    Step(10);
+    EXPECT_FLOAT_EQ(movement->speedModifier, modifier);
 }
 
 }  // namespace
