@@ -83,11 +83,18 @@ void PlayerCharacterController::GroundCheck() {
     groundNormal_ = Vec3::up;
     // Right after a jump the floor is still within reach; it must not snap the body back.
     if (Time::time() < lastTimeJumped_ + kJumpGroundingPreventionTime) return;
+    // The sweep starts one skin width higher and that much is taken off its distance: a single
+    // sweep ignores what contains its start, so a floor the capsule already touches (a body
+    // placed right on it) would otherwise go unseen.
+    const Vector3 up = transform().up();
+    const float lift = controller_->skinWidth();
     RaycastHit hit;
-    if (!Physics::CapsuleCast(CapsuleBottom(), CapsuleTop(controller_->height()), controller_->radius(),
-                              -transform().up(), hit, probe, groundCheckLayers, QueryTriggerInteraction::Ignore)) {
+    if (!Physics::CapsuleCast(CapsuleBottom() + up * lift, CapsuleTop(controller_->height()) + up * lift,
+                              controller_->radius(), -up, hit, probe + lift, groundCheckLayers,
+                              QueryTriggerInteraction::Ignore)) {
         return;
     }
+    hit.distance = std::max(hit.distance - lift, 0.0f);
     groundNormal_ = hit.normal;
     if (glm::dot(hit.normal, transform().up()) > 0.0f && IsNormalUnderSlopeLimit(hit.normal)) {
         isGrounded = true;

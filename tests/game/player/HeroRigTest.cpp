@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/player/Health.h"
@@ -16,6 +17,8 @@
 #include "game/weapons/ProjectileStandard.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputService.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsService.h"
@@ -46,11 +49,14 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine().AddService<PhysicsService>();
+        engine().AddService<InputService>();
+        ScriptedInput::Reset();
         PlayerPrefs::UseMemoryStore();
         std::string error;
         ASSERT_TRUE(HeroCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/heroes.json", catalog, error)) << error;
     }
     void TearDown() override {
+        ScriptedInput::Reset();
         Input::state().Reset();
         EngineFixture::TearDown();
     }
@@ -147,6 +153,25 @@ TEST_F(HeroRigTest, AHeroFallingOffTheMapDiesOnceInItsBodyAndPutsTheGunAway) {
     EXPECT_EQ(manager->activeWeaponIndex, -1);
     EXPECT_EQ(manager->GetActiveWeapon(), nullptr);
     EXPECT_EQ(manager->switchState, WeaponSwitchState::Down);
+}
+
+TEST_F(HeroRigTest, TheGunBobsWhileTheHeroWalksAndRestsWhileItStands) {
+    BuildWithHero(0);
+    Step(80);  // control and the gun are up
+    auto bob = [this] {
+        return Vec3::Magnitude(manager->weaponParentSocket->localPosition() - manager->weaponMainLocalPosition() -
+                               manager->weaponRecoilLocalPosition());
+    };
+    EXPECT_NEAR(bob(), 0.0f, 1e-4f);
+    EXPECT_TRUE(player->coreController->isGrounded) << "a body placed right on the floor stands on it";
+    ScriptedInput::Press(KeyCode::W);
+    float most = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        most = std::max(most, bob());
+    }
+    EXPECT_GT(player->core->transform().position().z, 3.0f + 2.0f) << "the hero walked";
+    EXPECT_GT(most, 0.005f);
 }
 
 TEST_F(HeroRigTest, AKillGivesTheSpeedBurstAndFreezingStopsTheBody) {

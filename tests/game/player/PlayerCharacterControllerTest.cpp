@@ -267,11 +267,14 @@ TEST_F(PlayerCharacterControllerTest, CrouchingUnderALowCeilingStaysCrouched) {
 
 TEST_F(PlayerCharacterControllerTest, AJumpLeavesTheGroundForAtLeastTheGroundingPreventionTime) {
     Build();
+    // A low jump stays within the ground probe for its first frames.
+    move->jumpForce = 3.0f;
     audio->ClearHistory();
     ScriptedInput::Press(KeyCode::Space);
     Step();
     EXPECT_TRUE(move->hasJumpedThisFrame);
     EXPECT_FALSE(move->isGrounded);
+    EXPECT_NEAR(move->characterVelocity.y, 3.0f, 1e-4f);
     EXPECT_EQ(Played("jump"), 1);
     ScriptedInput::Release(KeyCode::Space);
     for (int i = 0; i < 11; ++i) {
