@@ -174,6 +174,42 @@ TEST_F(PlayerCharacterControllerTest, AKillBurstEasesBackToTheRestSpeed) {
     }
 }
 
+struct SlopeCase {
+    float degrees;
+    bool walkable;
+    float startZ;  // above the slope's surface
+};
+
+TEST_F(PlayerCharacterControllerTest, ASlopeWithinTheLimitIsGroundAndWalkingFollowsIt) {
+    const SlopeCase cases[] = {{30.0f, true, 8.0f}, {60.0f, false, 11.0f}};
+    for (const SlopeCase& c : cases) {
+        Build();
+        GameObject& slope = scene().CreateGameObject("slope");
+        slope.transform().SetPosition(Vector3(0.0f, 1.0f, 10.0f));
+        slope.transform().SetRotation(Quat::Euler(-c.degrees, 0.0f, 0.0f));  // rises toward +z
+        slope.AddComponent<BoxCollider>(Vector3(8.0f, 1.0f, 20.0f));
+        move->transform().SetPosition(Vector3(0.0f, 6.0f, c.startZ));
+        Physics::SyncTransforms();
+        int onSlope = 0;
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            if (std::fabs(Vec3::Angle(move->groundNormal(), Vec3::up) - c.degrees) > 0.5f) continue;
+            ++onSlope;
+            EXPECT_EQ(move->isGrounded, c.walkable) << c.degrees;
+        }
+        EXPECT_GT(onSlope, 0) << c.degrees;
+        if (!c.walkable) continue;
+        ScriptedInput::Press(KeyCode::W);
+        Step(30);
+        const Vector3 v = move->characterVelocity;
+        EXPECT_NEAR(std::fabs(v.x), 0.0f, 0.05f) << "straight ahead";
+        EXPECT_NEAR(std::atan2(v.y, v.z) * Mathf::Rad2Deg, c.degrees, 1.0f) << "uphill along the surface";
+        EXPECT_NEAR(Vec3::Magnitude(v), move->maxSpeedOnGround, 0.1f) << "the full walking speed, turned onto the slope";
+        ScriptedInput::Release(KeyCode::W);
+        Step();
+    }
+}
+
 TEST_F(PlayerCharacterControllerTest, TheHeroWalksForwardWithWAndStopsAtAWall) {
     Build();
     GameObject& wall = scene().CreateGameObject("wall");
