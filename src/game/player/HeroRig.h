@@ -17,6 +17,7 @@ struct HeroRigOptions {
     int weaponLayer = 10;  // named kWeaponLayerName; drawn only by the weapon camera
     int bulletLayer = 9;   // named BulletPool::kBulletLayerName
     int bulletCount = 40;
+    // Camera height until the movement controller takes over (capsule height x its ratio).
     float eyeHeight = 1.6f;
 };
 
