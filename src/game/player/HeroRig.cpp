@@ -1,7 +1,10 @@
 #include "game/player/HeroRig.h"
 
 #include "game/match/Tags.h"
+#include "game/player/Actor.h"
 #include "game/player/CamTarget.h"
+#include "game/player/Health.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/DeadCam.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerBody.h"
@@ -13,6 +16,7 @@
 #include "game/weapons/PlayerWeaponTray.h"
 #include "game/weapons/PlayerWeaponsManager.h"
 #include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -37,6 +41,26 @@ void BuildWeaponSocket(Scene& s, GameObject& cam, PlayerWeaponsManager& manager)
     manager.downWeaponPosition = &Child(s, "DownWeaponPosition", cam, Vector3(0.25f, -0.8f, 0.45f)).transform();
 }
 
+// The movement controller with its body health, aim point and sounds; off until the player's
+// start delay ends, like the input handler.
+PlayerCharacterController& BuildMovement(Scene& s, GameObject& core, Camera& camera) {
+    core.AddComponent<Health>();
+    core.AddComponent<Actor>().aimPoint = &Child(s, "AimPoint", core).transform();
+    auto& sounds = core.AddComponent<AudioSource>();
+    auto& move = core.AddComponent<PlayerCharacterController>();
+    move.playerCamera = &camera;
+    move.audioSource = &sounds;
+    move.mouseRotationSpeed = 150.0f;
+    move.footstepSFXFrequency = 0.4f;
+    move.footstepSFX = ClipLibrary::Get("footstep");
+    move.jumpSFX = ClipLibrary::Get("jump");
+    move.landSFX = ClipLibrary::Get("land");
+    move.fallDamageSFX = ClipLibrary::Get("fall_damage");
+    move.assist_head = &Child(s, "AssistHead", camera.gameObject());
+    move.SetEnabled(false);
+    return move;
+}
+
 }  // namespace
 
 Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spawn, const HeroRigOptions& o) {
@@ -50,6 +74,10 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     GameObject& core = Child(s, "core", root);
     auto& body = core.AddComponent<CharacterController>();
     body.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
+    body.SetHeight(1.8f);
+    body.SetRadius(0.4f);
+    // Thinner than the ground probe of a falling body, so a landing is always seen.
+    body.SetSkinWidth(0.02f);
     GameObject& hitVolume = Child(s, "HitVolume", core);
     hitVolume.SetTag(tags::Player);
     hitVolume.AddComponent<CapsuleCollider>(0.45f, 1.8f, 1, Vector3(0.0f, 0.9f, 0.0f)).SetIsTrigger(true);
@@ -69,7 +97,9 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
 
     auto& input = core.AddComponent<PlayerInputHandler>();
     input.SetEnabled(false);  // control starts after the player's start delay
+    PlayerCharacterController& movement = BuildMovement(s, core, worldCamera);
     auto& manager = core.AddComponent<PlayerWeaponsManager>();
+    manager.characterController = &movement;
     manager.weaponCamera = &weaponCamera;
     manager.mainCamera = &worldCamera;
     manager.FPSWeaponLayer = weaponBit;
@@ -107,6 +137,7 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     player.rotationObject = &Child(s, "HitDirection", core);
     player.controller = &body;
     player.playerInputHandler = &input;
+    player.coreController = &movement;
     player.bulletPool = &pool;
     return player;
 }

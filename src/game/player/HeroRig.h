@@ -1,7 +1,8 @@
 #pragma once
 // Assembles the local hero in a map scene from the hero catalog: the root (Player, bullet pool,
-// hero loader, weapon tray) at the spawn point; the `core` body (character controller, weapon
-// manager and its input handler, the hit volume tagged "Player" with PlayerTunnel and
+// hero loader, weapon tray) at the spawn point; the `core` body (character controller and the
+// movement controller with its body health, aim point and sound source, weapon manager and its
+// input handler, the hit volume tagged "Player" with PlayerTunnel and
 // PlayerBody) with the first-person camera and the weapon camera; the death camera and its
 // target; the audio listener. Call it inside a scene build; the hero selected by the stored
 // "hero" is loaded when the scene starts.
@@ -16,6 +17,7 @@ struct HeroRigOptions {
     int weaponLayer = 10;  // named kWeaponLayerName; drawn only by the weapon camera
     int bulletLayer = 9;   // named BulletPool::kBulletLayerName
     int bulletCount = 40;
+    // Camera height until the movement controller takes over (capsule height x its ratio).
     float eyeHeight = 1.6f;
 };
 

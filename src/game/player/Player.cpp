@@ -9,6 +9,7 @@
 #include "game/match/Tags.h"
 #include "game/player/CamTarget.h"
 #include "game/player/DeadCam.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/weapons/BulletPool.h"
 #include "game/weapons/WeaponController.h"
@@ -194,11 +195,13 @@ void Player::Spawn() {
 }
 
 void Player::StartPlayer() {
+    if (coreController) coreController->SetEnabled(true);
     if (playerInputHandler) playerInputHandler->SetEnabled(true);
 }
 
 void Player::Freeze() {
     freeze = true;
+    if (coreController) coreController->SetEnabled(false);
     if (playerInputHandler) playerInputHandler->SetEnabled(false);
     gameEnded_ = true;
 }
@@ -210,9 +213,12 @@ void Player::UpdateHP() {
 }
 
 void Player::KilledEnemy() {
-    if (!ui) return;
-    ui->player_kills += 1;
-    ui->UpdateKD();
+    if (ui) {
+        ui->player_kills += 1;
+        ui->UpdateKD();
+    }
+    // A kill gives a short speed burst.
+    if (coreController) coreController->AddSprintForce();
 }
 
 void Player::NewDeath() {

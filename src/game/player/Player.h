@@ -25,9 +25,9 @@ class GameController;
 class UI;
 class Enemy;
 class DeadCam;
+class PlayerCharacterController;
 // Wired by later work; null until then and never called while null.
 class ComboManager;
-class PlayerCharacterController;
 class Scoreboard;
 class DamageIndicator;
 class UltiManager;

@@ -1,6 +1,9 @@
 #include "game/player/PlayerInputHandler.h"
 
+#include "game/progression/PrefKeys.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
 namespace {
@@ -16,6 +19,7 @@ int SwitchFromAxis(float v) {
 void PlayerInputHandler::Start() {
     Input::SetCursorLocked(true);
     Input::SetCursorVisible(false);
+    lookSensitivity = static_cast<float>(PlayerPrefs::GetInt(prefs::mouse)) * 0.125f + 0.5f;
 }
 
 void PlayerInputHandler::LateUpdate() { fireInputWasHeld_ = GetFireInputHeld(); }
@@ -58,6 +62,32 @@ int PlayerInputHandler::GetSelectWeaponInput() const {
     }
     return 0;
 }
+
+Vector3 PlayerInputHandler::GetMoveInput() const {
+    if (!CanProcessInput()) return Vec3::zero;
+    const Vector3 move(Input::GetAxisRaw("Horizontal"), 0.0f, Input::GetAxisRaw("Vertical"));
+    return Vec3::ClampMagnitude(move, 1.0f);
+}
+
+float PlayerInputHandler::GetMouseOrStickLookAxis(const char* mouseAxis, const char* stickAxis) const {
+    if (!CanProcessInput()) return 0.0f;
+    const float stick = Input::GetAxisRaw(stickAxis);
+    const bool fromStick = stick != 0.0f;
+    float v = fromStick ? stick : Input::GetAxisRaw(mouseAxis);
+    if (invertYAxis) v = -v;
+    v *= lookSensitivity;
+    // A stick gives a rate, the mouse a distance already covered this frame.
+    v *= fromStick ? Time::deltaTime() : 0.01f;
+    return v;
+}
+
+float PlayerInputHandler::GetLookInputsHorizontal() const { return GetMouseOrStickLookAxis("Mouse X", "Look X"); }
+
+float PlayerInputHandler::GetLookInputsVertical() const { return GetMouseOrStickLookAxis("Mouse Y", "Look Y"); }
+
+bool PlayerInputHandler::GetJumpInputDown() const { return CanProcessInput() && Input::GetButtonDown("Jump"); }
+
+bool PlayerInputHandler::GetCrouchInputDown() const { return CanProcessInput() && Input::GetButtonDown("Crouch"); }
 
 void PlayerInputHandler::ChangeWeaponButton() {
     // Stopping and pausing auto-shoot during the switch comes with auto-shoot.

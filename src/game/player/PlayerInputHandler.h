@@ -1,6 +1,7 @@
 #pragma once
-// The desktop input handler of the hero, its weapon side: fire, aim, weapon switch and selection
-// from the keyboard, mouse and gamepad, and the on-screen switch button. Every query reports
+// The desktop input handler of the hero: movement, look, jump and crouch, and the weapon side
+// (fire, aim, weapon switch and selection) from the keyboard, mouse and gamepad, and the
+// on-screen switch button. Every query reports
 // nothing unless the handler is enabled and the cursor is locked, which the handler does (and
 // hides it) when it starts.
 // Fire down / released are the edges of "held" against its value at the end of the previous
@@ -20,6 +21,12 @@ public:
     // Set to 1 by the on-screen switch button; the weapon manager takes it and resets it to 0.
     int change_index = 0;
     AutoShoot* autoShoot = nullptr;
+    // Look gain; replaced when the handler starts by the stored "mouse" slider x 0.125 + 0.5.
+    float lookSensitivity = 1.0f;
+    // Kept for browser builds, which this game does not ship.
+    float webglLookSensitivityMultiplier = 0.25f;
+    // Negates both look axes.
+    bool invertYAxis = false;
 
     void Start() override;
     void LateUpdate() override;
@@ -34,8 +41,19 @@ public:
     int GetSelectWeaponInput() const;
     void ChangeWeaponButton();
 
+    // ("Horizontal", 0, "Vertical") raw, at most length 1, in the body's local axes.
+    Vector3 GetMoveInput() const;
+    // The right stick when it is off centre (x lookSensitivity x frame time), else the mouse
+    // (x lookSensitivity x 0.01). Positive x turns right; positive y raises the pitch angle.
+    float GetLookInputsHorizontal() const;
+    float GetLookInputsVertical() const;
+    // Pressed this frame.
+    bool GetJumpInputDown() const;
+    bool GetCrouchInputDown() const;
+
 private:
     bool CanProcessInput() const;
+    float GetMouseOrStickLookAxis(const char* mouseAxis, const char* stickAxis) const;
     bool fireInputWasHeld_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/player/Player.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/core/Log.h"
@@ -21,6 +22,7 @@ void PlayerWeaponsManager::Load() {
     switchState = WeaponSwitchState::Down;
     input_ = GetComponent<PlayerInputHandler>();
     if (!input_) Log::Error("PlayerWeaponsManager needs a PlayerInputHandler on its object");
+    if (!characterController) characterController = GetComponent<PlayerCharacterController>();
     SetFov(defaultFOV);
     if (!listening_) {
         onSwitchedToWeapon.push_back([this](WeaponController* w) { OnWeaponSwitched(w); });
@@ -241,9 +243,12 @@ void PlayerWeaponsManager::UpdateAiming(float dt) {
 
 void PlayerWeaponsManager::UpdateBob(float dt) {
     if (dt <= 0.0f) return;
-    // The character's speed factor comes from the movement controller once it is wired; a hero
-    // without one stands still for the bob.
-    const float speedFactor = 0.0f;
+    // A hero without a movement controller stands still for the bob.
+    float speedFactor = 0.0f;
+    if (const PlayerCharacterController* c = characterController; c && c->isGrounded) {
+        const float reference = c->maxSpeedOnGround * c->sprintSpeedModifier;
+        speedFactor = reference > 0.0f ? Mathf::Clamp01(Vec3::Magnitude(c->characterVelocity) / reference) : 0.0f;
+    }
     bobFactor_ = Mathf::Lerp(bobFactor_, speedFactor, Mathf::Clamp01(bobSharpness * dt));
     const float amount = isAiming ? aimingBobAmount : defaultBobAmount;
     const float t = Time::time();

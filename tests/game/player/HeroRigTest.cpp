@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "game/player/Health.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerTunnel.h"
 #include "game/progression/PrefKeys.h"
 #include "game/weapons/Bullet.h"
@@ -14,6 +17,8 @@
 #include "game/weapons/ProjectileStandard.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputService.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsService.h"
@@ -44,20 +49,27 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine().AddService<PhysicsService>();
+        engine().AddService<InputService>();
+        ScriptedInput::Reset();
         PlayerPrefs::UseMemoryStore();
         std::string error;
         ASSERT_TRUE(HeroCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/heroes.json", catalog, error)) << error;
     }
     void TearDown() override {
+        ScriptedInput::Reset();
         Input::state().Reset();
         EngineFixture::TearDown();
     }
 
-    void BuildWithHero(int hero) {
+    void BuildWithHero(int hero, bool floor = true) {
         PlayerPrefs::SetInt(prefs::hero, hero);
-        Load([this](Scene& s) {
+        Load([this, floor](Scene& s) {
             player = &HeroRig::Build(s, catalog, Vector3(2.0f, 0.0f, 3.0f));
             player->startTime = 0.1f;
+            if (floor) {
+                GameObject& ground = s.CreateGameObject("floor");
+                ground.AddComponent<BoxCollider>(Vector3(40.0f, 1.0f, 40.0f), Vector3(0.0f, -0.5f, 0.0f));
+            }
             GameObject& bot = s.CreateGameObject("botHitVolume");
             bot.SetTag("Red");
             bot.transform().SetPosition(Vector3(2.0f, 1.5f, 15.0f));
@@ -120,6 +132,61 @@ TEST_F(HeroRigTest, ABotBulletReachesThePlayerThroughTheTunnel) {
     ASSERT_EQ(tunnel->player_script, player);
     tunnel->player_script->GetHit(30.0f);
     EXPECT_FLOAT_EQ(player->hp, catalog.heroes[0].data.maxHp - 30.0f);
+}
+
+TEST_F(HeroRigTest, AHeroFallingOffTheMapDiesOnceInItsBodyAndPutsTheGunAway) {
+    BuildWithHero(0, false);
+    auto* movement = player->core->GetComponent<PlayerCharacterController>();
+    auto* body = player->core->GetComponent<Health>();
+    ASSERT_EQ(player->coreController, movement);
+    ASSERT_NE(body, nullptr);
+    int deaths = 0;
+    body->onDie.push_back([&deaths] { ++deaths; });
+    Step(60);
+    EXPECT_LT(movement->characterVelocity.y, -5.0f) << "control began and gravity pulls";
+    EXPECT_FALSE(movement->isDead);
+    for (int i = 0; i < 5 * 60 && !movement->isDead; ++i) Step();
+    ASSERT_TRUE(movement->isDead);
+    EXPECT_LT(player->core->transform().position().y, -50.0f);
+    Step(2 * 60);  // the put-down takes the switch delay
+    EXPECT_EQ(deaths, 1);
+    EXPECT_EQ(manager->activeWeaponIndex, -1);
+    EXPECT_EQ(manager->GetActiveWeapon(), nullptr);
+    EXPECT_EQ(manager->switchState, WeaponSwitchState::Down);
+}
+
+TEST_F(HeroRigTest, TheGunBobsWhileTheHeroWalksAndRestsWhileItStands) {
+    BuildWithHero(0);
+    Step(80);  // control and the gun are up
+    auto bob = [this] {
+        return Vec3::Magnitude(manager->weaponParentSocket->localPosition() - manager->weaponMainLocalPosition() -
+                               manager->weaponRecoilLocalPosition());
+    };
+    EXPECT_NEAR(bob(), 0.0f, 1e-4f);
+    EXPECT_TRUE(player->coreController->isGrounded) << "a body placed right on the floor stands on it";
+    ScriptedInput::Press(KeyCode::W);
+    float most = 0.0f;
+    for (int i = 0; i < 40; ++i) {
+        Step();
+        most = std::max(most, bob());
+    }
+    EXPECT_GT(player->core->transform().position().z, 3.0f + 2.0f) << "the hero walked";
+    EXPECT_GT(most, 0.005f);
+}
+
+TEST_F(HeroRigTest, AKillGivesTheSpeedBurstAndFreezingStopsTheBody) {
+    BuildWithHero(0);
+    Step(30);
+    auto* movement = player->coreController;
+    ASSERT_NE(movement, nullptr);
+    EXPECT_TRUE(movement->isActiveAndEnabled()) << "enabled after the start delay";
+    player->KilledEnemy();
+    EXPECT_FLOAT_EQ(movement->speedModifier, movement->sprintForce);
+    player->Freeze();
+    EXPECT_FALSE(movement->enabled());
+    const float modifier = movement->speedModifier;
+    Step(10);
+    EXPECT_FLOAT_EQ(movement->speedModifier, modifier);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include <functional>
 
+#include "game/progression/PrefKeys.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "support/EngineFixture.h"
 
 namespace hf::testing {
@@ -28,6 +30,8 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         ScriptedInput::Reset();
+        PlayerPrefs::UseMemoryStore();
+        PlayerPrefs::SetInt(prefs::mouse, 6);
         engine().AddService<InputService>();
         Load([this](Scene& s) {
             handler = &s.CreateGameObject("hero").AddComponent<PlayerInputHandler>();
@@ -133,6 +137,67 @@ TEST_F(PlayerInputHandlerTest, ADisabledHandlerReadsNothing) {
 TEST_F(PlayerInputHandlerTest, TheOnScreenSwitchButtonRequestsOneSwitch) {
     handler->ChangeWeaponButton();
     EXPECT_EQ(handler->change_index, 1);
+}
+
+TEST_F(PlayerInputHandlerTest, MoveInputIsTheKeyboardAxesAtMostOneLong) {
+    ScriptedInput::Press(KeyCode::W);
+    ScriptedInput::Press(KeyCode::D);
+    Step();
+    const Vector3 move = handler->GetMoveInput();
+    EXPECT_NEAR(move.x, 0.7071f, 1e-3f);
+    EXPECT_FLOAT_EQ(move.y, 0.0f);
+    EXPECT_NEAR(move.z, 0.7071f, 1e-3f);
+    ScriptedInput::Release(KeyCode::D);
+    ScriptedInput::Press(KeyCode::S);
+    Step();
+    EXPECT_NEAR(Vec3::Magnitude(handler->GetMoveInput()), 0.0f, 1e-6f) << "W and S cancel";
+}
+
+struct LookCase {
+    const char* what;
+    bool invert;
+    bool stick;
+    float horizontal;
+    float vertical;
+};
+
+TEST_F(PlayerInputHandlerTest, LookComesFromTheStickWhenItIsOffCentreElseFromTheMouse) {
+    // Stored "mouse" 6 gives a sensitivity of 1.25; mouse motion of (40, 20) pixels is (4, 2)
+    // axis units; the stick at (0.5, -1) is a rate scaled by the frame time.
+    const float dt = static_cast<float>(kFrame);
+    const LookCase cases[] = {
+        {"mouse", false, false, 4.0f * 1.25f * 0.01f, 2.0f * 1.25f * 0.01f},
+        {"mouse inverted", true, false, -4.0f * 1.25f * 0.01f, -2.0f * 1.25f * 0.01f},
+        {"stick over mouse", false, true, 0.5f * 1.25f * dt, -1.0f * 1.25f * dt},
+    };
+    EXPECT_FLOAT_EQ(handler->lookSensitivity, 1.25f);
+    for (const LookCase& c : cases) {
+        handler->invertYAxis = c.invert;
+        Input::state().SetGamepadConnected(c.stick);
+        ScriptedInput::SetStick(GamepadAxis::RightX, c.stick ? 0.5f : 0.0f);
+        ScriptedInput::SetStick(GamepadAxis::RightY, c.stick ? -1.0f : 0.0f);
+        ScriptedInput::MoveMouse(Vector2(40.0f, 20.0f));
+        Step();
+        EXPECT_NEAR(handler->GetLookInputsHorizontal(), c.horizontal, 1e-6f) << c.what;
+        EXPECT_NEAR(handler->GetLookInputsVertical(), c.vertical, 1e-6f) << c.what;
+    }
+}
+
+TEST_F(PlayerInputHandlerTest, JumpAndCrouchArePressesOfThisFrameOnly) {
+    ScriptedInput::Press(KeyCode::Space);
+    ScriptedInput::Press(KeyCode::C);
+    Step();
+    EXPECT_TRUE(handler->GetJumpInputDown());
+    EXPECT_TRUE(handler->GetCrouchInputDown());
+    Step();
+    EXPECT_FALSE(handler->GetJumpInputDown());
+    EXPECT_FALSE(handler->GetCrouchInputDown());
+    Input::SetCursorLocked(false);
+    ScriptedInput::Press(KeyCode::W);
+    ScriptedInput::MoveMouse(Vector2(40.0f, 0.0f));
+    Step();
+    EXPECT_EQ(handler->GetMoveInput(), Vec3::zero) << "a free cursor reads nothing";
+    EXPECT_FLOAT_EQ(handler->GetLookInputsHorizontal(), 0.0f);
 }
 
 }  // namespace
