@@ -83,7 +83,9 @@ float PlayerInputHandler::GetMouseOrStickLookAxis(const char* mouseAxis, const c
 
 float PlayerInputHandler::GetLookInputsHorizontal() const { return GetMouseOrStickLookAxis("Mouse X", "Look X"); }
 
-float PlayerInputHandler::GetLookInputsVertical() const { return GetMouseOrStickLookAxis("Mouse Y", "Look Y"); }
+// Mouse and stick y grow upward while a positive camera pitch tilts the view down, so the
+// vertical look is negated: pushing up looks up (invertYAxis then flips it back).
+float PlayerInputHandler::GetLookInputsVertical() const { return -GetMouseOrStickLookAxis("Mouse Y", "Look Y"); }
 
 bool PlayerInputHandler::GetJumpInputDown() const { return CanProcessInput() && Input::GetButtonDown("Jump"); }
 

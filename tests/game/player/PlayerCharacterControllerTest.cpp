@@ -237,11 +237,12 @@ TEST_F(PlayerCharacterControllerTest, MouseMotionTurnsTheBodyAndTiltsTheCamera) 
     Step();
     EXPECT_NEAR(move->transform().eulerAngles().y, 5.0f, 1e-3f);
     EXPECT_NEAR(move->cameraVerticalAngle(), 0.0f, 1e-6f);
-    ScriptedInput::MoveMouse(Vector2(0.0f, 30.0f));
+    ScriptedInput::MoveMouse(Vector2(0.0f, -30.0f));  // the mouse moves down: the view tilts down
     Step();
     EXPECT_NEAR(move->transform().eulerAngles().y, 5.0f, 1e-3f) << "pitch leaves the body's yaw alone";
     EXPECT_NEAR(move->cameraVerticalAngle(), 3.0f, 1e-3f);
     EXPECT_NEAR(camera().localEulerAngles().x, 3.0f, 1e-3f);
+    EXPECT_LT(camera().forward().y, 0.0f) << "looking down";
     // Walking follows the turned body.
     move->transform().SetRotation(Quat::Euler(0.0f, 90.0f, 0.0f));
     ScriptedInput::Press(KeyCode::W);
@@ -259,9 +260,10 @@ TEST_F(PlayerCharacterControllerTest, ThePitchNeverPassesEightyNineDegrees) {
         const Vector3 f = camera().forward();
         EXPECT_LE(Vec3::Angle(f, Vector3(f.x, 0.0f, f.z)), 89.0f + 1e-3f) << dy;
     }
-    ScriptedInput::MoveMouse(Vector2(0.0f, -100000.0f));
+    ScriptedInput::MoveMouse(Vector2(0.0f, 100000.0f));  // far up: straight up, no further
     Step();
     EXPECT_FLOAT_EQ(move->cameraVerticalAngle(), -89.0f);
+    EXPECT_GT(camera().forward().y, 0.99f);
 }
 
 TEST_F(PlayerCharacterControllerTest, CrouchingUnderALowCeilingStaysCrouched) {

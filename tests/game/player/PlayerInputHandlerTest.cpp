@@ -166,9 +166,10 @@ TEST_F(PlayerInputHandlerTest, LookComesFromTheStickWhenItIsOffCentreElseFromThe
     // axis units; the stick at (0.5, -1) is a rate scaled by the frame time.
     const float dt = static_cast<float>(kFrame);
     const LookCase cases[] = {
-        {"mouse", false, false, 4.0f * 1.25f * 0.01f, 2.0f * 1.25f * 0.01f},
-        {"mouse inverted", true, false, -4.0f * 1.25f * 0.01f, -2.0f * 1.25f * 0.01f},
-        {"stick over mouse", false, true, 0.5f * 1.25f * dt, -1.0f * 1.25f * dt},
+        // Up on the mouse or stick looks up, which is a negative pitch.
+        {"mouse", false, false, 4.0f * 1.25f * 0.01f, -2.0f * 1.25f * 0.01f},
+        {"mouse inverted", true, false, -4.0f * 1.25f * 0.01f, 2.0f * 1.25f * 0.01f},
+        {"stick over mouse", false, true, 0.5f * 1.25f * dt, 1.0f * 1.25f * dt},
     };
     EXPECT_FLOAT_EQ(handler->lookSensitivity, 1.25f);
     for (const LookCase& c : cases) {
