@@ -132,6 +132,32 @@ TEST_F(MatchSceneTest, TheHeroShootsDownARedBotStandingInFrontOfIt) {
     EXPECT_EQ(ui->player_kills, 1);
 }
 
+TEST_F(MatchSceneTest, BotsOfBothSidesFindEachOtherAndTradeFire) {
+    Random::InitState(11);
+    LogCapture log(false);
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    Player* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(manager->redPool, nullptr);
+    ASSERT_NE(manager->bluePool, nullptr);
+    const float playerStart = player->hp;
+    Step(10 * 60);
+    int redShots = 0;
+    int blueShots = 0;
+    bool hurt = player->hp < playerStart || GameController::blueScore + GameController::redScore > 0;
+    for (const Enemy* e : manager->enemies) {
+        (e->red_team ? redShots : blueShots) += e->bot->shootCount;
+        hurt = hurt || e->hp < e->maxHp || !e->alive;
+    }
+    EXPECT_GT(redShots, 0) << "red bots fired";
+    EXPECT_GT(blueShots, 0) << "blue bots fired";
+    EXPECT_TRUE(hurt) << "somebody took damage";
+    EXPECT_EQ(log.Count("Pool not defined", LogLevel::Error), 0);
+    EXPECT_EQ(log.Count("player tunnel not worked!", LogLevel::Error), 0);
+}
+
 TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
     engine().scenes().Register("nowhere", [](Scene& s) {
         MatchSceneSettings settings;
