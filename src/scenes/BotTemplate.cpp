@@ -55,9 +55,9 @@ constexpr float kEyeHeight = -0.6f;
 std::shared_ptr<const AnimatorController> FigureController() {
     static const auto controller = AnimatorController::Builder()
         .Bool("run").Bool("dead")
-        .State("idle", 0.5f).Loop().MoveTo("Figure", Vec3::zero, 0.0f, 0.2f)
+        .State("idle", 0.5f).Loop().Move("Figure", Vec3::zero, Vec3::zero, 0.0f, 0.1f)
         .State("run", 0.8f).Loop()
-            .MoveTo("Figure", Vec3::zero, 0.0f, 0.2f)
+            .Move("Figure", Vec3::zero, Vec3::zero, 0.0f, 0.1f)
             .Pose(0.0f, {{"Figure/LegL", {30, 0, 0}}, {"Figure/LegR", {-30, 0, 0}}})
             .Pose(0.4f, {{"Figure/LegL", {-30, 0, 0}}, {"Figure/LegR", {30, 0, 0}}})
             .Pose(0.8f, {{"Figure/LegL", {30, 0, 0}}, {"Figure/LegR", {-30, 0, 0}}})
