@@ -106,9 +106,7 @@ void BotBehaviour::CheckForEnemy() {
     }
     targetEnemies.clear();
     if (enemies && raycastManager) {
-        // Copied: a check may not change the shared list, but the list must not change under it.
-        const std::vector<Ref<GameObject>> candidates = *enemies;
-        for (const Ref<GameObject>& candidate : candidates) {
+        for (const Ref<GameObject>& candidate : *enemies) {
             // A free-for-all bot's list holds itself; it never takes itself as a target.
             if (!candidate || candidate == parent) continue;
             raycastManager->CheckEnemy(*candidate, targetTag);

@@ -251,5 +251,22 @@ TEST_F(BotFireTest, ARedBulletCreditsItsShooterOnTheBlueBotItHurts) {
     EXPECT_FALSE(redPool->bullets[1]->active) << "the victim's intake stops it";
 }
 
+TEST_F(BotFireTest, AFreeForAllBulletLeavingItsShootersBodyNeitherHurtsNorCreditsIt) {
+    Arena(4);
+    std::vector<Ref<GameObject>> none;
+    CombatBot self = Bot(Vec3::zero, "Red", &none);
+    self.enemy->red_team = false;
+    self.enemy->grey = true;
+    self.enemy->alive = true;
+    self.enemy->hp = 100.0f;
+    Step();
+    // Fired from inside its own hit volume, out through its back.
+    redPool->ShootBullet("Self", 10, &self.bot->gameObject(), {0.0f, 1.0f, 0.0f}, 0.0f, 0.0f, 0.0f, true);
+    Step(Seconds(0.2f));
+    EXPECT_TRUE(self.enemy->lastAttacker.empty());
+    EXPECT_FLOAT_EQ(self.enemy->hp, 100.0f);
+    EXPECT_TRUE(redPool->bullets[1]->active) << "it flies on";
+}
+
 }  // namespace
 }  // namespace hf::testing
