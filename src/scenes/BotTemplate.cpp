@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "game/bots/AI.h"
+#include "game/bots/Agent.h"
+#include "game/bots/AnimatorHandler.h"
 #include "game/bots/Assistor.h"
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/BotSkills.h"
@@ -9,7 +12,12 @@
 #include "game/bots/Enemy.h"
 #include "game/bots/EnemyTunnel.h"
 #include "game/bots/HealthBarColor.h"
+#include "game/bots/RaycastManager.h"
+#include "game/bots/RigController.h"
 #include "game/match/Tags.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/ClipLibrary.h"
 #include "platform/core/Core.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
@@ -17,6 +25,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticlePresets.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
 
@@ -37,21 +47,83 @@ MeshRenderer& Solid(GameObject& o, std::shared_ptr<Mesh> mesh, const Color& colo
     return o.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
 }
 
-// Torso, head, legs and a gun, relative to the model origin (1.5 above the ground).
-void BuildFigure(GameObject& model, BotTeamTint& tint) {
+// Eyes of the sight rays, relative to the behaviour's object: inside the figure's chest, so
+// a level ray meets the hit volumes of bots and of the player.
+constexpr float kEyeHeight = -0.6f;
+
+// Walking legs, an idle stance and a fall backward to the ground; "run" and "dead" drive it.
+std::shared_ptr<const AnimatorController> FigureController() {
+    static const auto controller = AnimatorController::Builder()
+        .Bool("run").Bool("dead")
+        .State("idle", 0.5f).Loop().Move("Figure", Vec3::zero, Vec3::zero, 0.0f, 0.1f)
+        .State("run", 0.8f).Loop()
+            .Move("Figure", Vec3::zero, Vec3::zero, 0.0f, 0.1f)
+            .Pose(0.0f, {{"Figure/LegL", {30, 0, 0}}, {"Figure/LegR", {-30, 0, 0}}})
+            .Pose(0.4f, {{"Figure/LegL", {-30, 0, 0}}, {"Figure/LegR", {30, 0, 0}}})
+            .Pose(0.8f, {{"Figure/LegL", {30, 0, 0}}, {"Figure/LegR", {-30, 0, 0}}})
+        .State("dead", 1.0f)
+            .MoveTo("Figure", {0.0f, -1.2f, 0.0f}, 0.0f, 0.6f, Easing::EaseIn)
+            .Pose(0.0f, {}).Pose(0.6f, {{"Figure", {-90, 0, 0}}}).PoseEasing(Easing::EaseIn)
+        .AnyState("dead").OnBool("dead", true)
+        .Transition("dead", "run").OnBool("run", true).OnBool("dead", false).Duration(0.2f)
+        .Transition("idle", "run").OnBool("run", true).Duration(0.2f)
+        .Transition("run", "idle").OnBool("run", false).Duration(0.2f)
+        .Build();
+    return controller;
+}
+
+// Torso, head, legs and a gun under "Figure", relative to the model origin (1.5 above the
+// ground); the muzzle is returned.
+GameObject& BuildFigure(GameObject& model, BotTeamTint& tint) {
     const Color skin{0.93f, 0.78f, 0.64f, 1.0f};
     const Color dark{0.16f, 0.17f, 0.19f, 1.0f};
-    GameObject& torso = Part(model, "Torso", {0.0f, -0.25f, 0.0f});
+    GameObject& figure = Part(model, "Figure", Vec3::zero);
+    GameObject& torso = Part(figure, "Torso", {0.0f, -0.25f, 0.0f});
     tint.parts.push_back(&Solid(torso, Mesh::Capsule(0.3f, 0.95f), tint.red));
-    Solid(Part(model, "Head", {0.0f, 0.38f, 0.0f}), Mesh::Sphere(0.2f), skin);
-    Solid(Part(model, "Visor", {0.0f, 0.4f, 0.16f}), Mesh::Box({0.28f, 0.09f, 0.08f}), dark);
+    GameObject& head = Part(figure, "Head", {0.0f, 0.38f, 0.0f});
+    Solid(head, Mesh::Sphere(0.2f), skin);
+    Solid(Part(head, "Visor", {0.0f, 0.02f, 0.16f}), Mesh::Box({0.28f, 0.09f, 0.08f}), dark);
     for (const float side : {-0.14f, 0.14f}) {
-        GameObject& hip = Part(model, side < 0.0f ? "LegL" : "LegR", {side, -0.6f, 0.0f});
+        GameObject& hip = Part(figure, side < 0.0f ? "LegL" : "LegR", {side, -0.6f, 0.0f});
         tint.parts.push_back(&Solid(Part(hip, "Leg", {0.0f, -0.45f, 0.0f}), Mesh::Box({0.18f, 0.9f, 0.2f}), tint.red));
     }
-    GameObject& gun = Part(model, "Gun", {0.24f, -0.2f, 0.32f});
+    GameObject& gun = Part(figure, "Gun", {0.24f, -0.2f, 0.32f});
     Solid(gun, Mesh::Box({0.09f, 0.12f, 0.6f}), dark);
-    Part(gun, "Muzzle", {0.0f, 0.0f, 0.32f});
+    return Part(gun, "Muzzle", {0.0f, 0.0f, 0.32f});
+}
+
+RigController& Rig(GameObject& bone, Transform& lookTarget, float speed) {
+    auto& layer = bone.AddComponent<RigLayer>();
+    layer.AddAim(bone.transform(), lookTarget);
+    layer.weight = 0.0f;
+    auto& controller = bone.AddComponent<RigController>();
+    controller.rig = &layer;
+    controller.speed = speed;
+    return controller;
+}
+
+// Sight, aim pivot, look target, rigs, animator, muzzle flash and shot sound.
+void BuildCombat(GameObject& root, GameObject& body, GameObject& model, GameObject& muzzle, BotBehaviour& bot) {
+    auto& eyes = Part(body, "Eyes", {0.0f, kEyeHeight, 0.0f}).AddComponent<RaycastManager>();
+    eyes.bot = &bot;
+    bot.raycastManager = &eyes;
+    bot.rot = &Part(root, "AimPivot", {0.0f, kBodyHeight, 0.0f}).transform();
+    // The figure looks along the body's backward axis.
+    Transform& lookTarget = Part(body, "LookTarget", {0.0f, kEyeHeight, -6.0f}).transform();
+    bot.lookTarget = &lookTarget;
+    Transform* figure = model.transform().Find("Figure");
+    bot.rigControllers.push_back(&Rig(figure->Find("Gun")->gameObject(), lookTarget, 8.0f));
+    bot.headRig = &Rig(figure->Find("Head")->gameObject(), lookTarget, 4.0f);
+    auto& anim = model.AddComponent<Animator>(FigureController());
+    bot.anim = &anim;
+    model.AddComponent<AnimatorHandler>().anim = &anim;
+    bot.bulletPos = &muzzle.transform();
+    bot.muzzleFlash = &muzzle.AddComponent<ParticleSystem>(ParticlePresets::MuzzleFlash());
+    auto& sound = muzzle.AddComponent<AudioSource>();
+    sound.clip = ClipLibrary::Get("shot_rifle");
+    sound.spatialBlend = 1.0f;
+    sound.volume = 0.6f;
+    bot.shotSound = &sound;
 }
 
 void BuildBars(GameObject& body, Enemy& enemy) {
@@ -116,11 +188,16 @@ void BuildBot(GameObject& root, int hero) {
     bot.agent = &agent;
     tunnel.enemy = &enemy;
 
+    root.AddComponent<Agent>();
+    root.AddComponent<AI>();
     GameObject& model = Part(body, "Model", {0.0f, -0.5f, 0.0f});
+    // The figure faces the body's backward axis (see BotBehaviour).
+    model.transform().SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
     bot.model = &model.transform();
     auto& tint = body.AddComponent<BotTeamTint>();
     tint.enemy = &enemy;
-    BuildFigure(model, tint);
+    GameObject& muzzle = BuildFigure(model, tint);
+    BuildCombat(root, body, model, muzzle, bot);
     BuildBars(body, enemy);
     BuildAssistor(body, enemy);
 }

@@ -1,5 +1,6 @@
 #include "scenes/MatchScene.h"
 
+#include "game/bots/BotBulletPool.h"
 #include "game/bots/BotDatabase.h"
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
@@ -11,7 +12,10 @@
 #include "game/match/MatchSummary.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerTunnel.h"
 #include "platform/core/Core.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "scenes/BotTemplate.h"
@@ -79,6 +83,29 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSe
     return manager;
 }
 
+// One ring of bullets per side, shared by every bot of that side.
+void BuildBotBullets(Scene& scene, EnemyManager& manager) {
+    GameObject& go = scene.CreateGameObject("BotBullets");
+    auto& red = go.AddComponent<BotBulletPool>();
+    red.red_team = true;
+    red.Populate(MatchScene::kBotBulletsPerSide, MatchScene::kBotBulletLayer);
+    auto& blue = go.AddComponent<BotBulletPool>();
+    blue.red_team = false;
+    blue.Populate(MatchScene::kBotBulletsPerSide, MatchScene::kBotBulletLayer);
+    manager.redPool = &red;
+    manager.bluePool = &blue;
+}
+
+// Bot sight rays stop at the first thing they meet and only a "Player" hit counts, so the
+// hero's hit volume must stand out of its (untagged) body capsule.
+void WidenHitVolume(Player& player) {
+    CharacterController* body = player.controller.Get();
+    for (PlayerTunnel* tunnel : player.GetComponentsInChildren<PlayerTunnel>()) {
+        auto* capsule = tunnel->GetComponent<CapsuleCollider>();
+        if (body && capsule && capsule->radius() <= body->radius()) capsule->SetRadius(body->radius() + 0.05f);
+    }
+}
+
 }  // namespace
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
@@ -98,6 +125,8 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     manager.player = &player;
     manager.playerObject = &player.gameObject();
     manager.userInterface = &ui;
+    BuildBotBullets(scene, manager);
+    WidenHitVolume(player);
     ui.player = &player;
     ui.enemyManager = &manager;
 

@@ -22,6 +22,9 @@ class MatchScene {
 public:
     // Scene name of the team deathmatch, the scene the front end starts for mode index 0.
     static constexpr const char* kTeamDeathmatch = "tdm";
+    // Bullets in each side's ring, and their physics layer (after the hero's own layers).
+    static constexpr int kBotBulletsPerSide = 40;
+    static constexpr int kBotBulletLayer = 11;
 
     static void Build(Scene& scene, const MatchSceneSettings& settings);
     static void Register(SceneManager& scenes);

@@ -132,6 +132,58 @@ TEST_F(MatchSceneTest, TheHeroShootsDownARedBotStandingInFrontOfIt) {
     EXPECT_EQ(ui->player_kills, 1);
 }
 
+TEST_F(MatchSceneTest, BotsOfBothSidesFindEachOtherAndTradeFire) {
+    Random::InitState(11);
+    LogCapture log(false);
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    Player* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(manager->redPool, nullptr);
+    ASSERT_NE(manager->bluePool, nullptr);
+    const float playerStart = player->hp;
+    Step(10 * 60);
+    int redShots = 0;
+    int blueShots = 0;
+    bool hurt = player->hp < playerStart || GameController::blueScore + GameController::redScore > 0;
+    for (const Enemy* e : manager->enemies) {
+        (e->red_team ? redShots : blueShots) += e->bot->shootCount;
+        hurt = hurt || e->hp < e->maxHp || !e->alive;
+    }
+    EXPECT_GT(redShots, 0) << "red bots fired";
+    EXPECT_GT(blueShots, 0) << "blue bots fired";
+    EXPECT_TRUE(hurt) << "somebody took damage";
+    EXPECT_EQ(log.Count("Pool not defined", LogLevel::Error), 0);
+    EXPECT_EQ(log.Count("player tunnel not worked!", LogLevel::Error), 0);
+}
+
+TEST_F(MatchSceneTest, ARedBotInFrontOfTheHeroSeesAndShootsIt) {
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    Player* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(player, nullptr);
+    Step(3 * 60);  // past the opening
+    Enemy* shooter = nullptr;
+    for (Enemy* e : manager->enemies) {
+        if (e->red_team && !e->bot->isShotgun && !shooter) {
+            shooter = e;
+        } else {
+            e->bot->Freeze();
+        }
+    }
+    ASSERT_NE(shooter, nullptr);
+    const Vector3 eye = player->cam->transform().position();
+    const Vector3 ahead = player->cam->transform().forward();
+    shooter->bot->agent->Warp(Vector3(eye.x, 0.0f, eye.z) + Vector3(ahead.x, 0.0f, ahead.z) * 8.0f);
+    shooter->bot->agent->SetSpeed(0.0f);
+    const float start = player->hp;
+    Step(4 * 60);
+    EXPECT_LT(player->hp, start) << "the bot saw the hero and hit it";
+    EXPECT_EQ(player->hittedBy, shooter->id);
+}
+
 TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
     engine().scenes().Register("nowhere", [](Scene& s) {
         MatchSceneSettings settings;

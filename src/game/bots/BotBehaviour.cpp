@@ -1,17 +1,25 @@
 #include "game/bots/BotBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/bots/Enemy.h"
+#include "game/bots/BotBulletPool.h"
 #include "game/bots/EnemyManager.h"
+#include "game/bots/RaycastManager.h"
+#include "game/bots/RigController.h"
 #include "game/match/MapPoints.h"
 #include "game/match/Tags.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/anim/Animator.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace hf {
 
@@ -21,6 +29,10 @@ void BotBehaviour::LoadEnemies() {
         return;
     }
     EnemyManager* manager = main->enemyManager;
+    if (raycastManager) {
+        raycastManager->greyMode = main->grey;
+        raycastManager->UpdatePlayerTag();
+    }
     if (main->grey) {
         targetTag = tags::Red;
         enemies = manager ? &manager->redEnemies : nullptr;
@@ -69,7 +81,7 @@ void BotBehaviour::Move() {
 void BotBehaviour::GoTo(const Vector3& destination) {
     if (agent) agent->SetDestination(destination);
     transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});
-    // The "run" pose and the head rig are switched on here once the animator joins.
+    Animate("run");
     moving = true;
 }
 
@@ -84,6 +96,46 @@ void BotBehaviour::CheckAttacked(GameObject& attacker) {
     targetEnemy = &attacker;
     attack = true;
     checkTime = 0.0f;
+    UpdateRigControllers(true);
+}
+
+void BotBehaviour::CheckForEnemy() {
+    if (isBlind) {
+        MoveRandom(2);
+        return;
+    }
+    targetEnemies.clear();
+    if (enemies && raycastManager) {
+        for (const Ref<GameObject>& candidate : *enemies) {
+            // A free-for-all bot's list holds itself; it never takes itself as a target.
+            if (!candidate || candidate == parent) continue;
+            raycastManager->CheckEnemy(*candidate, targetTag);
+        }
+    }
+    CheckAvaibleEnemies();
+}
+
+void BotBehaviour::CheckAvaibleEnemies() {
+    const int n = static_cast<int>(targetEnemies.size());
+    if (n >= 1) {
+        targetEnemy = n == 1 ? targetEnemies.front() : targetEnemies[static_cast<size_t>(Random::Range(0, n))];
+        attack = true;
+        checkTime = 0.0f;
+        UpdateRigControllers(true);
+    } else if (attack) {
+        StopAttack();
+    }
+}
+
+void BotBehaviour::CheckTarget() {
+    if (isBlind || !raycastManager || !targetEnemy) return;
+    raycastManager->CheckShoot(*targetEnemy, targetEnemy->tag());
+}
+
+void BotBehaviour::StartAttack() {
+    attack = true;
+    checkTime = 0.0f;
+    UpdateRigControllers(true);
 }
 
 void BotBehaviour::StopAttack() {
@@ -91,19 +143,85 @@ void BotBehaviour::StopAttack() {
     attack = false;
     checkTime = 0.0f;
     MoveRandom(3);
+    if (!dontUpdateRigs) UpdateRigControllers(false);
 }
+
+void BotBehaviour::TargetAvaible() {
+    checkTime = 0.0f;
+    MoveRandom(5);
+}
+
+void BotBehaviour::Shoot() {
+    if (isShotgun) return;
+    if (!pool) {
+        Log::Error("Pool not defined");
+        return;
+    }
+    Transform& muzzle = bulletPos ? *bulletPos : transform();
+    if (targetEnemy) muzzle.LookAt(targetEnemy->transform().position());
+    const float yaw = muzzle.eulerAngles().y;
+    pool->ShootBullet(name, static_cast<int>(std::trunc(damage)), &gameObject(), muzzle.position(), spread, yaw,
+                      yaw + 180.0f, bulletGrey);
+    shootCount += 1;
+    if (muzzleFlash) muzzleFlash->Play();
+    if (shotSound) shotSound->PlayOneShot(shotSound->clip);
+}
+
+void BotBehaviour::Animate(const std::string& animation) {
+    if (animation == "run") {
+        if (anim) {
+            anim->applyRootMotion = false;
+            anim->SetBool("run", true);
+            anim->SetBool("dead", false);
+        }
+        UpdateHeadRig(true);
+    } else if (animation == "dead") {
+        if (anim) {
+            anim->applyRootMotion = false;
+            anim->SetBool("dead", true);
+        }
+        UpdateRigControllers(false);
+        UpdateHeadRig(false);
+    }
+}
+
+void BotBehaviour::UpdateRigControllers(bool on) {
+    for (RigController* rig : rigControllers) {
+        if (rig) rig->ChangeActive(on);
+    }
+}
+
+void BotBehaviour::UpdateHeadRig(bool on) {
+    if (headRig) headRig->ChangeActive(on);
+}
+
+void BotBehaviour::BlindSkill(bool /*isPlayer*/) {
+    isBlind = true;
+    StopAttack();
+    MoveRandom(2);
+    // Not kept in a handle: an earlier blinding is never cancelled by a later one.
+    StartRoutine(BlindTimer());
+}
+
+Routine BotBehaviour::BlindTimer() {
+    co_await wait(kBlindTime);
+    isBlind = false;
+}
+
+void BotBehaviour::StopBlindness() { isBlind = false; }
 
 void BotBehaviour::Freeze() {
     freeze = true;
     moving = false;
     if (agent) agent->SetSpeed(0.0f);
     active = false;
+    if (anim) anim->SetBool("run", false);
 }
 
 void BotBehaviour::DieTutorial() {
     active = false;
     moving = false;
-    // The "dead" pose and the rigs off come with the animator.
+    Animate("dead");
     dead = true;
     CheckRagdoll();
 }
@@ -115,6 +233,7 @@ void BotBehaviour::Die() {
 
 void BotBehaviour::CheckRagdoll() {
     if (!useRagdoll) return;
+    if (anim) anim->SetEnabled(false);
     if (collider) collider->SetEnabled(false);
     GameObject* playerObject = main ? main->playerObject.Get() : nullptr;
     if (!rb || !playerObject) return;
@@ -125,7 +244,10 @@ void BotBehaviour::CheckRagdoll() {
 }
 
 void BotBehaviour::Respawn() {
-    if (useRagdoll && collider) collider->SetEnabled(true);
+    if (useRagdoll) {
+        if (anim) anim->SetEnabled(true);
+        if (collider) collider->SetEnabled(true);
+    }
     dead = false;
     ResetModelPos();
     reloading = false;
@@ -173,10 +295,92 @@ void BotBehaviour::Loaded() {
     shootCount = 0;
 }
 
+void BotBehaviour::Start() {
+    if (lookTarget) lookTargetStartPos = lookTarget->localPosition();
+    if (dontUpdateRigs) UpdateRigControllers(true);
+}
+
 void BotBehaviour::Update() {
-    if (!moving || !active || freeze) return;
-    if (transform().localPosition().x != 0.0f) transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});
-    if (agent && agent->remainingDistance() < kArrivalDistance) Move();
+    const float dt = Time::deltaTime();
+    const bool acting = active && !freeze;
+    if (acting) Turn(dt);
+    if (moving && acting) {
+        if (transform().localPosition().x != 0.0f) transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});
+        if (agent && agent->remainingDistance() < kArrivalDistance) Move();
+    }
+    if (!acting) return;
+    if (!attack) {
+        Roam(dt);
+        if (!attack) return;
+    }
+    Fight(dt);
+}
+
+void BotBehaviour::Turn(float dt) {
+    if (targetRotVector.y != targetRot) targetRotVector = Vector3(0.0f, targetRot, 0.0f);
+    const float t = std::clamp(rotSpeed * dt, 0.0f, 1.0f);
+    const Quaternion from = transform().localRotation();
+    Quaternion to = Quat::Euler(targetRotVector);
+    // The short way round.
+    if (glm::dot(from, to) < 0.0f) to = -to;
+    transform().SetLocalRotation(glm::normalize(glm::lerp(from, to, t)));
+}
+
+void BotBehaviour::Roam(float dt) {
+    targetRot = 180.0f;
+    if (checkTime < checkDelay) {
+        checkTime += dt;
+    } else {
+        CheckForEnemy();
+        checkTime = 0.0f;
+    }
+    if (lookTarget) {
+        lookTarget->SetLocalPosition(
+            Vec3::Lerp(lookTarget->localPosition(), lookTargetStartPos, std::clamp(dt * kLookRate, 0.0f, 1.0f)));
+    }
+}
+
+void BotBehaviour::Fight(float dt) {
+    if (lookTarget && targetEnemy) {
+        lookTarget->SetPosition(Vec3::Lerp(lookTarget->position(), targetEnemy->transform().position(),
+                                           std::clamp(dt * kLookRate, 0.0f, 1.0f)));
+    }
+    CycleMagazine(dt);
+    if (rot && targetEnemy) {
+        rot->SetPosition(transform().position());
+        rot->LookAt(targetEnemy->transform().position());
+        targetRot = rot->localEulerAngles().y + 180.0f;
+    }
+    if (checkTime < checkDelay) {
+        checkTime += dt;
+    } else {
+        CheckTarget();
+        checkTime = 0.0f;
+    }
+}
+
+void BotBehaviour::CycleMagazine(float dt) {
+    if (reloading) {
+        reloadTimer += dt;
+        if (reloadTimer > reloadTime) {
+            bulletCount = maxBullets;
+            MoveRandom(4);
+            reloading = false;
+        }
+        return;
+    }
+    if (shootTimer < shootDelay) {
+        shootTimer += dt;
+        return;
+    }
+    bulletCount -= 1.0f;
+    if (bulletCount < 1.0f) {
+        reloadTimer = 0.0f;
+        MoveRandom(4);
+        reloading = true;
+    }
+    Shoot();
+    shootTimer = 0.0f;
 }
 
 }  // namespace hf

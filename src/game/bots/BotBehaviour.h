@@ -1,9 +1,18 @@
 #pragma once
 // The decision-making half of a bot, on the same object as its Enemy (a child of the bot's
-// root `parent`). So far: the state flags the actor drives, the candidate list and tags, the
-// destination choice among the map points (or next to the payload in train mode), the
-// navigation agent's stop and resume, death, respawn and the end-of-play freeze. Sight,
-// aiming and firing join with the bot's combat.
+// root `parent`): it roams between map points (or next to the payload in train mode), looks for
+// opponents with horizontal rays (RaycastManager) every `checkDelay` seconds, sometimes turns on
+// whoever shoots it, turns its body toward its target at `rotSpeed`, aims through its rig
+// layers and fires pooled bullets with a magazine and reload cycle.
+//
+// Every frame (active and not frozen): turn toward `targetRot`; keep walking; without a target
+// face local yaw 180 and check for opponents when `checkTime` reaches `checkDelay`; with one,
+// run the magazine cycle (a magazine of N rounds gives N shots `shootDelay` apart, then
+// `reloadTime` without fire), take the target's bearing and re-check it every `checkDelay`.
+// Shotgun bots cycle their magazine but fire nothing. Blindness skips every check.
+//
+// The figure faces the body's backward axis: a body at local yaw 180 looks along its root's
+// forward, and targetRot = bearing + 180 turns it toward the target.
 //
 // Random draws go through Random so a seeded run repeats.
 #include <string>
@@ -14,8 +23,13 @@
 
 namespace hf {
 
+class Animator;
+class AudioSource;
 class Enemy;
 class MapPoints;
+class ParticleSystem;
+class RaycastManager;
+class RigController;
 class NavMeshAgent;
 class BotBulletPool;
 class BoxCollider;
@@ -31,8 +45,19 @@ public:
     // Impulse of a ragdoll death, along the direction away from the player.
     static constexpr float kRagdollImpulse = 250.0f;
 
+    static constexpr float kLookRate = 3.0f;  // easing rate of the rig's look target
+
     Ref<GameObject> parent;     // the bot's root object
+    Transform* rot = nullptr;   // aim pivot under the root, turned to the target for its bearing
     Enemy* main = nullptr;      // must be set in the template
+    RaycastManager* raycastManager = nullptr;
+    std::vector<RigController*> rigControllers;  // the aiming rig layers (arms and body)
+    RigController* headRig = nullptr;
+    Animator* anim = nullptr;          // bools "run" and "dead"
+    Transform* lookTarget = nullptr;   // the point the rig layers aim at
+    Transform* bulletPos = nullptr;    // the muzzle
+    ParticleSystem* muzzleFlash = nullptr;  // optional: played at every shot
+    AudioSource* shotSound = nullptr;       // optional: its clip plays once at every shot
     NavMeshAgent* agent = nullptr;  // on the root: it walks the whole bot
     MapPoints* mapPoints = nullptr;  // written by the spawner
     Transform* model = nullptr;      // put back to local (0, -0.5, 0) at respawn
@@ -57,7 +82,9 @@ public:
     float checkDelay = 0.5f;  // seconds between sight checks, from the spawner
     float rotSpeed = 5.0f;    // turning rate, from the spawner
     float checkTime = 0.0f;
-    float targetRot = 180.0f;
+    float targetRot = 180.0f;  // the body's wanted local yaw, degrees
+    Vector3 targetRotVector{0.0f, 180.0f, 0.0f};
+    Vector3 lookTargetStartPos{0.0f};
 
     Ref<Transform> targetPoint;  // the current destination marker
     // The candidate list, shared with the spawner (its redEnemies or blueEnemies).
@@ -95,9 +122,30 @@ public:
     void Move();
     // With probability 1/max, Move(). max < 1 never moves.
     void MoveRandom(int max);
+    // Acquisition: every candidate in sight joins targetEnemies; one of them (uniformly) becomes
+    // the target. Blind: only MoveRandom(2).
+    void CheckForEnemy();
+    // The acquisition step on the current targetEnemies; none found drops a target.
+    void CheckAvaibleEnemies();
+    // Re-check of the current target (skipped while blind).
+    void CheckTarget();
     // Being hit: a roaming bot turns on `attacker` 1 time in 2, a busy one 1 time in 3.
     void CheckAttacked(GameObject& attacker);
+    void StartAttack();
     void StopAttack();
+    // The target is still in sight.
+    void TargetAvaible();
+    // One bullet from the side's pool toward the target ("Pool not defined" without a pool).
+    void Shoot();
+    // "run" or "dead"; anything else does nothing.
+    void Animate(const std::string& animation);
+    void UpdateRigControllers(bool on);
+    void UpdateHeadRig(bool on);
+    // Drops the target and blocks checks for kBlindTime seconds from this call; a later
+    // blinding does not extend an earlier one.
+    void BlindSkill(bool isPlayer);
+    void StopBlindness();
+    static constexpr float kBlindTime = 5.0f;
     // Stops the bot for good: frozen, inactive, agent speed 0. Nothing restores the speed.
     void Freeze();
     void Die();
@@ -113,11 +161,17 @@ public:
     // The firing-state reset of a load.
     void Loaded();
 
-    // Keeps walking: a new destination once the current one is (nearly) reached.
+    // Records lookTargetStartPos; with dontUpdateRigs the aiming rigs stay on.
+    void Start() override;
     void Update() override;
 
 private:
     void GoTo(const Vector3& destination);
+    void Turn(float dt);
+    void Roam(float dt);
+    void Fight(float dt);
+    void CycleMagazine(float dt);
+    Routine BlindTimer();
     Ref<GameObject> marker_;  // the bot's own destination marker in train mode
 };
 

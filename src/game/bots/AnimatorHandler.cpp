@@ -1,0 +1,1 @@
+#include "game/bots/AnimatorHandler.h"
