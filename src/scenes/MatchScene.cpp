@@ -12,10 +12,7 @@
 #include "game/match/MatchSummary.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
-#include "game/player/PlayerTunnel.h"
 #include "platform/core/Core.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/CharacterController.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "scenes/BotTemplate.h"
@@ -96,16 +93,6 @@ void BuildBotBullets(Scene& scene, EnemyManager& manager) {
     manager.bluePool = &blue;
 }
 
-// Bot sight rays stop at the first thing they meet and only a "Player" hit counts, so the
-// hero's hit volume must stand out of its (untagged) body capsule.
-void WidenHitVolume(Player& player) {
-    CharacterController* body = player.controller.Get();
-    for (PlayerTunnel* tunnel : player.GetComponentsInChildren<PlayerTunnel>()) {
-        auto* capsule = tunnel->GetComponent<CapsuleCollider>();
-        if (body && capsule && capsule->radius() <= body->radius()) capsule->SetRadius(body->radius() + 0.05f);
-    }
-}
-
 }  // namespace
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
@@ -126,7 +113,6 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     manager.playerObject = &player.gameObject();
     manager.userInterface = &ui;
     BuildBotBullets(scene, manager);
-    WidenHitVolume(player);
     ui.player = &player;
     ui.enemyManager = &manager;
 

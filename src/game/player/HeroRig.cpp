@@ -75,12 +75,15 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     auto& body = core.AddComponent<CharacterController>();
     body.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
     body.SetHeight(1.8f);
-    body.SetRadius(0.4f);
+    constexpr float kBodyRadius = 0.4f;
+    body.SetRadius(kBodyRadius);
     // Thinner than the ground probe of a falling body, so a landing is always seen.
     body.SetSkinWidth(0.02f);
     GameObject& hitVolume = Child(s, "HitVolume", core);
     hitVolume.SetTag(tags::Player);
-    hitVolume.AddComponent<CapsuleCollider>(0.45f, 1.8f, 1, Vector3(0.0f, 0.9f, 0.0f)).SetIsTrigger(true);
+    // Wider than the body capsule: bot sight rays stop at the first collider they meet and only
+    // a "Player" hit counts, so the tagged volume must be what they meet first.
+    hitVolume.AddComponent<CapsuleCollider>(kBodyRadius + 0.05f, 1.8f, 1, Vector3(0.0f, 0.9f, 0.0f)).SetIsTrigger(true);
     hitVolume.AddComponent<PlayerTunnel>().player_script = &player;
     hitVolume.AddComponent<PlayerBody>();
 
