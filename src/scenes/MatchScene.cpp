@@ -119,6 +119,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     GameObject& match = scene.CreateGameObject("GameController");
     GameController& controller = match.AddComponent<GameController>();
     controller.winScore = settings.winScore;
+    controller.active = true;  // the match runs from the start; the end operations clear it
     controller.ui = &ui;
     controller.tdmPanel = ui.tdmPanel;
     player.gameController = &controller;

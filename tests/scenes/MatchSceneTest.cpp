@@ -10,6 +10,7 @@
 #include "game/match/GameController.h"
 #include "game/player/Player.h"
 #include "platform/core/RunSummary.h"
+#include "platform/device/NameGenerator.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
@@ -42,6 +43,10 @@ protected:
         ScriptedInput::Reset();
         GameController::blueScore = 0;
         GameController::redScore = 0;
+        UI::win = false;
+        UI::lose = false;
+        // Every test draws the same names (and so the same random sequence) whatever ran before.
+        NameGenerator::ForgetRecent();
     }
     void TearDown() override {
         ScriptedInput::Reset();
@@ -182,6 +187,24 @@ TEST_F(MatchSceneTest, ARedBotInFrontOfTheHeroSeesAndShootsIt) {
     Step(4 * 60);
     EXPECT_LT(player->hp, start) << "the bot saw the hero and hit it";
     EXPECT_EQ(player->hittedBy, shooter->id);
+}
+
+TEST_F(MatchSceneTest, TheMatchIsDeclaredWonWhenTheBlueScoreReachesTheTarget) {
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    Step(3 * 60);
+    GameController* controller = scene().FindObjectOfType<GameController>();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_TRUE(controller->active) << "the match runs once the scene is up";
+    GameController::blueScore = controller->winScore;
+    GameController::updateScores = true;
+    Step();
+    EXPECT_TRUE(UI::win);
+    EXPECT_FALSE(controller->active);
+    for (const auto& [key, value] : RunSummary::Fields()) {
+        if (key == "result") {
+            EXPECT_EQ(std::get<std::string>(value), "win");
+        }
+    }
 }
 
 TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
