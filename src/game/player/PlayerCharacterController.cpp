@@ -138,6 +138,7 @@ void PlayerCharacterController::HandleCharacterMovement(float dt) {
 
 Vector3 PlayerCharacterController::TouchLook() const {
     if (!touchController) return Vec3::zero;
+    touchController->Sample();  // this frame's finger movement, whichever updates first
     return Vector3(touchController->look.x, touchController->look.y, 0.0f);
 }
 

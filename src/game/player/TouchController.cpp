@@ -28,7 +28,9 @@ void TouchController::StartMove(PointerEventData& data) {
 
 void TouchController::Drag(PointerEventData& data) { data_ = data.shared_from_this(); }
 
-void TouchController::Update() {
+void TouchController::Sample() {
+    if (!isActiveAndEnabled() || sampledFrame_ == Time::frameCount()) return;
+    sampledFrame_ = Time::frameCount();
     if (moving && data_) {
         drag += 1.0f;
         const Vector2 d((data_->position.x - startPos.x) * smoothX, (data_->position.y - startPos.y) * smoothY);

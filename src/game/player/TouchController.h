@@ -6,7 +6,9 @@
 // `look` is the tracked finger's movement since the previous frame in screen pixels times
 // (smoothX, smoothY): (yaw input, pitch input), read by the movement controller every frame.
 // A finger held still gives (0, 0). Pointer events run before Update, so the frame of a press
-// reads zero and the movement is measured from the next frame on.
+// reads zero and the movement is measured from the next frame on. The measurement runs once
+// per frame, in Update or in Sample, whichever comes first: the movement controller samples
+// before it reads, so the view never lags a frame behind the finger.
 //
 // One finger is tracked at a time: the last one that started a move. The end of drag and the
 // pointer up of another finger do not stop it. Main thread only.
@@ -45,7 +47,9 @@ public:
     float x_multiplier = 1.5f;
 
     void Start() override;
-    void Update() override;
+    void Update() override { Sample(); }
+    // Brings `look` up to date for this frame (does nothing the second time in a frame).
+    void Sample();
 
     // Reads "sensitivity"; smoothX = gain x x_multiplier, smoothY = -gain (dragging up looks up).
     void LoadSettings();
@@ -72,6 +76,7 @@ private:
     bool Tracks(const PointerEventData& data) const;
 
     Vector2 look_target_{0.0f};
+    long long sampledFrame_ = -1;
 };
 
 }  // namespace hf
