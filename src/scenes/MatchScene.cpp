@@ -18,6 +18,7 @@
 #include "scenes/BotTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/TouchHud.h"
 
 namespace hf {
 namespace {
@@ -115,6 +116,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     BuildBotBullets(scene, manager);
     ui.player = &player;
     ui.enemyManager = &manager;
+    TouchHud::Build(ui, player);
 
     GameObject& match = scene.CreateGameObject("GameController");
     GameController& controller = match.AddComponent<GameController>();
