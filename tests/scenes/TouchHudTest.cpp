@@ -14,6 +14,7 @@
 #include "game/player/TouchButton.h"
 #include "game/player/TouchController.h"
 #include "game/progression/PrefKeys.h"
+#include "game/weapons/BulletPool.h"
 #include "game/weapons/PlayerWeaponsManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsService.h"
@@ -49,7 +50,6 @@ protected:
             floor.AddComponent<BoxCollider>(Vector3(80.0f, 1.0f, 80.0f), Vector3(0.0f, -0.5f, 0.0f));
             player = &HeroRig::Build(s, catalog, Vector3(0.0f, 0.05f, 0.0f));
             player->startTime = 0.1f;
-            if (!player->autoShoot) AddAutoShoot(*player);
             Canvas& hud = UiBuilder::CreateCanvas(s, "HUD", {1920.0f, 1080.0f});
             controls = TouchHud::Build(hud, *player);
         });
@@ -57,14 +57,11 @@ protected:
         weapons = player->core->GetComponent<PlayerWeaponsManager>();
         Step(30);  // past the start delay: the hero is under control and standing
     }
-    // What the hero rig does for auto-shoot: on the first-person camera, wired to the hero.
-    static void AddAutoShoot(Player& p) {
-        auto& shoot = p.cam->AddComponent<AutoShoot>();
-        shoot.player = &p;
-        shoot.manager = p.core->GetComponent<PlayerWeaponsManager>();
-        shoot.controller = p.coreController;
-        p.autoShoot = &shoot;
+    void GunUp() {
+        Step(60);
+        ASSERT_EQ(weapons->switchState, WeaponSwitchState::Up);
     }
+    int shots() const { return player->bulletPool->shootCount(); }
 
     static Vector2 CentreOf(const Component& c) { return c.GetComponent<RectTransform>()->GetScreenRect().center(); }
     float yaw() const { return movement->transform().eulerAngles().y; }
@@ -127,6 +124,7 @@ TEST_F(TouchHudTest, TheStickAndTheLookPadActOnTheHeroAtTheSameTime) {
 
 TEST_F(TouchHudTest, HoldingFireWithAutoShootOnDoesNotFireButDraggingOnItTurnsTheView) {
     Build(true, true);
+    GunUp();
     const float startYaw = yaw();
     Vector2 at = CentreOf(*controls.fire);
     ScriptedInput::TouchDown(0, at);
@@ -137,6 +135,7 @@ TEST_F(TouchHudTest, HoldingFireWithAutoShootOnDoesNotFireButDraggingOnItTurnsTh
     Drag(0, at, {0.0f, 12.0f}, 1);  // dragged up
     Drag(0, at, {8.0f, 0.0f}, 3);
     EXPECT_FALSE(player->autoShoot->shooting) << "auto-shoot decides, and nothing is in the crosshair";
+    EXPECT_EQ(shots(), 0);
     EXPECT_NEAR(yaw() - startYaw, 3 * 8.0f * 0.285f * TouchHud::kTouchRotationSpeed, 0.05f);
     EXPECT_NEAR(movement->cameraVerticalAngle(), 12.0f * -0.19f * TouchHud::kTouchRotationSpeed, 0.05f);
     ScriptedInput::TouchUp(0, at);
@@ -147,6 +146,7 @@ TEST_F(TouchHudTest, HoldingFireWithAutoShootOnDoesNotFireButDraggingOnItTurnsTh
 
 TEST_F(TouchHudTest, ReleasingFireStopsManualFireEvenAfterTheFingerSlidOff) {
     Build(true, false);
+    GunUp();
     Vector2 at = CentreOf(*controls.fire);
     ScriptedInput::TouchDown(3, at);
     Step();
@@ -154,16 +154,19 @@ TEST_F(TouchHudTest, ReleasingFireStopsManualFireEvenAfterTheFingerSlidOff) {
     Drag(3, at, {-40.0f, 30.0f}, 6);  // off the button, over the look pad
     ASSERT_FALSE(controls.fire->GetComponent<RectTransform>()->ContainsScreenPoint(at));
     EXPECT_TRUE(player->autoShoot->shooting) << "sliding off keeps firing";
+    EXPECT_GT(shots(), 0) << "the gun fires while the button is held";
     ScriptedInput::TouchUp(3, at);
     Step();
     EXPECT_FALSE(player->autoShoot->shooting);
     EXPECT_FALSE(controls.fire->active);
+    const int fired = shots();
+    Step(60);
+    EXPECT_EQ(shots(), fired) << "no shot after the release";
 }
 
 TEST_F(TouchHudTest, TheAimButtonAimsWhileHeld) {
     Build(true, true);
-    Step(60);  // the gun is up: the manager takes the aim request
-    ASSERT_EQ(weapons->switchState, WeaponSwitchState::Up);
+    GunUp();  // the manager takes the aim request only with the gun up
     const Vector2 at = CentreOf(*controls.aim);
     ScriptedInput::TouchDown(0, at);
     Step(2);
@@ -203,6 +206,11 @@ TEST_F(TouchHudTest, DesktopPlayHidesTheControlsAndIgnoresTouchLookAndTheStick) 
     ScriptedInput::Press(KeyCode::W);
     Step(20);
     EXPECT_GT(position().z - start.z, 1.0f) << "the keyboard walks the hero";
+
+    GunUp();
+    ScriptedInput::PressMouse(0);
+    Step(10);
+    EXPECT_GT(shots(), 0) << "the mouse fires the gun";
 }
 
 }  // namespace
