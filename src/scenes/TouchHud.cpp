@@ -79,6 +79,8 @@ TouchHud::Controls TouchHud::Build(Component& hudCanvas, Player& player) {
     Controls c;
     RectTransform& root = UiBuilder::CreateRect(hudCanvas, "TouchControls");
     root.Stretch();
+    // Behind the rest of the HUD: the look pad must not swallow taps meant for HUD buttons.
+    root.transform().SetAsFirstSibling();
     c.root = &root.gameObject();
     c.lookPad = &BuildLookPad(root);
     c.joystick = &BuildStick(root);

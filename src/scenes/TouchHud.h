@@ -6,7 +6,9 @@
 // in both modes) switches the hero to touch play when Input::touchSupported() at build time
 // and to desktop play otherwise; the controls themselves are shown only in touch play.
 //
-// Call it inside a scene build, after the hero and the HUD canvas exist.
+// The controls are the first child of the canvas, so every other HUD element is drawn and
+// hit above them: HUD buttons keep their taps, and full-screen HUD overlays must not be
+// raycast targets. Call it inside a scene build, after the hero and the HUD canvas exist.
 namespace hf {
 
 class Component;

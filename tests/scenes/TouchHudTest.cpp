@@ -51,6 +51,8 @@ protected:
             player = &HeroRig::Build(s, catalog, Vector3(0.0f, 0.05f, 0.0f));
             player->startTime = 0.1f;
             Canvas& hud = UiBuilder::CreateCanvas(s, "HUD", {1920.0f, 1080.0f});
+            hudButton = &UiBuilder::CreateButton(hud, "Scoreboard", "TAB");
+            hudButton->onClick.AddListener([this] { ++hudClicks; });
             controls = TouchHud::Build(hud, *player);
         });
         movement = player->coreController;
@@ -79,6 +81,8 @@ protected:
     TouchHud::Controls controls;
     PlayerCharacterController* movement = nullptr;
     PlayerWeaponsManager* weapons = nullptr;
+    Button* hudButton = nullptr;  // a HUD button in the middle of the screen, over the look pad
+    int hudClicks = 0;
 };
 
 TEST_F(TouchHudTest, TouchPlaySwitchesTheHeroToTheOnScreenControls) {
@@ -98,6 +102,18 @@ TEST_F(TouchHudTest, TouchPlaySwitchesTheHeroToTheOnScreenControls) {
     EXPECT_LT(stick.xMax(), 640.0f) << "stick on the left";
     EXPECT_LT(stick.yMax(), 360.0f) << "and low";
     EXPECT_GT(CentreOf(*controls.fire).x, 640.0f) << "fire on the right";
+}
+
+TEST_F(TouchHudTest, AHudButtonOverTheLookPadKeepsItsTaps) {
+    Build(true, true);
+    const Vector2 at = CentreOf(*hudButton) + Vector2(60.0f, 0.0f);
+    ASSERT_GT(at.x, 640.0f) << "over the look pad";
+    ScriptedInput::TouchDown(0, at);
+    Step();
+    EXPECT_FALSE(controls.lookPad->moving);
+    ScriptedInput::TouchUp(0, at);
+    Step();
+    EXPECT_EQ(hudClicks, 1);
 }
 
 TEST_F(TouchHudTest, TheStickAndTheLookPadActOnTheHeroAtTheSameTime) {
