@@ -3,6 +3,7 @@
 #include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputService.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsService.h"
@@ -19,6 +20,7 @@ void AddServices(Engine& engine, const AppOptions& options) {
     Window* window = Window::Main();
     // 1. input: clears the previous frame's edges, then applies scripted input
     engine.AddService<InputService>();
+    if (!window && options.touch) Input::state().SetTouchSupported(true);  // headless touch play
     // 2. window and its event pump (windowed runs only)
     if (window) engine.AddService<WindowService>(*window, options.touch);
     // 3. UI event routing

@@ -19,6 +19,7 @@
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/TouchHud.h"
 
 namespace hf {
 namespace {
@@ -117,6 +118,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     BuildBotBullets(scene, manager);
     ui.player = &player;
     ui.enemyManager = &manager;
+    TouchHud::Build(ui, player);
 
     GameObject& match = scene.CreateGameObject("GameController");
     GameController& controller = match.AddComponent<GameController>();

@@ -16,8 +16,11 @@
 #include "game/weapons/WeaponController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/physics/CharacterController.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Joystick.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -60,6 +63,7 @@ void Player::Update() {
         UpdateHP();
     }
     if (updateSliders_) UpdateBars(dt);
+    MoveByJoystick(dt);
     if (heal) {
         hp = std::min(hp + 40.0f, max_hp);
         if (healCanvas) healCanvas->alpha = 0.3f;
@@ -80,6 +84,12 @@ void Player::Update() {
 void Player::UpdateBars(float dt) {
     if (hpBar) hpBar->SetValueWithoutNotify(Mathf::Ease(hpBar->value(), hpTargetValue_, barSmooth, dt));
     if (hpBackBar) hpBackBar->SetValueWithoutNotify(Mathf::Ease(hpBackBar->value(), hpTargetValue_, barBackSmooth, dt));
+}
+
+void Player::MoveByJoystick(float dt) {
+    if (!enableJoystick || !alive || Input::touchCount() == 0 || !joystick || !controller) return;
+    const Vector3 step(joystick->Horizontal() * joystickMoveSpeed * dt, 0.0f, joystick->Vertical() * joystickMoveSpeed * dt);
+    controller->Move(step);
 }
 
 void Player::UpdateHealing(float dt) {
@@ -177,6 +187,7 @@ void Player::Revive() {
     SetActive(cam, true);
     SetActive(deadCam, false);
     if (deadCamScript) deadCamScript->ShowDynamicObjects();
+    if (joystick) joystick->Reset();
     if (killerEnemy_) killerEnemy_->following = false;
     alive = true;
     Spawn();

@@ -26,6 +26,7 @@ class UI;
 class Enemy;
 class DeadCam;
 class PlayerCharacterController;
+class Joystick;
 // Wired by later work; null until then and never called while null.
 class ComboManager;
 class Scoreboard;
@@ -68,9 +69,12 @@ public:
     float barBackSmooth = 2.0f;  // per second
     Vector3 spawnPos{0.0f};
     bool enableScoreboard = false;
+    // Optional direct stick movement of the core in world axes (units per second at full tilt),
+    // while alive and a finger is on the screen.
     bool enableJoystick = false;
+    Ref<Joystick> joystick;
     float joystickMoveSpeed = 5.0f;
-    Ref<GameObject> joystickObject;
+    Ref<GameObject> joystickObject;  // shown at spawn, hidden at death
     // Written by the bot spawner in deathmatch; the player's own respawn does not read them.
     std::vector<Ref<Transform>> spawnPoints;
     bool teamPlay = false;
@@ -154,6 +158,7 @@ private:
     Routine reviveTimer();
     void UpdateBars(float dt);
     void UpdateHealing(float dt);
+    void MoveByJoystick(float dt);
     void SetActive(const Ref<GameObject>& obj, bool on);
 
     bool regen_ = false;

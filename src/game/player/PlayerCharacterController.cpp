@@ -6,6 +6,7 @@
 #include "game/player/Actor.h"
 #include "game/player/Health.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/player/TouchController.h"
 #include "game/weapons/PlayerWeaponsManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
@@ -15,6 +16,7 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Joystick.h"
 
 namespace hf {
 namespace {
@@ -135,13 +137,16 @@ void PlayerCharacterController::HandleCharacterMovement(float dt) {
 }
 
 Vector3 PlayerCharacterController::TouchLook() const {
-    // The touch look pad feeds this once it exists; until then a touch look is zero.
-    return Vec3::zero;
+    if (!touchController) return Vec3::zero;
+    touchController->Sample();  // this frame's finger movement, whichever updates first
+    return Vector3(touchController->look.x, touchController->look.y, 0.0f);
 }
 
 Vector3 PlayerCharacterController::MoveInput() const {
-    // The on-screen joystick feeds touch movement once it exists; until then it is zero.
-    if (enableTouch) return Vec3::zero;
+    if (enableTouch) {
+        const Joystick* stick = joystick.Get();
+        return stick ? Vector3(stick->Horizontal(), 0.0f, stick->Vertical()) : Vec3::zero;
+    }
     return input_ ? input_->GetMoveInput() : Vec3::zero;
 }
 

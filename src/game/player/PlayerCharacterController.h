@@ -25,8 +25,8 @@ class PlayerInputHandler;
 class PlayerWeaponsManager;
 class Health;
 class Actor;
-// The touch look pad; until it is wired touch look reads zero.
 class TouchController;
+class Joystick;
 
 class PlayerCharacterController : public Component {
 public:
@@ -70,10 +70,13 @@ public:
     float maxSpeedForFallDamage = 30.0f;
     float fallDamageAtMinSpeed = 10.0f;
     float fallDamageAtMaxSpeed = 50.0f;
+    // Touch play input (with enableTouch): the look pad and the on-screen movement stick.
+    // Either may be unset; it then reads zero.
     TouchController* touchController = nullptr;
     // Raised with the new stance on every crouch change, inside SetCrouchingState.
     std::vector<std::function<void(bool)>> onStanceChanged;
     bool enableTouch = false;
+    Ref<Joystick> joystick;
     float leoSprint = 1.5f;
     float assistSpeed = 0.05f;
     float assistSpeed_y = 0.05f;
