@@ -10,7 +10,8 @@
 
 namespace hf {
 
-WindowService::WindowService(Window& window, bool mouseAsTouch) : window_(window), translator_(std::make_unique<SdlInputTranslator>(Input::state())) {
+WindowService::WindowService(Window& window, bool mouseAsTouch)
+    : window_(window), translator_(std::make_unique<SdlInputTranslator>(Input::state())), mouseAsTouch_(mouseAsTouch) {
     translator_->SetMouseAsTouch(mouseAsTouch);
     // Synthetic mouse events from touches would double every tap; the touches come themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -34,7 +35,8 @@ void WindowService::BeginFrame() {
 }
 
 void WindowService::SyncCursor() {
-    const bool locked = Input::cursorLocked();
+    // A mouse that plays a finger must keep moving over the screen, so it is never grabbed.
+    const bool locked = Input::cursorLocked() && !mouseAsTouch_;
     const bool visible = Input::cursorVisible();
     const int wanted = (locked ? 2 : 0) + (visible ? 1 : 0);
     translator_->SetCursorLocked(locked);

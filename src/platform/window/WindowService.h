@@ -40,6 +40,7 @@ private:
     Window& window_;
     std::unique_ptr<SdlInputTranslator> translator_;
     std::map<int, _SDL_GameController*> controllers_;  // by joystick instance id
+    bool mouseAsTouch_ = false;
     int cursorState_ = -1;  // what was last applied: -1 nothing yet, else locked*2 + visible
     int textInput_ = -1;
 };
