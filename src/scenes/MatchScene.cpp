@@ -12,12 +12,14 @@
 #include "game/match/MatchSummary.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
+#include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/ResultsScreen.h"
 
 namespace hf {
 namespace {
@@ -101,6 +103,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
         Log::Error("Map '" + settings.map + "' is not loaded; the match scene stays empty");
         return;
     }
+    FirstLaunchGuard::WriteDefaultsIfFresh();
     RenderSettings::Of(scene);
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
@@ -135,6 +138,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;
     summary.ui = &ui;
+    ResultsScreen::Build(scene, ui);
 }
 
 void MatchScene::Register(SceneManager& scenes) {
