@@ -267,7 +267,10 @@ void ResultsScreen::Build(Scene& scene, UI& ui) {
     BuildButtons(box, ui);
     ui.rewardsManager = &rewards;
     ui.podium = &BuildPodium(scene, panelAnim);
-    if (ui.player) ui.playerObject = &ui.player->gameObject();
+    if (ui.player) {
+        ui.playerObject = &ui.player->gameObject();
+        ui.autoShoot = ui.player->autoShoot;
+    }
 }
 
 }  // namespace hf

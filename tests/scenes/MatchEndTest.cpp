@@ -8,6 +8,7 @@
 #include "game/hud/Podium.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHeroManager.h"
 #include "game/progression/Currency.h"
@@ -122,6 +123,9 @@ TEST_F(MatchEndTest, AWonTeamDeathmatchFreezesPlayThenShowsTheCountsTheRewardsAn
         EXPECT_TRUE(ui->anim->GetBool("result"));
         EXPECT_TRUE(player->gameEnded());
         EXPECT_TRUE(Player::freeze);
+        ASSERT_NE(ui->autoShoot, nullptr);
+        EXPECT_FALSE(ui->autoShoot->enabled);
+        EXPECT_FALSE(ui->autoShoot->shooting);
         for (const Enemy* e : manager->enemies) EXPECT_TRUE(e->bot->freeze) << e->id;
 
         Step(kEndFrames - 6);
@@ -168,6 +172,8 @@ TEST_F(MatchEndTest, ALostDemolitionShowsTheLossAtOnceKeepsTheBotsMovingAndWaits
     EXPECT_TRUE(ui->lose_result->activeSelf());
     EXPECT_FALSE(ui->win_result->activeSelf());
     EXPECT_FLOAT_EQ(ui->endDelay, ResultsScreen::kEndDelay + 1.0f);
+    EXPECT_FALSE(Player::freeze);
+    EXPECT_TRUE(ui->autoShoot->enabled) << "the stored switch is on and nothing froze it";
 
     std::vector<Vector3> before;
     for (const Enemy* e : manager->enemies) before.push_back(e->bot->parent->transform().position());

@@ -4,6 +4,7 @@
 #include "game/hud/MenuManager.h"
 #include "game/hud/Podium.h"
 #include "game/match/GameController.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHeroManager.h"
 #include "game/progression/RewardsManager.h"
@@ -78,7 +79,7 @@ void UI::LoseGameNoFreeze() {
 void UI::FreezeBots() {
     if (player) player->Freeze();
     if (enemyManager) enemyManager->FreezeEnemies();
-    // autoShoot is frozen here too once AutoShoot is part of the build.
+    if (autoShoot) autoShoot->Freeze();
 }
 
 void UI::EndGame() {
