@@ -51,7 +51,7 @@ Image& Panel(Component& parent, const char* name, const Color& color, const Vect
 }
 
 // "play" keeps everything hidden; "result" brings the banner up; "final" swaps it for the
-// panel; "menu" fades the panel out before the menu loads.
+// panel (and puts the in-match HUD away); "menu" fades the panel out before the menu loads.
 std::shared_ptr<const AnimatorController> ResultsController() {
     static const auto controller = AnimatorController::Builder()
         .Bool("result").Bool("final").Bool("menu")
@@ -59,6 +59,7 @@ std::shared_ptr<const AnimatorController> ResultsController() {
         .State("result", 0.4f).Show("Banner").Hide("Panel")
             .Scale("Banner", {0.6f, 0.6f, 1.0f}, Vec3::one, 0.0f, 0.4f, Easing::EaseOut)
         .State("final", 0.5f).Hide("Banner").Show("Panel").Fade("Panel", 0.0f, 1.0f, 0.0f, 0.5f)
+            .Event(0.0f, "HideHud")
         .State("menu", 0.5f).Show("Panel").FadeTo("Panel", 0.0f, 0.0f, 0.5f)
         .Transition("play", "result").OnBool("result", true)
         .Transition("result", "final").OnBool("final", true)
@@ -226,6 +227,7 @@ Podium& BuildPodium(Scene& scene, Animator& panelAnim) {
     podium.ui_anim = &panelAnim;
     Solid(Part(root, "Plinth", {0.0f, 0.5f, 0.0f}), Mesh::Cylinder(1.4f, 1.0f), Color{0.85f, 0.86f, 0.9f, 1.0f});
     Solid(Part(root, "Step", {0.0f, 0.05f, 0.0f}), Mesh::Cylinder(2.2f, 0.1f), Color{0.3f, 0.33f, 0.4f, 1.0f});
+    Solid(Part(root, "Floor", Vec3::zero), Mesh::Plane(60.0f, 60.0f), Color{0.16f, 0.18f, 0.24f, 1.0f});
     Solid(Part(root, "Backdrop", {0.0f, 3.0f, 6.0f}), Mesh::Box({30.0f, 12.0f, 0.2f}), Color{0.12f, 0.16f, 0.26f, 1.0f});
     const int heroes = std::max(1, static_cast<int>(GameContent::heroes().heroes.size()));
     for (int hero = 0; hero < heroes; ++hero) podium.heroes.push_back(&BuildHeroModel(root, hero));
@@ -253,6 +255,12 @@ void ResultsScreen::Build(Scene& scene, UI& ui) {
     RectTransform& root = *canvas.GetComponent<RectTransform>();
     ui.anim = &canvas.gameObject().AddComponent<Animator>(ResultsController());
     ui.endDelay = kEndDelay;
+    // The clock and scores have no place on the results; the HUD's object keeps running (it
+    // owns the end routine), only its canvas stops drawing.
+    Ref<Canvas> hud = ui.GetComponent<Canvas>();
+    ui.anim->BindEvent("HideHud", [hud] {
+        if (hud) hud->SetEnabled(false);
+    });
     BuildBanners(root, ui);
 
     Image& panel = Panel(root, "Panel", Color{0.0f, 0.0f, 0.0f, 0.0f}, {1920.0f, 1080.0f}, {0.5f, 0.5f}, Vector2(0.0f));
