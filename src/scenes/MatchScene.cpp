@@ -12,6 +12,7 @@
 #include "game/match/MatchSummary.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
+#include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
@@ -19,6 +20,7 @@
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/ResultsScreen.h"
 #include "scenes/TouchHud.h"
 
 namespace hf {
@@ -103,6 +105,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
         Log::Error("Map '" + settings.map + "' is not loaded; the match scene stays empty");
         return;
     }
+    FirstLaunchGuard::WriteDefaultsIfFresh();
     RenderSettings::Of(scene);
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
@@ -139,6 +142,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;
     summary.ui = &ui;
+    ResultsScreen::Build(scene, ui);
 }
 
 void MatchScene::Register(SceneManager& scenes) {

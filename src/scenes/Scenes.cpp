@@ -3,6 +3,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/MatchScene.h"
+#include "scenes/PlaceholderMenuScene.h"
+#include "scenes/RewardScene.h"
 #include "scenes/SandboxScene.h"
 
 namespace hf {
@@ -12,6 +14,9 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("empty", [](Scene& scene) { scene.CreateGameObject("Root"); });
     scenes.Register("sandbox", BuildSandboxScene);
     MatchScene::Register(scenes);
+    RewardScene::Register(scenes);
+    // Last, so the real menu and lobby take their names once they are registered above.
+    PlaceholderMenuScene::Register(scenes);
 }
 
 }  // namespace hf

@@ -3,20 +3,29 @@
 // streaks while the match runs, and the end of the match (result banner, results screen).
 // The HUD decides nothing about the match; the controller, the player and the bots call in.
 //
-// So far it draws the score labels and the kill/death counter, stops the clock, and on a
-// result raises the result flags and stops the clock; the clock itself, the banners, the kill
-// feed and the results screen come with the HUD's own flow.
-// WinGame and LoseGame freeze the bots; LoseGameNoFreeze freezes nothing.
+// End of the match: a result (WinGame, LoseGame, LoseGameNoFreeze) sets the result flags,
+// freezes play (not after LoseGameNoFreeze: the player's death already stopped it), shows the
+// banner and starts the end routine. After `endDelay` seconds (one more after
+// LoseGameNoFreeze) FinalizeGame hides the arena, stops the clock, fills the results screen,
+// has the rewards paid and puts the played hero on the podium. The end sequence runs once per
+// match: a later result only changes the flags.
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Routine.h"
 
 namespace hf {
 
 class Player;
 class EnemyManager;
 class Text;
+class Animator;
+class AutoShoot;
+class MenuManager;
+class RewardsManager;
+class Podium;
 
 class UI : public Component {
 public:
@@ -29,6 +38,30 @@ public:
 
     Player* player = nullptr;
     EnemyManager* enemyManager = nullptr;
+    // Match end and results screen.
+    static constexpr float kMenuDelay = 0.5f;  // seconds from the menu button to the scene load
+    static constexpr const char* kRewardScene = "reward";
+    static constexpr const char* kReplayScene = "lobby_demo";
+    static constexpr const char* kMenuScene = "Menu";
+    MenuManager* menuManager = nullptr;
+    RewardsManager* rewardsManager = nullptr;
+    AutoShoot* autoShoot = nullptr;
+    float endDelay = 3.0f;  // seconds between the result banner and the results screen
+    Ref<GameObject> win_result;
+    Ref<GameObject> lose_result;
+    Ref<GameObject> winFlag;
+    Ref<GameObject> loseFlag;
+    Ref<GameObject> playerObject;
+    Ref<Text> player_kills_text;
+    Ref<Text> player_death_text;
+    Ref<Text> coin_text;
+    Ref<Text> gem_text;
+    Ref<Text> cup_text;
+    Ref<Text> streak_text;
+    std::vector<Ref<GameObject>> medals;
+    Podium* podium = nullptr;
+    // The HUD's animation: the end of the match sets its bools "result", "final" and "menu".
+    Ref<Animator> anim;
     int player_kills = 0;
     int player_deaths = 0;
     Ref<Text> kd_text;
@@ -53,8 +86,26 @@ public:
     void LoseGame();
     // As LoseGame, but nothing is frozen (the player's death already ended play).
     void LoseGameNoFreeze();
-    // Stops every bot where it stands.
+    // Stops the player (controls and input), every bot and auto-shoot where they stand.
     void FreezeBots();
+    // No killed-by banner any more; the banner and mark of the result; "result" on `anim`.
+    void EndGame();
+    // The results screen, once the end routine has waited; see the top of this file.
+    void FinalizeGame();
+    // Called back by the rewards: the four numbers in decimal.
+    void ShowRewards(int coinPrize, int gemPrize, int cupPrize, int streak);
+    // Hides every medal and shows medals[player_rate] (an index outside the list shows none).
+    void UpdateMedals(int player_rate);
+    // Results screen buttons: "reward", "lobby_demo", and "Menu" half a second after "menu"
+    // is set on `anim`.
+    void GoReward();
+    void ReplayGame();
+    void GoMenu();
+    // Scene binding: freezes the player and every bot, closes the pause menu, frees the cursor.
+    void LockGame();
+
+    bool endStarted() const { return endStarted_; }
+    bool finalized() const { return finalized_; }
 
     // True while the count-up match clock runs; ClearTimer stops it for the match.
     bool timerActive() const { return timer_active_; }
@@ -63,7 +114,15 @@ public:
     void Start() override;
 
 private:
+    Routine EndTimer(float seconds);
+    Routine MenuTimer();
+    void StartEnd(float seconds);
+
     bool timer_active_ = true;
+    bool endStarted_ = false;
+    bool finalized_ = false;
+    RoutineHandle endRoutine_;
+    RoutineHandle menuRoutine_;
 };
 
 }  // namespace hf

@@ -2,7 +2,12 @@
 
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/progression/Currency.h"
+#include "game/progression/EconomyCharts.h"
+#include "game/progression/PrefKeys.h"
+#include "game/progression/RewardsManager.h"
 #include "platform/core/RunSummary.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
 namespace {
@@ -18,7 +23,28 @@ const char* ModeName(const GameController* c) {
 
 }  // namespace
 
-void MatchSummary::LateUpdate() { Report(); }
+void MatchSummary::LateUpdate() {
+    Report();
+    const bool paid = ui && ui->rewardsManager && ui->rewardsManager->rewarded();
+    if (!balancesReported_ || (paid && !paidReported_)) {
+        ReportBalances();
+        balancesReported_ = true;
+        paidReported_ = paid;
+    }
+}
+
+void MatchSummary::ReportBalances() {
+    // A scene-less Currency decodes the store the way the next scene's one will.
+    Currency stored;
+    stored.UseCharts(EconomyCharts::Shared());
+    stored.saveMethod = PlayerPrefs::GetInt(prefs::save_system);
+    stored.LoadCurrencies();
+    RunSummary::Set("balances.coins", stored.coins);
+    RunSummary::Set("balances.gems", stored.gems);
+    RunSummary::Set("balances.cups", stored.cups);
+    RunSummary::Set("balances.xp", PlayerPrefs::GetInt(prefs::xp));
+    RunSummary::Set("balances.win_streak", PlayerPrefs::GetInt(prefs::win_streak));
+}
 
 void MatchSummary::Report() const {
     RunSummary::Set("mode", ModeName(controller));
@@ -27,6 +53,12 @@ void MatchSummary::Report() const {
     RunSummary::Set("red", GameController::redScore);
     RunSummary::Set("kills", ui ? ui->player_kills : 0);
     RunSummary::Set("deaths", ui ? ui->player_deaths : 0);
+    const RewardsManager* rewards = ui ? ui->rewardsManager : nullptr;
+    RunSummary::Set("rewards.coins", rewards ? rewards->coinPrize : 0);
+    RunSummary::Set("rewards.gems", rewards ? rewards->gemPrize : 0);
+    RunSummary::Set("rewards.cups", rewards ? rewards->cupPrize : 0);
+    RunSummary::Set("rewards.xp", rewards ? rewards->xpPrize : 0);
+    RunSummary::Set("rewards.streak", rewards ? rewards->streak : 0);
 }
 
 }  // namespace hf

@@ -2,6 +2,10 @@
 // Reports the match in the headless run summary: mode ("tdm", "demolition", "deathmatch",
 // "train" or "none"), result ("win", "lose" or "none"), the team scores and the player's kills
 // and deaths. Refreshed every frame, so the summary holds the state at the end of the run.
+// Also the prizes of the match ("rewards": coins, gems, cups, xp, streak; all 0 until the results
+// screen has paid them, streak the stored one until then) and the player's stored totals
+// ("balances": coins, gems, cups, xp, win_streak), decoded from the preference store at the
+// first frame and again once the rewards are stored.
 #include "platform/core/Component.h"
 
 namespace hf {
@@ -16,6 +20,12 @@ public:
 
     void LateUpdate() override;
     void Report() const;
+    // The stored balances, experience and win streak, read back from the preference store.
+    static void ReportBalances();
+
+private:
+    bool balancesReported_ = false;
+    bool paidReported_ = false;
 };
 
 }  // namespace hf

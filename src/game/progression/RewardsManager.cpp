@@ -1,0 +1,97 @@
+#include "game/progression/RewardsManager.h"
+
+#include <algorithm>
+
+#include "game/hud/UI.h"
+#include "game/progression/Currency.h"
+#include "game/progression/PrefKeys.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace hf {
+namespace {
+constexpr int32_t kMvpBonus = 25;
+constexpr int32_t kBaseOfWin = 50;
+constexpr int32_t kStreakStep = 5;
+constexpr int32_t kStreakCap = 50;
+constexpr int32_t kXpOfWin = 10;
+constexpr int32_t kXpPerKill = 5;
+constexpr int32_t kCoinsPerKill = 5;
+constexpr int32_t kCupsOfLoss = -10;
+constexpr int32_t kStreakForGem = 3;  // a streak above this earns a gem
+constexpr int kKillsForGem = 9;       // more kills than this earn a gem
+
+// Truncation toward zero of a single-precision product, as the prize table is computed.
+int32_t TruncTimes(int32_t value, float factor) {
+    return static_cast<int32_t>(static_cast<float>(value) * factor);
+}
+}  // namespace
+
+void RewardsManager::Start() {
+    streak = PlayerPrefs::GetInt(prefs::win_streak);
+    coinPrize = 0;
+    gemPrize = 0;
+    cupPrize = 0;
+    xpPrize = 0;
+}
+
+void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, int playerRate) {
+    if (rewarded_) {
+        Log::Warning("Rewards of this match were already paid; a second result pays nothing");
+        return;
+    }
+    rewarded_ = true;
+    if (isWin) {
+        PrizesOfWin(playerKills, isMvp);
+    } else {
+        PrizesOfLoss();
+    }
+    if (streak > kStreakForGem) gemPrize += 1;
+    if (playerKills > kKillsForGem) gemPrize += 1;
+    xpPrize += kXpPerKill * playerKills;
+    SaveRewards();
+    DisplayRewards();
+    if (ui) ui->UpdateMedals(playerRate);
+}
+
+void RewardsManager::PrizesOfWin(int playerKills, bool isMvp) {
+    streak += 1;
+    int32_t mvpBonus = 0;
+    if (isMvp) {
+        mvpBonus = kMvpBonus;
+        gemPrize += 1;
+    }
+    const int32_t base = std::min(kStreakStep * streak, kStreakCap) + mvpBonus + kBaseOfWin;
+    const int32_t b = TruncTimes(base, 0.7f);
+    coinPrize = kCoinsPerKill * playerKills + TruncTimes(b, 0.5f);
+    cupPrize = TruncTimes(b, 0.47f);
+    xpPrize = kXpOfWin;
+}
+
+void RewardsManager::PrizesOfLoss() {
+    streak = 0;
+    cupPrize = kCupsOfLoss;
+    coinPrize = 0;
+    gemPrize = 0;
+    if (winStreakPanel) winStreakPanel->SetActive(false);
+}
+
+void RewardsManager::SaveRewards() {
+    PlayerPrefs::SetInt(prefs::win_streak, streak);
+    if (currency) {
+        currency->AddData(coinPrize, gemPrize, cupPrize);
+    } else {
+        Log::Error("RewardsManager has no Currency: coins, gems and cups of this match are not stored");
+    }
+    PlayerPrefs::SetInt(prefs::xp, PlayerPrefs::GetInt(prefs::xp) + xpPrize);
+}
+
+void RewardsManager::DisplayRewards() {
+    if (!ui) {
+        Log::Error("RewardsManager has no results screen to show the rewards on");
+        return;
+    }
+    ui->ShowRewards(coinPrize, gemPrize, cupPrize, streak);
+}
+
+}  // namespace hf

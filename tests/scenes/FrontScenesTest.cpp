@@ -1,0 +1,82 @@
+// The reward scene and the stand-in for the menu and the lobby.
+#include <gtest/gtest.h>
+
+#include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/RewardedItem.h"
+#include "platform/core/Core.h"
+#include "platform/input/InputService.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiService.h"
+#include "scenes/GameContent.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace hf::testing {
+namespace {
+
+class FrontScenesTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlayerPrefs::UseMemoryStore();
+        std::string error;
+        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+        engine().AddService<InputService>();
+        engine().AddService<UiService>();
+        engine().AddService<PhysicsService>();
+        engine().AddService<NavigationService>();
+        RegisterScenes(engine().scenes());
+    }
+    void TearDown() override {
+        EngineFixture::TearDown();
+        PlayerPrefs::Close();
+    }
+
+    Button& FindButton(const std::string& name) {
+        for (Button* b : scene().FindObjectsOfType<Button>()) {
+            if (b->name() == name) return *b;
+        }
+        ADD_FAILURE() << "no button " << name;
+        static Button* none = nullptr;
+        return *none;
+    }
+    std::string AllText() {
+        std::string out;
+        for (const Text* t : scene().FindObjectsOfType<Text>()) out += t->text + "\n";
+        return out;
+    }
+};
+
+TEST_F(FrontScenesTest, ThePrizeTurnsAboutItsUpAxisAndClaimingItReturnsToTheMenu) {
+    engine().scenes().LoadNow("reward");
+    RewardedItem* item = scene().FindObjectOfType<RewardedItem>();
+    ASSERT_NE(item, nullptr);
+    item->speed = 60.0f;
+    Step(30);  // half a second at 60 degrees a second
+    EXPECT_NEAR(item->transform().localEulerAngles().y, 30.0f, 0.05f);
+    EXPECT_NEAR(item->transform().localEulerAngles().x, 0.0f, 0.05f);
+    FindButton("Claim").onClick.Invoke();
+    Step();
+    EXPECT_EQ(scene().name(), "Menu");
+}
+
+TEST_F(FrontScenesTest, TheStandInMenuAnswersEveryMenuAndLobbyNameAndStartsTheTeamDeathmatch) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    for (const char* name : {"menu", "Menu", "lobby_demo"}) {
+        SCOPED_TRACE(name);
+        engine().scenes().LoadNow(name);
+        Step(2);
+        const std::string text = AllText();
+        EXPECT_NE(text.find("not built yet"), std::string::npos) << text;
+        EXPECT_NE(text.find("750 coins   100 gems   100 cups   100 xp"), std::string::npos) << text;
+        FindButton("PlayTdm").onClick.Invoke();
+        Step();
+        EXPECT_EQ(scene().name(), "tdm");
+    }
+}
+
+}  // namespace
+}  // namespace hf::testing
