@@ -8,15 +8,20 @@
 // feed and the results screen come with the HUD's own flow.
 // WinGame and LoseGame freeze the bots; LoseGameNoFreeze freezes nothing.
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
+#include "platform/ui/Sprite.h"
 
 namespace hf {
 
 class Player;
 class EnemyManager;
 class Text;
+class Image;
+class Animator;
 
 class UI : public Component {
 public:
@@ -38,6 +43,75 @@ public:
     Ref<Text> objectiveText;
     Ref<GameObject> tdmPanel;
     Ref<Text> timer_text;
+
+    // ---- in-play HUD: clock, name, killed-by banner, kill feed and kill streaks ----
+    // Streak window: an elimination within this many seconds of the previous one extends it.
+    static constexpr float kStreakWindow = 3.5f;
+    static constexpr const char* kMenuScene = "menu";
+
+    Ref<Text> username_text;
+    Ref<Text> killedBy_text;
+    // Bool "revive" shows the killed-by banner.
+    Ref<Animator> anim;
+    float reviveTime = 4.0f;  // seconds the killed-by banner stays
+    // Kill feed: one entry (carrying an EliminatedText) at a time, created at `eliminatePos`
+    // under `eliminateParent`, each for `eliminatedTime` seconds; later names wait in `names`.
+    Prefab eliminateTemplate;
+    Ref<GameObject> eliminateParent;
+    Ref<Transform> eliminatePos;
+    float eliminatedTime = 1.5f;
+    std::vector<std::string> names;
+    // Streak banner: `sequel_text` over `sequelRenderer` showing sequel_backs[streak - 2]
+    // (four backgrounds, for 2 to 5 kills); `doubleKillAnim` plays "effect_" then "effect".
+    Ref<Text> sequel_text;
+    std::vector<SpriteRef> sequel_backs;
+    Ref<Image> sequelRenderer;
+    Ref<Animator> doubleKillAnim;
+    // States "base", "medusa" and "leo" of the ultimate panel.
+    Ref<Animator> ultiPanelAnim;
+    // Given-damage popups (carrying a GivenDamageEffect), re-parented under `HUD`.
+    Prefab damageEffectTemplate;
+    Ref<GameObject> HUD;
+
+    // "M:SS" for a count of seconds (both parts truncated): 9.5 reads 0:09, 600 reads 10:00.
+    static std::string ClockText(double seconds);
+
+    // The player's damage eliminated the bot `name`: the kill feed entry and the kill streak.
+    void NewEliminate(const std::string& name);
+    // Shows the banner of the current streak length (2 to 5; the sixth wraps back to 2).
+    void CheckKillSequel();
+    void ShowKillSequel(const std::string& sequel);
+    // Shows the first queued name as the kill feed entry and starts its timer.
+    void SpawnEliminate();
+    // The entry's time is up: removes it and shows the next queued name, if any.
+    void CheckEliminate();
+    // A popup "-damage" at the world origin, parented under `HUD`.
+    void NewHitEffect(int damage);
+    void PlayUltiAnim(const std::string& anim_name);
+
+    void Update() override;
+
+    int killSequel() const { return killSequel_; }
+    bool activeEliminate() const { return activeEliminate_; }
+    double totalTime() const { return totalTime_; }
+    // The kill feed entry on screen, empty when none.
+    GameObject* spawnedEliminate() const { return spawned_.Get(); }
+
+private:
+    Routine BannerTimer();
+    Routine SequelWindow();
+    Routine EliminateTimer();
+
+    // Seconds since the HUD started; double so a long match still reads whole seconds exactly.
+    double totalTime_ = 0.0;
+    int killSequel_ = 0;
+    bool activeEliminate_ = false;
+    Ref<GameObject> spawned_;
+    RoutineHandle bannerRoutine_;
+    RoutineHandle sequelRoutine_;
+    RoutineHandle eliminateRoutine_;
+
+public:
 
     // "kills/deaths", e.g. 3/1.
     void UpdateKD();
