@@ -28,9 +28,11 @@ void Show(const Ref<Text>& label, std::string text) {
 }  // namespace
 
 // The clock is not restarted here: a match set-up that stopped it before this Start wins.
+// A killed-by request left by the previous match (a death that lost it) is dropped.
 void UI::Start() {
     win = false;
     lose = false;
+    drawRevive = false;
     Show(username_text, PlayerPrefs::GetString(prefs::name));
     UpdateKD();
 }
