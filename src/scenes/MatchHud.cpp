@@ -46,11 +46,20 @@ Image& Panel(Component& parent, const char* name, const Vector2& size, const Vec
     return img;
 }
 
+// A round blue badge with a head and shoulders.
+SpriteRef Avatar() {
+    auto sprite = std::make_shared<Sprite>("avatar");
+    sprite->AddEllipse({0.0f, 0.0f, 1.0f, 1.0f}, kBlue);
+    sprite->AddEllipse({0.2f, 0.12f, 0.6f, 0.34f}, Color{0.9f, 0.95f, 1.0f, 1.0f});
+    sprite->AddEllipse({0.33f, 0.44f, 0.34f, 0.34f}, Color{0.9f, 0.95f, 1.0f, 1.0f});
+    return sprite;
+}
+
 // The player's card: a round badge, the stored name and the kill/death counter.
 void BuildPlayerCard(Canvas& canvas, UI& ui) {
     Image& card = Panel(canvas, "PlayerCard", {430.0f, 112.0f}, {0.0f, 1.0f}, {28.0f, -28.0f});
-    Image& badge = Panel(card, "Badge", {76.0f, 76.0f}, {0.0f, 0.5f}, {18.0f, 0.0f}, kBlue, 38.0f);
-    badge.sprite = Sprite::Circle();
+    Image& badge = Panel(card, "Badge", {76.0f, 76.0f}, {0.0f, 0.5f}, {18.0f, 0.0f}, Color::white, 38.0f);
+    badge.sprite = Avatar();
     ui.username_text = &Label(card, "Username", "", 36.0f, {0.0f, 1.0f}, {112.0f, -10.0f}, {300.0f, 48.0f},
                               TextAnchor::MiddleLeft, Color::white, true);
     Label(card, "KDCaption", "K/D", 26.0f, {0.0f, 0.0f}, {112.0f, 12.0f}, {70.0f, 40.0f}, TextAnchor::MiddleLeft, kDim);
@@ -78,6 +87,18 @@ void BuildScores(Canvas& canvas, UI& ui) {
                                 TextAnchor::MiddleCenter, Color::white, true);
 }
 
+// A kill feed entry slides in from a little larger and fades in.
+std::shared_ptr<const AnimatorController> EntryController() {
+    static const auto controller = AnimatorController::Builder()
+        .State("in", 0.2f)
+            .Fade("", 0.0f, 1.0f, 0.0f, 0.2f)
+            .Scale("", {1.15f, 1.15f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, 0.2f, Easing::EaseOut)
+        .State("shown", 1.0f).Loop()
+        .Transition("in", "shown")
+        .Build();
+    return controller;
+}
+
 // One kill feed entry: a dark pill with a red mark and "name" + the sentence.
 Prefab EliminateEntry() {
     return Prefab{"EliminateEntry", [](GameObject& root) {
@@ -86,9 +107,11 @@ Prefab EliminateEntry() {
         Place(r, {1.0f, 1.0f}, {0.0f, 0.0f});
         Image& back = root.AddComponent<Image>();
         back.color = kPanel;
-        back.sprite = Sprite::RoundedRect(30.0f);
+        back.sprite = Sprite::RoundedRect(24.0f);
         back.raycastTarget = false;
         Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f);
+        root.AddComponent<CanvasGroup>();
+        root.AddComponent<Animator>(EntryController());
         auto& entry = root.AddComponent<EliminatedText>();
         entry.sentence = MatchHud::kEliminatedSentence;
         entry.text = &Label(r, "Text", "", 30.0f, {1.0f, 0.5f}, {-46.0f, 0.0f}, {500.0f, 60.0f}, TextAnchor::MiddleRight);
@@ -241,7 +264,8 @@ RectTransform& Column(Component& window, const char* name, const char* title, co
 }
 
 Scoreboard& BuildScoreboard(Canvas& canvas) {
-    Image& window = Panel(canvas, "Scoreboard", {1340.0f, 720.0f}, {0.5f, 0.5f}, {0.0f, 0.0f},
+    // Just below the clock, so the scores and the clock stay readable above it.
+    Image& window = Panel(canvas, "Scoreboard", {1340.0f, 720.0f}, {0.5f, 0.5f}, {0.0f, -30.0f},
                           Color{0.05f, 0.07f, 0.1f, 0.9f}, 22.0f);
     auto& group = window.gameObject().AddComponent<CanvasGroup>();
     group.alpha = 0.0f;

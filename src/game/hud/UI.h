@@ -3,9 +3,10 @@
 // streaks while the match runs, and the end of the match (result banner, results screen).
 // The HUD decides nothing about the match; the controller, the player and the bots call in.
 //
-// So far it draws the score labels and the kill/death counter, stops the clock, and on a
-// result raises the result flags and stops the clock; the clock itself, the banners, the kill
-// feed and the results screen come with the HUD's own flow.
+// Every frame, in this order: P released leaves for the menu; a killed-by request (unless the
+// match is lost) shows the banner for `reviveTime`; the count-up clock advances by the frame
+// time. On a result it raises the result flags and stops the clock; the results screen comes
+// with the match-end flow.
 // WinGame and LoseGame freeze the bots; LoseGameNoFreeze freezes nothing.
 #include <string>
 #include <vector>
