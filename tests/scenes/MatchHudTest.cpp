@@ -169,6 +169,18 @@ TEST_F(MatchHudTest, APlayerDeathFadesTheKilledByBannerInAndOut) {
     EXPECT_FALSE(banner.activeInHierarchy());
 }
 
+TEST_F(MatchHudTest, OverAPlayedStretchEveryTeamPointIsADeathOnTheOtherSidesRows) {
+    StartMatch();
+    Step(static_cast<int>(12.0 / kFrame));
+    int redDeaths = 0;
+    int blueDeaths = 0;
+    for (int d : board->red_deaths) redDeaths += d;
+    for (int d : board->blue_deaths) blueDeaths += d;
+    EXPECT_GT(GameController::blueScore + GameController::redScore, 0) << "the sides traded fire";
+    EXPECT_EQ(redDeaths, GameController::blueScore);
+    EXPECT_EQ(blueDeaths, GameController::redScore);
+}
+
 // Every visible label of the HUD lies on the screen, at the development window size and at the
 // reference size, and the widgets of the top row do not overlap.
 class MatchHudLayoutTest : public MatchHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
