@@ -275,12 +275,14 @@ TEST_F(UITest, ReleasingPLeavesTheMatchForTheMenu) {
     EXPECT_EQ(scene().name(), UI::kMenuScene);
 }
 
-TEST_F(UITest, AHitPopupShowsTheDamageUnderTheHudObject) {
+TEST_F(UITest, AHitPopupShowsTheDamageUnderTheHudObjectForItsLifetime) {
     UI& hud = Hud();
     GameObject& popups = scene().CreateGameObject("Popups");
     hud.HUD = &popups;
     hud.damageEffectTemplate = Prefab{"popup", [](GameObject& root) {
-        root.AddComponent<GivenDamageEffect>().text = &root.AddComponent<Text>();
+        auto& effect = root.AddComponent<GivenDamageEffect>();
+        effect.text = &root.AddComponent<Text>();
+        effect.lifetime = 0.5f;
     }};
     Step();
     hud.NewHitEffect(25);
@@ -289,6 +291,10 @@ TEST_F(UITest, AHitPopupShowsTheDamageUnderTheHudObject) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(effect->damageAmount, "25");
     EXPECT_EQ(effect->text->text, "-25");
+    StepSeconds(0.4);
+    EXPECT_EQ(popups.transform().children().size(), 1u);
+    StepSeconds(0.2);
+    EXPECT_TRUE(popups.transform().children().empty()) << "the popup removes itself after its lifetime";
 }
 
 TEST_F(UITest, TheUltimatePanelPlaysTheNamedState) {
