@@ -134,12 +134,12 @@ TEST_F(MatchHudTest, ASecondMatchInTheSameProcessListsOnlyItsOwnBots) {
 TEST_F(MatchHudTest, AKillByThePlayerShowsTheFeedEntryAndAStreakTheBanner) {
     StartMatch();
     Step(120);  // past the opening: the bots are in play
-    Enemy* reds[2] = {};
+    Enemy* reds[3] = {};
     int found = 0;
     for (Enemy* e : manager->enemies) {
-        if (e->red_team && e->alive && found < 2) reds[found++] = e;
+        if (e->red_team && e->alive && found < 3) reds[found++] = e;
     }
-    ASSERT_EQ(found, 2);
+    ASSERT_EQ(found, 3);
     reds[0]->GetDamage(1000, true);
     Step();
     GameObject* entry = ui->spawnedEliminate();
@@ -151,6 +151,13 @@ TEST_F(MatchHudTest, AKillByThePlayerShowsTheFeedEntryAndAStreakTheBanner) {
     Step();
     EXPECT_EQ(ui->sequel_text->text, "Double Kill");
     EXPECT_TRUE(ui->sequelRenderer->gameObject().activeInHierarchy()) << "the banner plays";
+    Step(static_cast<int>(1.8 / kFrame));
+    auto* fade = ui->sequelRenderer->gameObject().GetComponent<CanvasGroup>();
+    EXPECT_LT(fade->alpha, 0.9f) << "fading out";
+    reds[2]->GetDamage(1000, true);
+    Step();
+    EXPECT_EQ(ui->sequel_text->text, "Triple Kill");
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f) << "the next step restarts the banner from its beginning";
     Step(static_cast<int>(2.5 / kFrame));
     EXPECT_FALSE(ui->sequelRenderer->gameObject().activeInHierarchy()) << "and goes away";
 }
