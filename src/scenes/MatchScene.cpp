@@ -15,11 +15,11 @@
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
 #include "platform/render/RenderSettings.h"
-#include "platform/ui/Ui.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/MatchHud.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/TouchHud.h"
 
@@ -28,38 +28,6 @@ namespace {
 
 std::vector<Ref<Transform>> Refs(const std::vector<Transform*>& list) {
     return {list.begin(), list.end()};
-}
-
-Text& Label(Component& parent, const char* name, const char* text, float size, const Vector2& anchor,
-            const Vector2& position, TextAnchor align = TextAnchor::MiddleCenter) {
-    Text& t = UiBuilder::CreateText(parent, name, text, size, align, {360.0f, 64.0f});
-    t.raycastTarget = false;
-    RectTransform& r = *t.rectTransform();
-    r.SetAnchor(anchor);
-    r.pivot = anchor;
-    r.anchoredPosition = position;
-    return t;
-}
-
-// The in-match HUD: team scores and target at the top, the clock and kill/death counter.
-UI& BuildHud(Scene& scene) {
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "HUD", {1920.0f, 1080.0f});
-    UI& ui = canvas.gameObject().AddComponent<UI>();
-    GameObject& tdm = UiBuilder::CreateRect(canvas, "TdmPanel", {520.0f, 120.0f}).gameObject();
-    RectTransform& tr = *tdm.GetComponent<RectTransform>();
-    tr.SetAnchor({0.5f, 1.0f});
-    tr.pivot = {0.5f, 1.0f};
-    tr.anchoredPosition = {0.0f, -20.0f};
-    ui.tdmPanel = &tdm;
-    ui.tdmBlue = &Label(tr, "Blue", "0", 56.0f, {0.0f, 0.5f}, {20.0f, 0.0f});
-    ui.tdmBlue->color = Color{0.45f, 0.65f, 1.0f, 1.0f};
-    ui.tdmRed = &Label(tr, "Red", "0", 56.0f, {1.0f, 0.5f}, {-20.0f, 0.0f});
-    ui.tdmRed->color = Color{1.0f, 0.45f, 0.4f, 1.0f};
-    ui.objectiveText = &Label(tr, "Objective", "20", 34.0f, {0.5f, 0.5f}, {0.0f, 0.0f});
-    ui.timer_text = &Label(canvas, "Clock", "0:00", 36.0f, {0.0f, 1.0f}, {30.0f, -30.0f}, TextAnchor::UpperLeft);
-    ui.kd_text = &Label(canvas, "KD", "0/0", 36.0f, {1.0f, 1.0f}, {-30.0f, -30.0f}, TextAnchor::UpperRight);
-    ui.demolition_text = &Label(canvas, "Demolition", " ", 44.0f, {0.5f, 1.0f}, {0.0f, -150.0f});
-    return ui;
 }
 
 EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSettings& settings) {
@@ -110,14 +78,19 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
-    scene.CreateGameObject("IdPool").AddComponent<IdPool>();
+    IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
-    UI& ui = BuildHud(scene);
+    const MatchHud::Parts hud = MatchHud::Build(scene);
+    UI& ui = hud.ui;
+    ids.scoreboard = &hud.scoreboard;
+    player.scoreboard = &hud.scoreboard;
+    player.enableScoreboard = true;
     CrosshairHud::Build(ui);
     EnemyManager& manager = BuildSpawner(scene, map, settings);
     manager.player = &player;
     manager.playerObject = &player.gameObject();
     manager.userInterface = &ui;
+    manager.scoreboard = &hud.scoreboard;
     BuildBotBullets(scene, manager);
     ui.player = &player;
     ui.enemyManager = &manager;

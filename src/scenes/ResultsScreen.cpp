@@ -253,12 +253,12 @@ Podium& BuildPodium(Scene& scene, Animator& panelAnim) {
 void ResultsScreen::Build(Scene& scene, UI& ui) {
     Canvas& canvas = UiBuilder::CreateCanvas(scene, "Results", {1920.0f, 1080.0f}, kSortingOrder);
     RectTransform& root = *canvas.GetComponent<RectTransform>();
-    ui.anim = &canvas.gameObject().AddComponent<Animator>(ResultsController());
+    ui.resultsAnim = &canvas.gameObject().AddComponent<Animator>(ResultsController());
     ui.endDelay = kEndDelay;
     // The clock and scores have no place on the results; the HUD's object keeps running (it
     // owns the end routine), only its canvas stops drawing.
     Ref<Canvas> hud = ui.GetComponent<Canvas>();
-    ui.anim->BindEvent("HideHud", [hud] {
+    ui.resultsAnim->BindEvent("HideHud", [hud] {
         if (hud) hud->SetEnabled(false);
     });
     BuildBanners(root, ui);

@@ -11,6 +11,8 @@
 #include "game/bots/EnemyManager.h"
 #include "game/bots/HealthBarColor.h"
 #include "game/bots/PoisonProp.h"
+#include "game/hud/Scoreboard.h"
+#include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
 #include "game/match/Tags.h"
@@ -280,8 +282,9 @@ void Enemy::DieEffector() {
 }
 
 void Enemy::UpdateScoreboard() {
-    // Kill and death rows join with the scoreboard; the names it will use are lastAttacker
-    // (killerIndex != 0) or IdPool::playerName, and id.
+    if (!scoreboard) return;
+    scoreboard->AddKill(killerIndex != 0 ? lastAttacker : IdPool::playerName);
+    scoreboard->AddDeath(id);
 }
 
 void Enemy::Respawn() {
@@ -535,8 +538,9 @@ void Enemy::GetDamage(int damage, bool isPlayer) {
 }
 
 void Enemy::DrawUI() {
-    // The combo counter and the kill feed join with the HUD's kill texts; the player's own
-    // kill count is credited now.
+    // The combo counter joins with the HUD's kill texts, and a tutorial bot's feed with the
+    // tutorial; the kill feed and the player's own kill count are credited now.
+    if (!tutorial_mode && enemyManager && enemyManager->userInterface) enemyManager->userInterface->NewEliminate(id);
     if (player) player->KilledEnemy();
 }
 

@@ -1,17 +1,28 @@
 #include "game/hud/UI.h"
 
+#include <cmath>
+
 #include "game/bots/EnemyManager.h"
+#include "game/hud/EliminatedText.h"
+#include "game/hud/GivenDamageEffect.h"
 #include "game/hud/MenuManager.h"
 #include "game/hud/Podium.h"
 #include "game/match/GameController.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerHeroManager.h"
+#include "game/progression/PrefKeys.h"
 #include "game/progression/RewardsManager.h"
+#include "game/weapons/ReloadUI.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace hf {
@@ -22,9 +33,13 @@ void Show(const Ref<Text>& label, std::string text) {
 }
 }  // namespace
 
+// The clock is not restarted here: a match set-up that stopped it before this Start wins.
+// A killed-by request left by the previous match (a death that lost it) is dropped.
 void UI::Start() {
     win = false;
     lose = false;
+    drawRevive = false;
+    Show(username_text, PlayerPrefs::GetString(prefs::name));
     UpdateKD();
 }
 
@@ -50,6 +65,140 @@ void UI::ClearTimer() {
     Show(timer_text, " ");
 }
 
+std::string UI::ClockText(double seconds) {
+    const auto minutes = static_cast<long long>(std::floor(seconds / 60.0));
+    const auto rest = static_cast<long long>(std::floor(std::fmod(seconds, 60.0)));
+    return std::to_string(minutes) + (rest > 9 ? ":" : ":0") + std::to_string(rest);
+}
+
+void UI::Update() {
+    if (Input::GetKeyUp(KeyCode::P)) {
+        if (Engine* engine = Engine::Current()) engine->scenes().Load(kLeaveScene);
+    }
+    if (drawRevive && !lose) {
+        // The reload ring shrinks back while the hero is down.
+        ReloadUI::animationActive = false;
+        ReloadUI::update_ = true;
+        Show(killedBy_text, killedBy);
+        if (anim) anim->SetBool("revive", true);
+        RestartRoutine(bannerRoutine_, BannerTimer());
+        drawRevive = false;
+    }
+    if (timer_active_) {
+        totalTime_ += static_cast<double>(Time::deltaTime());
+        Show(timer_text, ClockText(totalTime_));
+    }
+}
+
+Routine UI::BannerTimer() {
+    co_await wait(reviveTime);
+    if (anim) anim->SetBool("revive", false);
+}
+
+void UI::NewEliminate(const std::string& name) {
+    names.push_back(name);
+    killSequel_ += 1;
+    if (sequelRoutine_) StopRoutine(sequelRoutine_);
+    CheckKillSequel();
+    sequelRoutine_ = StartRoutine(SequelWindow());
+    if (!activeEliminate_) SpawnEliminate();
+}
+
+Routine UI::SequelWindow() {
+    co_await wait(kStreakWindow);
+    killSequel_ = 0;
+}
+
+void UI::CheckKillSequel() {
+    if (killSequel_ == 6) killSequel_ = 2;
+    switch (killSequel_) {
+        case 2: ShowKillSequel("Double Kill"); break;
+        case 3: ShowKillSequel("Triple Kill"); break;
+        case 4: ShowKillSequel("Quad Kill"); break;
+        case 5: ShowKillSequel("Penta Kill"); break;
+        default: break;
+    }
+}
+
+void UI::ShowKillSequel(const std::string& sequel) {
+    Show(sequel_text, sequel);
+    if (doubleKillAnim) {
+        // Restarts the banner from its beginning even while it still plays.
+        doubleKillAnim->Play("effect_");
+        doubleKillAnim->Play("effect");
+    }
+    const int back = killSequel_ - 2;
+    if (!sequelRenderer) return;
+    if (back >= 0 && back < static_cast<int>(sequel_backs.size())) {
+        sequelRenderer->sprite = sequel_backs[static_cast<size_t>(back)];
+    } else {
+        Log::Warning("UI: no streak background for a streak of " + std::to_string(killSequel_));
+    }
+}
+
+void UI::SpawnEliminate() {
+    if (names.empty()) {
+        activeEliminate_ = false;
+        return;
+    }
+    const std::string name = names.front();
+    activeEliminate_ = true;
+    if (eliminateTemplate) {
+        const Vector3 at = eliminatePos ? eliminatePos->position() : Vec3::zero;
+        Transform* parent = eliminateParent ? &eliminateParent->transform() : nullptr;
+        GameObject& entry = Instantiate(eliminateTemplate, at, Quat::identity, parent);
+        spawned_ = &entry;
+        if (auto* text = entry.GetComponentInChildren<EliminatedText>()) {
+            text->UpdateText(name);
+        } else {
+            Log::Error("UI: the kill feed template has no EliminatedText");
+        }
+    } else {
+        Log::Error("UI: no kill feed template");
+    }
+    names.erase(names.begin());
+    RestartRoutine(eliminateRoutine_, EliminateTimer());
+}
+
+Routine UI::EliminateTimer() {
+    co_await wait(eliminatedTime);
+    CheckEliminate();
+}
+
+void UI::CheckEliminate() {
+    if (GameObject* entry = spawned_.Get()) {
+        // Hidden at once: removal waits for the end of the frame, after this frame is drawn,
+        // and the next entry must not share a frame with it.
+        entry->SetActive(false);
+        Destroy(*entry);
+    }
+    spawned_.Reset();
+    if (!names.empty()) {
+        SpawnEliminate();
+    } else {
+        activeEliminate_ = false;
+    }
+}
+
+void UI::NewHitEffect(int damage) {
+    if (!damageEffectTemplate) {
+        Log::Error("UI: no given-damage template");
+        return;
+    }
+    GameObject& popup = Instantiate(damageEffectTemplate, Vec3::zero, Quat::identity);
+    if (auto* effect = popup.GetComponentInChildren<GivenDamageEffect>()) {
+        effect->UpdateText(damage, HUD.Get());
+    } else {
+        Log::Error("UI: the given-damage template has no GivenDamageEffect");
+    }
+}
+
+void UI::PlayUltiAnim(const std::string& anim_name) {
+    if (ultiPanelAnim) ultiPanelAnim->Play(anim_name);
+}
+
+// The result only raises its flag, stops the clock and freezes the bots so far; the banners,
+// the results screen and the end routine come with the match-end flow.
 void UI::WinGame() {
     win = true;
     lose = false;
@@ -88,7 +237,7 @@ void UI::EndGame() {
     if (winFlag) winFlag->SetActive(win);
     if (lose_result) lose_result->SetActive(lose);
     if (loseFlag) loseFlag->SetActive(lose);
-    if (anim) anim->SetBool("result", true);
+    SetEndBool("result", true);
 }
 
 // Only the first result of a match plays the end out; the controller already lets no second
@@ -113,7 +262,7 @@ void UI::FinalizeGame() {
     // The results screen is used with the pointer, so it is freed as well as shown.
     Input::SetCursorLocked(false);
     Input::SetCursorVisible(true);
-    if (anim) anim->SetBool("final", true);
+    SetEndBool("final", true);
     if (playerObject) playerObject->SetActive(false);
     if (enemyManager) enemyManager->DestroyAllEnemies();
     timer_active_ = false;
@@ -154,7 +303,7 @@ void UI::GoReward() { SceneManager::LoadScene(kRewardScene); }
 void UI::ReplayGame() { SceneManager::LoadScene(kReplayScene); }
 
 void UI::GoMenu() {
-    if (anim) anim->SetBool("menu", true);
+    SetEndBool("menu", true);
     RestartRoutine(menuRoutine_, MenuTimer());
 }
 
@@ -168,6 +317,12 @@ void UI::LockGame() {
     if (menuManager) menuManager->active = false;
     Input::SetCursorVisible(true);
     if (enemyManager) enemyManager->FreezeEnemies();
+}
+
+void UI::SetEndBool(const char* name, bool value) {
+    for (const Ref<Animator>& a : {anim, resultsAnim}) {
+        if (a && a->HasParameter(name)) a->SetBool(name, value);
+    }
 }
 
 }  // namespace hf

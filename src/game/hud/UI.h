@@ -3,6 +3,10 @@
 // streaks while the match runs, and the end of the match (result banner, results screen).
 // The HUD decides nothing about the match; the controller, the player and the bots call in.
 //
+// Every frame, in this order: P released leaves for the menu; a killed-by request (unless the
+// match is lost) shows the banner for `reviveTime`; the count-up clock advances by the frame
+// time.
+//
 // End of the match: a result (WinGame, LoseGame, LoseGameNoFreeze) sets the result flags,
 // freezes play (not after LoseGameNoFreeze: the player's death already stopped it), shows the
 // banner and starts the end routine. After `endDelay` seconds (one more after
@@ -14,7 +18,9 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Prefab.h"
 #include "platform/core/Routine.h"
+#include "platform/ui/Sprite.h"
 
 namespace hf {
 
@@ -23,6 +29,7 @@ class EnemyManager;
 class Text;
 class Animator;
 class AutoShoot;
+class Image;
 class MenuManager;
 class RewardsManager;
 class Podium;
@@ -60,8 +67,8 @@ public:
     Ref<Text> streak_text;
     std::vector<Ref<GameObject>> medals;
     Podium* podium = nullptr;
-    // The HUD's animation: the end of the match sets its bools "result", "final" and "menu".
-    Ref<Animator> anim;
+    // The results screen's own animation; the end of the match sets the same bools on it.
+    Ref<Animator> resultsAnim;
     int player_kills = 0;
     int player_deaths = 0;
     Ref<Text> kd_text;
@@ -71,6 +78,77 @@ public:
     Ref<Text> objectiveText;
     Ref<GameObject> tdmPanel;
     Ref<Text> timer_text;
+
+    // ---- in-play HUD: clock, name, killed-by banner, kill feed and kill streaks ----
+    // Streak window: an elimination within this many seconds of the previous one extends it.
+    static constexpr float kStreakWindow = 3.5f;
+    // Where the P key leaves to.
+    static constexpr const char* kLeaveScene = "menu";
+
+    Ref<Text> username_text;
+    Ref<Text> killedBy_text;
+    // The HUD's animation: bool "revive" shows the killed-by banner; the end of the match sets
+    // its bools "result", "final" and "menu".
+    Ref<Animator> anim;
+    float reviveTime = 4.0f;  // seconds the killed-by banner stays
+    // Kill feed: one entry (carrying an EliminatedText) at a time, created at `eliminatePos`
+    // under `eliminateParent`, each for `eliminatedTime` seconds; later names wait in `names`.
+    Prefab eliminateTemplate;
+    Ref<GameObject> eliminateParent;
+    Ref<Transform> eliminatePos;
+    float eliminatedTime = 1.5f;
+    std::vector<std::string> names;
+    // Streak banner: `sequel_text` over `sequelRenderer` showing sequel_backs[streak - 2]
+    // (four backgrounds, for 2 to 5 kills); `doubleKillAnim` plays "effect_" then "effect".
+    Ref<Text> sequel_text;
+    std::vector<SpriteRef> sequel_backs;
+    Ref<Image> sequelRenderer;
+    Ref<Animator> doubleKillAnim;
+    // States "base", "medusa" and "leo" of the ultimate panel.
+    Ref<Animator> ultiPanelAnim;
+    // Given-damage popups (carrying a GivenDamageEffect), re-parented under `HUD`.
+    Prefab damageEffectTemplate;
+    Ref<GameObject> HUD;
+
+    // "M:SS" for a count of seconds (both parts truncated): 9.5 reads 0:09, 600 reads 10:00.
+    static std::string ClockText(double seconds);
+
+    // The player's damage eliminated the bot `name`: the kill feed entry and the kill streak.
+    void NewEliminate(const std::string& name);
+    // Shows the banner of the current streak length (2 to 5; the sixth wraps back to 2).
+    void CheckKillSequel();
+    void ShowKillSequel(const std::string& sequel);
+    // Shows the first queued name as the kill feed entry and starts its timer.
+    void SpawnEliminate();
+    // The entry's time is up: removes it and shows the next queued name, if any.
+    void CheckEliminate();
+    // A popup "-damage" at the world origin, parented under `HUD`.
+    void NewHitEffect(int damage);
+    void PlayUltiAnim(const std::string& anim_name);
+
+    void Update() override;
+
+    int killSequel() const { return killSequel_; }
+    bool activeEliminate() const { return activeEliminate_; }
+    double totalTime() const { return totalTime_; }
+    // The kill feed entry on screen, empty when none.
+    GameObject* spawnedEliminate() const { return spawned_.Get(); }
+
+private:
+    Routine BannerTimer();
+    Routine SequelWindow();
+    Routine EliminateTimer();
+
+    // Seconds since the HUD started; double so a long match still reads whole seconds exactly.
+    double totalTime_ = 0.0;
+    int killSequel_ = 0;
+    bool activeEliminate_ = false;
+    Ref<GameObject> spawned_;
+    RoutineHandle bannerRoutine_;
+    RoutineHandle sequelRoutine_;
+    RoutineHandle eliminateRoutine_;
+
+public:
 
     // "kills/deaths", e.g. 3/1.
     void UpdateKD();
@@ -114,6 +192,8 @@ public:
     void Start() override;
 
 private:
+    // Sets a match-end bool on the HUD's and the results screen's animations, where declared.
+    void SetEndBool(const char* name, bool value);
     Routine EndTimer(float seconds);
     Routine MenuTimer();
     void StartEnd(float seconds);

@@ -1,5 +1,6 @@
 #include "game/match/IdPool.h"
 
+#include "game/hud/Scoreboard.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -11,9 +12,24 @@ void IdPool::ClearPools() {
     blue_pool.clear();
 }
 
+void IdPool::Awake() { playerName = PlayerPrefs::GetString(prefs::name); }
+
 void IdPool::Start() {
-    playerName = PlayerPrefs::GetString(prefs::name);
     pool.insert(pool.end(), names.begin(), names.end());
+    StartRoutine(ScoreboardTimer());
+}
+
+Routine IdPool::ScoreboardTimer() {
+    co_await wait(kScoreboardDelay);
+    SetScoreboard();
+}
+
+void IdPool::SetScoreboard() {
+    if (scoreboard) {
+        for (const std::string& name : red_pool) scoreboard->Add(name, Scoreboard::kRedTeam);
+        for (const std::string& name : blue_pool) scoreboard->Add(name, Scoreboard::kBlueTeam);
+    }
+    Scoreboard::active = true;
 }
 
 std::string IdPool::GetRandomName() {

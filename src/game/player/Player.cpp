@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "game/bots/Enemy.h"
+#include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/match/IdPool.h"
 #include "game/match/Tags.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/CamTarget.h"
@@ -169,6 +171,10 @@ void Player::Dead() {
         StartRoutine(reviveTimer());
     }
     UI::drawRevive = true;
+    if (enableScoreboard && scoreboard) {
+        scoreboard->AddDeath(IdPool::playerName);
+        scoreboard->AddKill(hittedBy);
+    }
     healing = false;
 }
 

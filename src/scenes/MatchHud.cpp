@@ -1,0 +1,308 @@
+#include "scenes/MatchHud.h"
+
+#include <memory>
+#include <string>
+
+#include "game/hud/EliminatedText.h"
+#include "game/hud/GivenDamageEffect.h"
+#include "game/hud/Scoreboard.h"
+#include "game/hud/ScoreboardElement.h"
+#include "game/hud/UI.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Core.h"
+#include "platform/ui/Ui.h"
+
+namespace hf {
+namespace {
+
+const Color kPanel{0.06f, 0.08f, 0.12f, 0.62f};
+const Color kBlue{0.45f, 0.68f, 1.0f, 1.0f};
+const Color kRed{1.0f, 0.42f, 0.38f, 1.0f};
+const Color kDim{1.0f, 1.0f, 1.0f, 0.6f};
+
+void Place(RectTransform& r, const Vector2& anchor, const Vector2& position) {
+    r.SetAnchor(anchor);
+    r.pivot = anchor;
+    r.anchoredPosition = position;
+}
+
+Text& Label(Component& parent, const char* name, const std::string& text, float size, const Vector2& anchor,
+            const Vector2& position, const Vector2& box, TextAnchor align = TextAnchor::MiddleCenter,
+            const Color& color = Color::white, bool bold = false) {
+    Text& t = UiBuilder::CreateText(parent, name, text, size, align, box);
+    t.raycastTarget = false;
+    t.color = color;
+    t.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+    if (bold) t.fontStyle = Text::FontStyle::Bold;
+    Place(*t.rectTransform(), anchor, position);
+    return t;
+}
+
+Image& Panel(Component& parent, const char* name, const Vector2& size, const Vector2& anchor, const Vector2& position,
+             const Color& color = kPanel, float radius = 16.0f) {
+    Image& img = UiBuilder::CreateImage(parent, name, color, Sprite::RoundedRect(radius), size);
+    img.raycastTarget = false;
+    Place(*img.rectTransform(), anchor, position);
+    return img;
+}
+
+// A round blue badge with a head and shoulders.
+SpriteRef Avatar() {
+    auto sprite = std::make_shared<Sprite>("avatar");
+    sprite->AddEllipse({0.0f, 0.0f, 1.0f, 1.0f}, kBlue);
+    sprite->AddEllipse({0.2f, 0.12f, 0.6f, 0.34f}, Color{0.9f, 0.95f, 1.0f, 1.0f});
+    sprite->AddEllipse({0.33f, 0.44f, 0.34f, 0.34f}, Color{0.9f, 0.95f, 1.0f, 1.0f});
+    return sprite;
+}
+
+// The player's card: a round badge, the stored name and the kill/death counter.
+void BuildPlayerCard(Canvas& canvas, UI& ui) {
+    Image& card = Panel(canvas, "PlayerCard", {430.0f, 112.0f}, {0.0f, 1.0f}, {28.0f, -28.0f});
+    Image& badge = Panel(card, "Badge", {76.0f, 76.0f}, {0.0f, 0.5f}, {18.0f, 0.0f}, Color::white, 38.0f);
+    badge.sprite = Avatar();
+    ui.username_text = &Label(card, "Username", "", 36.0f, {0.0f, 1.0f}, {112.0f, -10.0f}, {300.0f, 48.0f},
+                              TextAnchor::MiddleLeft, Color::white, true);
+    Label(card, "KDCaption", "K/D", 26.0f, {0.0f, 0.0f}, {112.0f, 12.0f}, {70.0f, 40.0f}, TextAnchor::MiddleLeft, kDim);
+    ui.kd_text = &Label(card, "KD", "0/0", 30.0f, {0.0f, 0.0f}, {178.0f, 12.0f}, {200.0f, 40.0f}, TextAnchor::MiddleLeft,
+                        Color::white, true);
+}
+
+// Team scores either side of the target, the clock under them, the demolition counter below.
+void BuildScores(Canvas& canvas, UI& ui) {
+    Image& tdm = Panel(canvas, "TdmPanel", {460.0f, 104.0f}, {0.5f, 1.0f}, {0.0f, -24.0f});
+    Panel(tdm, "BlueSide", {120.0f, 84.0f}, {0.0f, 0.5f}, {10.0f, 0.0f}, Color{0.16f, 0.36f, 0.8f, 0.85f}, 12.0f);
+    Panel(tdm, "RedSide", {120.0f, 84.0f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, Color{0.78f, 0.2f, 0.18f, 0.85f}, 12.0f);
+    ui.tdmPanel = &tdm.gameObject();
+    ui.tdmBlue = &Label(tdm, "Blue", "0", 56.0f, {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 84.0f}, TextAnchor::MiddleCenter,
+                        Color::white, true);
+    ui.tdmRed = &Label(tdm, "Red", "0", 56.0f, {1.0f, 0.5f}, {-10.0f, 0.0f}, {120.0f, 84.0f}, TextAnchor::MiddleCenter,
+                       Color::white, true);
+    Label(tdm, "ObjectiveCaption", "TARGET", 20.0f, {0.5f, 1.0f}, {0.0f, -12.0f}, {180.0f, 28.0f}, TextAnchor::MiddleCenter,
+          kDim);
+    ui.objectiveText = &Label(tdm, "Objective", "20", 40.0f, {0.5f, 0.0f}, {0.0f, 12.0f}, {180.0f, 56.0f});
+
+    Image& clock = Panel(canvas, "ClockPanel", {150.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, -136.0f}, kPanel, 25.0f);
+    ui.timer_text = &Label(clock, "Clock", "0:00", 32.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 50.0f});
+    ui.demolition_text = &Label(canvas, "Demolition", " ", 44.0f, {0.5f, 1.0f}, {0.0f, -196.0f}, {360.0f, 60.0f},
+                                TextAnchor::MiddleCenter, Color::white, true);
+}
+
+// A kill feed entry slides in from a little larger and fades in.
+std::shared_ptr<const AnimatorController> EntryController() {
+    static const auto controller = AnimatorController::Builder()
+        .State("in", 0.2f)
+            .Fade("", 0.0f, 1.0f, 0.0f, 0.2f)
+            .Scale("", {1.15f, 1.15f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, 0.2f, Easing::EaseOut)
+        .State("shown", 1.0f).Loop()
+        .Transition("in", "shown")
+        .Build();
+    return controller;
+}
+
+// One kill feed entry: a dark pill with a red mark and "name" + the sentence.
+Prefab EliminateEntry() {
+    return Prefab{"EliminateEntry", [](GameObject& root) {
+        RectTransform& r = root.AddComponent<RectTransform>();
+        r.sizeDelta = {560.0f, 60.0f};
+        Place(r, {1.0f, 1.0f}, {0.0f, 0.0f});
+        Image& back = root.AddComponent<Image>();
+        back.color = kPanel;
+        back.sprite = Sprite::RoundedRect(24.0f);
+        back.raycastTarget = false;
+        Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f);
+        root.AddComponent<CanvasGroup>();
+        root.AddComponent<Animator>(EntryController());
+        auto& entry = root.AddComponent<EliminatedText>();
+        entry.sentence = MatchHud::kEliminatedSentence;
+        entry.text = &Label(r, "Text", "", 30.0f, {1.0f, 0.5f}, {-46.0f, 0.0f}, {500.0f, 60.0f}, TextAnchor::MiddleRight);
+    }};
+}
+
+// A given-damage popup that removes itself after a moment.
+Prefab HitPopup() {
+    return Prefab{"HitPopup", [](GameObject& root) {
+        RectTransform& r = root.AddComponent<RectTransform>();
+        r.sizeDelta = {200.0f, 60.0f};
+        Text& text = root.AddComponent<Text>();
+        text.fontSize = 40.0f;
+        text.fontStyle = Text::FontStyle::Bold;
+        text.alignment = TextAnchor::MiddleCenter;
+        text.color = Color{1.0f, 0.7f, 0.2f, 1.0f};
+        text.raycastTarget = false;
+        auto& effect = root.AddComponent<GivenDamageEffect>();
+        effect.text = &text;
+        effect.lifetime = MatchHud::kHitPopupTime;
+    }};
+}
+
+void BuildKillFeed(Canvas& canvas, UI& ui) {
+    RectTransform& feed = UiBuilder::CreateRect(canvas, "KillFeed", {560.0f, 60.0f});
+    Place(feed, {1.0f, 1.0f}, {-28.0f, -28.0f});
+    ui.eliminateParent = &feed.gameObject();
+    ui.eliminatePos = &feed.transform();
+    ui.eliminateTemplate = EliminateEntry();
+    ui.eliminatedTime = MatchHud::kEliminatedTime;
+
+    RectTransform& popups = UiBuilder::CreateRect(canvas, "HitPopups", {200.0f, 60.0f});
+    Place(popups, {0.5f, 0.5f}, {0.0f, 90.0f});
+    ui.HUD = &popups.gameObject();
+    ui.damageEffectTemplate = HitPopup();
+}
+
+SpriteRef StreakBack(const char* name, const Color& fill, const Color& edge) {
+    auto sprite = std::make_shared<Sprite>(name);
+    sprite->AddRect({0.0f, 0.0f, 1.0f, 1.0f}, 20.0f, edge);
+    sprite->AddRect({0.012f, 0.06f, 0.976f, 0.88f}, 16.0f, fill);
+    sprite->AddRect({0.05f, 0.5f, 0.9f, 0.36f}, 12.0f, Color{1.0f, 1.0f, 1.0f, 0.12f});
+    return sprite;
+}
+
+// The streak banner pops in large, settles, holds and fades; "effect_" resets it so a new
+// streak step restarts it from its first frame.
+std::shared_ptr<const AnimatorController> StreakController() {
+    return AnimatorController::Builder()
+        .State("idle", 1.0f).Loop().Hide("Banner")
+        .State("effect_", 0.01f).Hide("Banner")
+        .State("effect", 2.0f)
+            .Show("Banner")
+            .Scale("Banner", {1.6f, 1.6f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, 0.2f, Easing::EaseOut)
+            .Fade("Banner", 1.0f, 0.0f, 1.5f, 2.0f)
+            .Hide("Banner", 2.0f)
+        .Transition("effect_", "effect")
+        .Transition("effect", "idle")
+        .Build();
+}
+
+void BuildStreakBanner(Canvas& canvas, UI& ui) {
+    RectTransform& root = UiBuilder::CreateRect(canvas, "Streak", {520.0f, 110.0f});
+    Place(root, {0.5f, 0.5f}, {0.0f, 250.0f});
+    Image& banner = UiBuilder::CreateImage(root, "Banner", Color::white, nullptr, {520.0f, 110.0f});
+    banner.raycastTarget = false;
+    banner.gameObject().AddComponent<CanvasGroup>();
+    banner.gameObject().SetActive(false);
+    ui.sequelRenderer = &banner;
+    ui.sequel_backs = {
+        StreakBack("streak_double", Color{0.12f, 0.5f, 0.92f, 0.92f}, Color{0.6f, 0.85f, 1.0f, 1.0f}),
+        StreakBack("streak_triple", Color{0.5f, 0.24f, 0.86f, 0.92f}, Color{0.82f, 0.68f, 1.0f, 1.0f}),
+        StreakBack("streak_quad", Color{0.92f, 0.46f, 0.08f, 0.92f}, Color{1.0f, 0.82f, 0.45f, 1.0f}),
+        StreakBack("streak_penta", Color{0.78f, 0.08f, 0.14f, 0.94f}, Color{1.0f, 0.84f, 0.2f, 1.0f}),
+    };
+    banner.sprite = ui.sequel_backs.front();
+    ui.sequel_text = &Label(banner, "Text", "", 58.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 110.0f},
+                            TextAnchor::MiddleCenter, Color::white, true);
+    ui.doubleKillAnim = &root.gameObject().AddComponent<Animator>(StreakController());
+}
+
+// The killed-by banner fades in on "revive" and out when it is cleared.
+std::shared_ptr<const AnimatorController> HudController() {
+    return AnimatorController::Builder()
+        .Bool("revive").Bool("result").Bool("final").Bool("menu")
+        .State("idle", 1.0f).Loop()
+        .State("ended", 1.0f).Loop().Hide("Revive")
+        .State("revive", 0.25f).Show("Revive").Fade("Revive", 0.0f, 1.0f, 0.0f, 0.25f)
+        .State("revived", 0.3f).FadeTo("Revive", 0.0f, 0.0f, 0.3f).Hide("Revive", 0.3f)
+        .Transition("idle", "revive").OnBool("revive", true)
+        .Transition("revive", "revived").OnBool("revive", false)
+        .Transition("revived", "idle")
+        // A declared result puts the killed-by banner away for good.
+        .AnyState("ended").OnBool("result", true)
+        .Build();
+}
+
+void BuildKilledBy(Canvas& canvas, UI& ui) {
+    Image& panel = Panel(canvas, "Revive", {640.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, -190.0f},
+                         Color{0.22f, 0.04f, 0.05f, 0.72f}, 18.0f);
+    panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.0f;
+    Panel(panel, "Edge", {640.0f, 6.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, kRed, 3.0f);
+    Label(panel, "Caption", "KILLED BY", 24.0f, {0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 34.0f}, TextAnchor::MiddleCenter, kDim);
+    ui.killedBy_text = &Label(panel, "KilledBy", "", 50.0f, {0.5f, 0.5f}, {0.0f, -4.0f}, {600.0f, 60.0f},
+                              TextAnchor::MiddleCenter, kRed, true);
+    Label(panel, "Respawn", "Respawning...", 22.0f, {0.5f, 0.0f}, {0.0f, 10.0f}, {600.0f, 30.0f}, TextAnchor::MiddleCenter,
+          kDim);
+    panel.gameObject().SetActive(false);
+    ui.anim = &canvas.gameObject().AddComponent<Animator>(HudController());
+}
+
+constexpr float kColumnWidth = 600.0f;
+constexpr float kRowHeight = 64.0f;
+constexpr float kRowGap = 8.0f;
+
+// Column x positions of a row: name, kills, deaths, latency.
+constexpr float kNameX = 24.0f;
+constexpr float kKillsX = 350.0f;
+constexpr float kDeathsX = 440.0f;
+constexpr float kPingX = 530.0f;
+
+void ColumnHeader(Component& column, float y) {
+    const Vector2 left{0.0f, 1.0f};
+    Label(column, "HeadName", "NAME", 22.0f, left, {kNameX, y}, {300.0f, 32.0f}, TextAnchor::MiddleLeft, kDim);
+    Label(column, "HeadK", "K", 22.0f, left, {kKillsX - 40.0f, y}, {80.0f, 32.0f}, TextAnchor::MiddleCenter, kDim);
+    Label(column, "HeadD", "D", 22.0f, left, {kDeathsX - 40.0f, y}, {80.0f, 32.0f}, TextAnchor::MiddleCenter, kDim);
+    Label(column, "HeadPing", "PING", 22.0f, left, {kPingX - 50.0f, y}, {100.0f, 32.0f}, TextAnchor::MiddleCenter, kDim);
+}
+
+ScoreboardElement& Row(Component& column, int index, float top, const Color& tint) {
+    const float y = top - static_cast<float>(index) * (kRowHeight + kRowGap);
+    Image& back = Panel(column, "Row", {kColumnWidth, kRowHeight}, {0.0f, 1.0f}, {0.0f, y},
+                        Color{tint.r, tint.g, tint.b, index % 2 == 0 ? 0.32f : 0.22f}, 10.0f);
+    auto& row = back.gameObject().AddComponent<ScoreboardElement>();
+    const Vector2 left{0.0f, 0.5f};
+    row.username = &Label(back, "Username", "", 30.0f, left, {kNameX, 0.0f}, {300.0f, kRowHeight}, TextAnchor::MiddleLeft);
+    row.k = &Label(back, "K", "", 30.0f, left, {kKillsX - 40.0f, 0.0f}, {80.0f, kRowHeight}, TextAnchor::MiddleCenter,
+                   Color::white, true);
+    row.d = &Label(back, "D", "", 30.0f, left, {kDeathsX - 40.0f, 0.0f}, {80.0f, kRowHeight});
+    row.ping = &Label(back, "Ping", "", 24.0f, left, {kPingX - 50.0f, 0.0f}, {100.0f, kRowHeight}, TextAnchor::MiddleCenter,
+                      kDim);
+    return row;
+}
+
+RectTransform& Column(Component& window, const char* name, const char* title, const Color& color, float x) {
+    RectTransform& column = UiBuilder::CreateRect(window, name, {kColumnWidth, 560.0f});
+    Place(column, {0.5f, 1.0f}, {x, -110.0f});
+    Label(column, "Title", title, 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f}, TextAnchor::MiddleLeft, color,
+          true);
+    Panel(column, "Rule", {kColumnWidth, 4.0f}, {0.0f, 1.0f}, {0.0f, -48.0f}, color, 2.0f);
+    ColumnHeader(column, -58.0f);
+    return column;
+}
+
+Scoreboard& BuildScoreboard(Canvas& canvas) {
+    // Just below the clock, so the scores and the clock stay readable above it.
+    Image& window = Panel(canvas, "Scoreboard", {1340.0f, 720.0f}, {0.5f, 0.5f}, {0.0f, -30.0f},
+                          Color{0.05f, 0.07f, 0.1f, 0.9f}, 22.0f);
+    auto& group = window.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.0f;
+    group.interactable = false;
+    auto& board = window.gameObject().AddComponent<Scoreboard>();
+    board.panel = &group;
+    Label(window, "Title", "SCOREBOARD", 40.0f, {0.5f, 1.0f}, {0.0f, -26.0f}, {600.0f, 56.0f}, TextAnchor::MiddleCenter,
+          Color::white, true);
+    const float half = kColumnWidth * 0.5f + 20.0f;
+    RectTransform& blue = Column(window, "BlueTeam", "BLUE TEAM", kBlue, -half);
+    RectTransform& red = Column(window, "RedTeam", "RED TEAM", kRed, half);
+    constexpr float kFirstRow = -96.0f;
+    for (int i = 0; i < MatchHud::kRowsPerSide; ++i) {
+        board.blue_elements.push_back(&Row(blue, i, kFirstRow, Color{0.2f, 0.4f, 0.85f, 1.0f}));
+        board.red_elements.push_back(&Row(red, i, kFirstRow, Color{0.75f, 0.2f, 0.2f, 1.0f}));
+    }
+    Label(window, "Hint", "Release TAB to close", 22.0f, {0.5f, 0.0f}, {0.0f, 18.0f}, {600.0f, 32.0f},
+          TextAnchor::MiddleCenter, kDim);
+    return board;
+}
+
+}  // namespace
+
+MatchHud::Parts MatchHud::Build(Scene& scene) {
+    Canvas& canvas = UiBuilder::CreateCanvas(scene, "HUD", {1920.0f, 1080.0f});
+    UI& ui = canvas.gameObject().AddComponent<UI>();
+    ui.reviveTime = kReviveTime;
+    BuildScores(canvas, ui);
+    BuildPlayerCard(canvas, ui);
+    BuildKillFeed(canvas, ui);
+    BuildStreakBanner(canvas, ui);
+    BuildKilledBy(canvas, ui);
+    Scoreboard& board = BuildScoreboard(canvas);
+    return {ui, board};
+}
+
+}  // namespace hf

@@ -1,0 +1,34 @@
+#pragma once
+// The in-match HUD of a map scene, laid out on the 1920x1080 reference canvas (it scales to
+// any screen): the player's card (name, kills/deaths) at the top left, the team scores with
+// the target and the clock under them at the top centre, the kill feed at the top right, the
+// kill-streak banner above the crosshair, the killed-by banner below it, and the scoreboard
+// window in the middle, shown while Tab is held.
+//
+// The caller wires the scoreboard into the pool, the spawner and the player.
+namespace hf {
+
+class Scene;
+class UI;
+class Scoreboard;
+
+class MatchHud {
+public:
+    // Scoreboard rows per side: the team deathmatch fields five bots a side (the player
+    // makes the fifth blue one); one spare row each.
+    static constexpr int kRowsPerSide = 6;
+    static constexpr float kEliminatedTime = 1.6f;  // seconds a kill feed entry stays
+    static constexpr float kReviveTime = 4.0f;      // seconds the killed-by banner stays
+    static constexpr float kHitPopupTime = 0.8f;    // seconds a given-damage popup stays
+    // Follows the eliminated bot's name in its kill feed entry.
+    static constexpr const char* kEliminatedSentence = " was eliminated";
+
+    struct Parts {
+        UI& ui;
+        Scoreboard& scoreboard;
+    };
+
+    static Parts Build(Scene& scene);
+};
+
+}  // namespace hf

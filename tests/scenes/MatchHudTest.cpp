@@ -1,0 +1,229 @@
+// The HUD of the team deathmatch as the scene builds it: scoreboard rows, kill feed, banners
+// and a layout that stays on screen.
+#include "scenes/MatchHud.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/bots/Enemy.h"
+#include "game/bots/EnemyManager.h"
+#include "game/hud/EliminatedText.h"
+#include "game/hud/Scoreboard.h"
+#include "game/hud/ScoreboardElement.h"
+#include "game/hud/UI.h"
+#include "game/match/GameController.h"
+#include "game/match/IdPool.h"
+#include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/PrefKeys.h"
+#include "platform/anim/Animation.h"
+#include "platform/device/NameGenerator.h"
+#include "platform/device/Screen.h"
+#include "platform/input/InputService.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiService.h"
+#include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace hf::testing {
+namespace {
+
+class MatchHudTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlayerPrefs::UseMemoryStore();
+        std::string error;
+        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+        // A store past its first launch, so the match keeps the stored name.
+        FirstLaunchGuard::WriteDefaultsIfFresh();
+        PlayerPrefs::SetString(prefs::name, "Mira");
+        engine().AddService<InputService>();
+        engine().AddService<UiService>();
+        engine().AddService<PhysicsService>();
+        engine().AddService<NavigationService>();
+        engine().AddService<AnimationService>();
+        RegisterScenes(engine().scenes());
+        ScriptedInput::Reset();
+        GameController::blueScore = 0;
+        GameController::redScore = 0;
+        UI::win = false;
+        UI::lose = false;
+        UI::drawRevive = false;
+        NameGenerator::ForgetRecent();
+    }
+    void TearDown() override {
+        ScriptedInput::Reset();
+        UI::drawRevive = false;
+        EngineFixture::TearDown();
+        PlayerPrefs::Close();
+    }
+
+    // Loads the team deathmatch and runs it past the scoreboard's hand-over.
+    void StartMatch() {
+        engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+        Step(70);
+        board = scene().FindObjectOfType<Scoreboard>();
+        ui = scene().FindObjectOfType<UI>();
+        manager = scene().FindObjectOfType<EnemyManager>();
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(manager, nullptr);
+    }
+
+    // The bots of the running match by side, in spawn order.
+    std::vector<std::string> BotNames(bool red) const {
+        std::vector<std::string> names;
+        for (const Enemy* e : manager->enemies) {
+            if (e->red_team == red) names.push_back(e->id);
+        }
+        return names;
+    }
+
+    Scoreboard* board = nullptr;
+    UI* ui = nullptr;
+    EnemyManager* manager = nullptr;
+};
+
+TEST_F(MatchHudTest, TheScoreboardListsThePlayerFirstThenEveryBotOfItsSide) {
+    LogCapture log(false);
+    StartMatch();
+    EXPECT_TRUE(Scoreboard::active);
+    ASSERT_EQ(board->red_elements.size(), 6u);
+    ASSERT_EQ(board->blue_elements.size(), 6u);
+    EXPECT_EQ(board->red_names, BotNames(true));
+    std::vector<std::string> blue = {"Mira"};
+    for (const std::string& name : BotNames(false)) blue.push_back(name);
+    EXPECT_EQ(board->blue_names, blue);
+    EXPECT_EQ(board->red_names.size(), 5u);
+    EXPECT_EQ(board->blue_names.size(), 5u);
+
+    ScriptedInput::Press(KeyCode::Tab);
+    Step();
+    EXPECT_EQ(board->panel->alpha, 1.0f);
+    EXPECT_EQ(board->blue_elements[0]->username->text, "Mira");
+    EXPECT_EQ(board->red_elements[4]->username->text, board->red_names[4]);
+    EXPECT_EQ(board->red_elements[0]->ping->text, "BOT");
+    ScriptedInput::Release(KeyCode::Tab);
+    Step();
+    EXPECT_EQ(board->panel->alpha, 0.0f);
+    EXPECT_EQ(ui->username_text->text, "Mira");
+    EXPECT_EQ(log.Count("", LogLevel::Error), 0);
+}
+
+TEST_F(MatchHudTest, ASecondMatchInTheSameProcessListsOnlyItsOwnBots) {
+    StartMatch();
+    const std::vector<std::string> first = board->red_names;
+    StartMatch();
+    EXPECT_EQ(board->red_names, BotNames(true));
+    EXPECT_EQ(board->blue_names.size(), 5u);
+    EXPECT_EQ(board->blue_names.front(), "Mira");
+    std::set<std::string> second(board->red_names.begin(), board->red_names.end());
+    second.insert(board->blue_names.begin(), board->blue_names.end());
+    EXPECT_EQ(second.size(), 10u) << "no name of the first match is listed again";
+}
+
+TEST_F(MatchHudTest, AKillByThePlayerShowsTheFeedEntryAndAStreakTheBanner) {
+    StartMatch();
+    Step(120);  // past the opening: the bots are in play
+    Enemy* reds[3] = {};
+    int found = 0;
+    for (Enemy* e : manager->enemies) {
+        if (e->red_team && e->alive && found < 3) reds[found++] = e;
+    }
+    ASSERT_EQ(found, 3);
+    reds[0]->GetDamage(1000, true);
+    Step();
+    GameObject* entry = ui->spawnedEliminate();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->GetComponent<EliminatedText>()->text->text, reds[0]->id + MatchHud::kEliminatedSentence);
+    EXPECT_EQ(entry->transform().parent(), &ui->eliminateParent->transform());
+
+    reds[1]->GetDamage(1000, true);
+    Step();
+    EXPECT_EQ(ui->sequel_text->text, "Double Kill");
+    EXPECT_TRUE(ui->sequelRenderer->gameObject().activeInHierarchy()) << "the banner plays";
+    Step(static_cast<int>(1.8 / kFrame));
+    auto* fade = ui->sequelRenderer->gameObject().GetComponent<CanvasGroup>();
+    EXPECT_LT(fade->alpha, 0.9f) << "fading out";
+    reds[2]->GetDamage(1000, true);
+    Step();
+    EXPECT_EQ(ui->sequel_text->text, "Triple Kill");
+    EXPECT_FLOAT_EQ(fade->alpha, 1.0f) << "the next step restarts the banner from its beginning";
+    Step(static_cast<int>(2.5 / kFrame));
+    EXPECT_FALSE(ui->sequelRenderer->gameObject().activeInHierarchy()) << "and goes away";
+}
+
+TEST_F(MatchHudTest, APlayerDeathFadesTheKilledByBannerInAndOut) {
+    StartMatch();
+    GameObject& banner = ui->killedBy_text->transform().parent()->gameObject();
+    EXPECT_FALSE(banner.activeInHierarchy());
+    UI::killedBy = "Stohos";
+    UI::drawRevive = true;
+    Step(30);
+    EXPECT_TRUE(banner.activeInHierarchy());
+    EXPECT_NEAR(banner.GetComponent<CanvasGroup>()->alpha, 1.0f, 1e-4f);
+    EXPECT_EQ(ui->killedBy_text->text, "Stohos");
+    Step(static_cast<int>((MatchHud::kReviveTime + 0.5) / kFrame));
+    EXPECT_FALSE(banner.activeInHierarchy());
+}
+
+TEST_F(MatchHudTest, OverAPlayedStretchEveryTeamPointIsADeathOnTheOtherSidesRows) {
+    StartMatch();
+    // Play until the first team point (bounded), then a little more so several can land.
+    for (int second = 0; second < 40 && GameController::blueScore + GameController::redScore == 0; ++second) {
+        Step(static_cast<int>(1.0 / kFrame));
+    }
+    Step(static_cast<int>(3.0 / kFrame));
+    int redDeaths = 0;
+    int blueDeaths = 0;
+    for (int d : board->red_deaths) redDeaths += d;
+    for (int d : board->blue_deaths) blueDeaths += d;
+    EXPECT_GT(GameController::blueScore + GameController::redScore, 0) << "the sides traded fire";
+    EXPECT_EQ(redDeaths, GameController::blueScore);
+    EXPECT_EQ(blueDeaths, GameController::redScore);
+}
+
+// Every visible label of the HUD lies on the screen, at the development window size and at the
+// reference size, and the widgets of the top row do not overlap.
+class MatchHudLayoutTest : public MatchHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(MatchHudLayoutTest, EveryLabelIsOnScreenAndTheTopRowDoesNotOverlap) {
+    const int oldWidth = Screen::width();
+    const int oldHeight = Screen::height();
+    Screen::SetResolution(GetParam().first, GetParam().second, false);
+    StartMatch();
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    ASSERT_EQ(w, static_cast<float>(GetParam().first));
+    for (Text* text : scene().FindObjectsOfType<Text>(true)) {
+        const Rect r = text->rectTransform()->GetScreenRect();
+        EXPECT_GE(r.xMin(), -0.5f) << text->name();
+        EXPECT_GE(r.yMin(), -0.5f) << text->name();
+        EXPECT_LE(r.xMax(), w + 0.5f) << text->name();
+        EXPECT_LE(r.yMax(), h + 0.5f) << text->name();
+    }
+    const Rect card = scene().Find("PlayerCard")->GetComponent<RectTransform>()->GetScreenRect();
+    const Rect scores = ui->tdmPanel->GetComponent<RectTransform>()->GetScreenRect();
+    const Rect feed = ui->eliminateParent->GetComponent<RectTransform>()->GetScreenRect();
+    EXPECT_LT(card.xMax(), scores.xMin());
+    EXPECT_LT(scores.xMax(), feed.xMin());
+    Screen::SetResolution(oldWidth, oldHeight, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MatchHudLayoutTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}));
+
+}  // namespace
+}  // namespace hf::testing
