@@ -122,17 +122,19 @@ void Enemy::LoadEnemy(float spread_, float damage_, float delay_) {
 }
 
 void Enemy::CreateId() {
+    // Assigned from a string, not a literal: GCC 12 warns falsely on the literal form.
+    static const std::string kBlank = " ";
     id = NameGenerator::Generate();
     (red_team ? IdPool::red_pool : IdPool::blue_pool).push_back(id);
     if (bot) bot->name = id;
     if (!nameText) return;
     if (blue_team) {
         nameText->text = LimitName(id);
-        if (red_nameText) red_nameText->text = " ";
+        if (red_nameText) red_nameText->text = kBlank;
     }
     if (red_team || grey) {
         if (red_nameText) red_nameText->text = LimitName(id);
-        nameText->text = " ";
+        nameText->text = kBlank;
     }
 }
 
