@@ -12,29 +12,13 @@
 #include "platform/ui/UiService.h"
 #include "scenes/GameContent.h"
 #include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace hf::testing {
 namespace {
 
-class FrontScenesTest : public EngineFixture {
+class FrontScenesTest : public GameSceneFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PlayerPrefs::UseMemoryStore();
-        std::string error;
-        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
-        engine().AddService<InputService>();
-        engine().AddService<UiService>();
-        engine().AddService<PhysicsService>();
-        engine().AddService<NavigationService>();
-        RegisterScenes(engine().scenes());
-    }
-    void TearDown() override {
-        EngineFixture::TearDown();
-        PlayerPrefs::Close();
-    }
-
     Button& FindButton(const std::string& name) {
         for (Button* b : scene().FindObjectsOfType<Button>()) {
             if (b->name() == name) return *b;

@@ -29,42 +29,22 @@
 #include "scenes/MatchScene.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace hf::testing {
 namespace {
 
 constexpr int kEndFrames = static_cast<int>(ResultsScreen::kEndDelay * 60.0f);
 
-class MatchEndTest : public EngineFixture {
+class MatchEndTest : public GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        PlayerPrefs::UseMemoryStore();
-        std::string error;
-        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
-        engine().AddService<InputService>();
-        engine().AddService<UiService>();
-        engine().AddService<PhysicsService>();
-        engine().AddService<NavigationService>();
-        RegisterScenes(engine().scenes());
+        GameSceneFixture::SetUp();
         engine().scenes().Register("demolition", [](Scene& s) {
             MatchSceneSettings settings;
             settings.mode = MatchMode::Demolition;
             MatchScene::Build(s, settings);
         });
-        RunSummary::Clear();
-        ScriptedInput::Reset();
-        GameController::blueScore = 0;
-        GameController::redScore = 0;
-        UI::win = false;
-        UI::lose = false;
-        NameGenerator::ForgetRecent();
-    }
-    void TearDown() override {
-        ScriptedInput::Reset();
-        EngineFixture::TearDown();
-        PlayerPrefs::Close();
     }
 
     // Loads a match scene on a store with the first-launch values and `hero` picked, and plays

@@ -34,40 +34,24 @@
 #include "scenes/GameContent.h"
 #include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace hf::testing {
 namespace {
 
-class MatchHudTest : public EngineFixture {
+class MatchHudTest : public GameSceneFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        PlayerPrefs::UseMemoryStore();
-        std::string error;
-        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+        GameSceneFixture::SetUp();
         // A store past its first launch, so the match keeps the stored name.
         FirstLaunchGuard::WriteDefaultsIfFresh();
         PlayerPrefs::SetString(prefs::name, "Mira");
-        engine().AddService<InputService>();
-        engine().AddService<UiService>();
-        engine().AddService<PhysicsService>();
-        engine().AddService<NavigationService>();
         engine().AddService<AnimationService>();
-        RegisterScenes(engine().scenes());
-        ScriptedInput::Reset();
-        GameController::blueScore = 0;
-        GameController::redScore = 0;
-        UI::win = false;
-        UI::lose = false;
         UI::drawRevive = false;
-        NameGenerator::ForgetRecent();
     }
     void TearDown() override {
-        ScriptedInput::Reset();
         UI::drawRevive = false;
-        EngineFixture::TearDown();
-        PlayerPrefs::Close();
+        GameSceneFixture::TearDown();
     }
 
     // Loads the team deathmatch and runs it past the scoreboard's hand-over.

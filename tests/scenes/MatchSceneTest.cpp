@@ -22,38 +22,12 @@
 #include "scenes/GameContent.h"
 #include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
+#include "support/GameSceneFixture.h"
 
 namespace hf::testing {
 namespace {
 
-class MatchSceneTest : public EngineFixture {
-protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        PlayerPrefs::UseMemoryStore();
-        std::string error;
-        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
-        engine().AddService<InputService>();
-        engine().AddService<UiService>();
-        engine().AddService<PhysicsService>();
-        engine().AddService<NavigationService>();
-        RegisterScenes(engine().scenes());
-        RunSummary::Clear();
-        ScriptedInput::Reset();
-        GameController::blueScore = 0;
-        GameController::redScore = 0;
-        UI::win = false;
-        UI::lose = false;
-        // Every test draws the same names (and so the same random sequence) whatever ran before.
-        NameGenerator::ForgetRecent();
-    }
-    void TearDown() override {
-        ScriptedInput::Reset();
-        EngineFixture::TearDown();
-        PlayerPrefs::Close();
-    }
-};
+class MatchSceneTest : public GameSceneFixture {};
 
 TEST_F(MatchSceneTest, TeamDeathmatchSpawnsBothTeamsAroundTheHeroAndReportsTheMatch) {
     LogCapture log(false);

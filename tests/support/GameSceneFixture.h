@@ -1,0 +1,50 @@
+#pragma once
+// A headless engine with the game's content, scenes and the services a map scene needs, on an
+// in-memory store, with the match statics of a previous test cleared.
+#include <string>
+
+#include "game/hud/UI.h"
+#include "game/match/GameController.h"
+#include "platform/core/RunSummary.h"
+#include "platform/device/NameGenerator.h"
+#include "platform/input/InputService.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/nav/NavigationService.h"
+#include "platform/physics/PhysicsService.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/UiService.h"
+#include "scenes/GameContent.h"
+#include "scenes/Scenes.h"
+#include "support/EngineFixture.h"
+
+namespace hf::testing {
+
+class GameSceneFixture : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        PlayerPrefs::UseMemoryStore();
+        std::string error;
+        ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+        engine().AddService<InputService>();
+        engine().AddService<UiService>();
+        engine().AddService<PhysicsService>();
+        engine().AddService<NavigationService>();
+        RegisterScenes(engine().scenes());
+        RunSummary::Clear();
+        ScriptedInput::Reset();
+        GameController::blueScore = 0;
+        GameController::redScore = 0;
+        UI::win = false;
+        UI::lose = false;
+        // Every test draws the same names (and so the same random sequence) whatever ran before.
+        NameGenerator::ForgetRecent();
+    }
+    void TearDown() override {
+        ScriptedInput::Reset();
+        EngineFixture::TearDown();
+        PlayerPrefs::Close();
+    }
+};
+
+}  // namespace hf::testing
