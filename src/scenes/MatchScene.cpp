@@ -16,6 +16,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "scenes/BotTemplate.h"
+#include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
 
@@ -108,6 +109,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     UI& ui = BuildHud(scene);
+    CrosshairHud::Build(ui);
     EnemyManager& manager = BuildSpawner(scene, map, settings);
     manager.player = &player;
     manager.playerObject = &player.gameObject();

@@ -2,6 +2,7 @@
 
 #include "game/match/Tags.h"
 #include "game/player/Actor.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/CamTarget.h"
 #include "game/player/Health.h"
 #include "game/player/PlayerCharacterController.h"
@@ -21,6 +22,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 
 namespace hf {
@@ -108,6 +110,15 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     manager.FPSWeaponLayer = weaponBit;
     manager.player = &player;
     BuildWeaponSocket(s, cam, manager);
+    // The camera's position and forward axis are the aiming ray; the hero's own bullets and
+    // gun model never block it.
+    auto& autoShoot = cam.AddComponent<AutoShoot>();
+    autoShoot.hitMask = Physics::DefaultRaycastLayers & ~LayerMask::Bit(o.bulletLayer) & ~weaponBit;
+    autoShoot.manager = &manager;
+    autoShoot.controller = &movement;
+    autoShoot.player = &player;
+    manager.autoShoot = &autoShoot;
+    input.autoShoot = &autoShoot;
 
     GameObject& camTarget = s.CreateGameObject("CamTarget");
     camTarget.transform().SetPosition(spawn);
@@ -142,6 +153,7 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     player.playerInputHandler = &input;
     player.coreController = &movement;
     player.bulletPool = &pool;
+    player.autoShoot = &autoShoot;
     return player;
 }
 

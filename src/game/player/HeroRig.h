@@ -2,9 +2,9 @@
 // Assembles the local hero in a map scene from the hero catalog: the root (Player, bullet pool,
 // hero loader, weapon tray) at the spawn point; the `core` body (character controller and the
 // movement controller with its body health, aim point and sound source, weapon manager and its
-// input handler, the hit volume tagged "Player" with PlayerTunnel and
-// PlayerBody) with the first-person camera and the weapon camera; the death camera and its
-// target; the audio listener. Call it inside a scene build; the hero selected by the stored
+// input handler, the hit volume tagged "Player" with PlayerTunnel and PlayerBody) with the
+// first-person camera (which carries auto-shoot) and the weapon camera; the death camera and
+// its target; the audio listener. Call it inside a scene build; the hero selected by the stored
 // "hero" is loaded when the scene starts.
 #include "game/player/HeroCatalog.h"
 

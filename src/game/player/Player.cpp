@@ -7,6 +7,7 @@
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/Tags.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/CamTarget.h"
 #include "game/player/DeadCam.h"
 #include "game/player/PlayerCharacterController.h"
@@ -132,6 +133,7 @@ void Player::Dead() {
     ResetGrasses();
     if (gameEnded_) return;
     alive = false;
+    if (autoShoot) autoShoot->PlayerDead();
     UI::killedBy = hittedBy;
     CamTarget::targetObject = killer;
     CamTarget::active = true;

@@ -1,5 +1,6 @@
 #include "game/player/PlayerInputHandler.h"
 
+#include "game/player/AutoShoot.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
@@ -92,7 +93,10 @@ bool PlayerInputHandler::GetJumpInputDown() const { return CanProcessInput() && 
 bool PlayerInputHandler::GetCrouchInputDown() const { return CanProcessInput() && Input::GetButtonDown("Crouch"); }
 
 void PlayerInputHandler::ChangeWeaponButton() {
-    // Stopping and pausing auto-shoot during the switch comes with auto-shoot.
+    if (autoShoot) {
+        autoShoot->StopShooting();
+        autoShoot->WeaponChanging();
+    }
     change_index = 1;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
@@ -181,6 +182,7 @@ void PlayerWeaponsManager::HandleFiring() {
     WeaponController* gun = GetActiveWeapon();
     if (!gun || switchState != WeaponSwitchState::Up) return;
     if (enableAuto) {
+        if (autoShoot) autoShooting = autoShoot->shooting;
         isAiming = aiming;
         if (!gun->weaponLocked) hasFired = gun->HandleShootInputs(autoShooting, autoShooting, autoShooting);
     } else {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/hud/CrosshairDot.h"
 #include "game/player/Player.h"
 #include "game/weapons/ReloadUI.h"
 #include "platform/audio/AudioSource.h"
@@ -126,7 +127,7 @@ Vector3 WeaponController::GetShotDirectionWithinSpread(const Transform& shootTra
 }
 
 void WeaponController::HandleShoot() {
-    // The crosshair dot's shot flag and the extra haptic come with the feedback effects.
+    CrosshairDot::shootEffect = true;  // the extra haptic comes with the feedback effects
     const int count = shootType == WeaponShootType::Charge
                           ? static_cast<int>(std::ceil(currentCharge * static_cast<float>(bulletsPerShot)))
                           : bulletsPerShot;

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "game/bots/Enemy.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/Health.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/player/PlayerInputHandler.h"
 #include "game/player/PlayerTunnel.h"
 #include "game/progression/PrefKeys.h"
 #include "game/weapons/Bullet.h"
@@ -114,14 +117,46 @@ TEST_F(HeroRigTest, AShotReachesABotHitVolumeCarryingItsDamageAndPassesThroughIt
     Step(80);  // past the start delay and the one-second put-up of the gun
     ASSERT_EQ(manager->switchState, WeaponSwitchState::Up);
     manager->enableAuto = true;
-    manager->autoShooting = true;
+    player->autoShoot->shooting = true;  // the touch trigger, as the fire button holds it
     Step();
-    manager->autoShooting = false;
+    player->autoShoot->shooting = false;
     ASSERT_EQ(player->bulletPool->shootCount(), 1);
     Step(30);
     EXPECT_EQ(probe->hits, 1);
     EXPECT_FLOAT_EQ(probe->damage, catalog.heroes[1].damage);
     EXPECT_TRUE(player->bulletPool->projectiles[1]->standard->active) << "a bot's trigger does not stop the bullet";
+}
+
+TEST_F(HeroRigTest, WithAutoShootOnTheHeroFiresByItselfAtALiveBotAndStopsWhenItDies) {
+    PlayerPrefs::SetInt(prefs::auto_shoot, 1);
+    BuildWithHero(1);
+    AutoShoot* aim = player->autoShoot;
+    ASSERT_NE(aim, nullptr);
+    EXPECT_EQ(&aim->gameObject(), player->cam.Get()) << "the camera is the aiming ray";
+    EXPECT_EQ(manager->autoShoot, aim);
+    EXPECT_EQ(player->playerInputHandler->autoShoot, aim);
+    EXPECT_TRUE(aim->enabled);
+    probe->gameObject().AddComponent<Enemy>().alive = true;
+    manager->enableAuto = true;
+    Step(80);  // past the start delay and the put-up of the gun
+    EXPECT_TRUE(aim->shooting);
+    EXPECT_EQ(aim->enemyObj(), &probe->gameObject());
+    EXPECT_GE(player->bulletPool->shootCount(), 2) << "the gun fires on its own";
+    player->Dead();
+    EXPECT_FALSE(aim->shooting);
+    const int shots = player->bulletPool->shootCount();
+    Step(10);
+    EXPECT_EQ(player->bulletPool->shootCount(), shots);
+}
+
+TEST_F(HeroRigTest, TheOnScreenSwitchButtonReleasesTheTriggerAndTheSights) {
+    BuildWithHero(0);
+    player->autoShoot->shooting = true;
+    manager->aiming = true;
+    player->playerInputHandler->ChangeWeaponButton();
+    EXPECT_FALSE(player->autoShoot->shooting);
+    EXPECT_FALSE(manager->aiming);
+    EXPECT_EQ(player->playerInputHandler->change_index, 1);
 }
 
 TEST_F(HeroRigTest, ABotBulletReachesThePlayerThroughTheTunnel) {

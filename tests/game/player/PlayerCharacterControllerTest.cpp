@@ -345,6 +345,18 @@ TEST_F(PlayerCharacterControllerTest, InTouchPlayTheAssistPullTurnsTheViewWithou
     EXPECT_NEAR(move->transform().eulerAngles().y, yaw, 1e-4f);
 }
 
+TEST_F(PlayerCharacterControllerTest, TheDesktopLookIgnoresTheAssistOffsets) {
+    Build();
+    move->enableTouch = false;
+    move->Assist(camera().position() + Vector3(10.0f, -3.0f, 10.0f));
+    ASSERT_GT(move->y_rot(), 40.0f);
+    const float yaw = move->transform().eulerAngles().y;
+    const float pitch = move->cameraVerticalAngle();
+    Step(5);
+    EXPECT_NEAR(move->transform().eulerAngles().y, yaw, 1e-4f);
+    EXPECT_NEAR(move->cameraVerticalAngle(), pitch, 1e-4f);
+}
+
 TEST_F(PlayerCharacterControllerTest, AimingSlowsTheLookAndTheBodyWalksWhileAFootstepPlays) {
     Build();
     weapons->isAiming = true;

@@ -5,6 +5,7 @@
 #include <set>
 #include <tuple>
 
+#include "game/hud/CrosshairDot.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/ReloadUI.h"
 #include "game/weapons/WeaponsFixture.h"
@@ -96,6 +97,18 @@ TEST_F(WeaponControllerTest, SeveralBulletsPerShotEachGetTheirOwnSpreadButCostOn
     }
     EXPECT_EQ(directions.size(), 5u);
     EXPECT_FALSE(pool->bulletObjects[6]->activeSelf());
+}
+
+TEST_F(WeaponControllerTest, EveryShotAndOnlyAShotPulsesTheCrosshairDot) {
+    Build(LockTestGun(), 10);
+    CrosshairDot::shootEffect = false;
+    gun->weaponLocked = true;
+    EXPECT_FALSE(gun->TryShoot());
+    EXPECT_FALSE(CrosshairDot::shootEffect) << "a refused shot leaves the dot at rest";
+    gun->weaponLocked = false;
+    ASSERT_TRUE(gun->TryShoot());
+    EXPECT_TRUE(CrosshairDot::shootEffect);
+    CrosshairDot::shootEffect = false;
 }
 
 TEST_F(WeaponControllerTest, ShotsCarryThePlayersBonusDamageAndPoison) {
