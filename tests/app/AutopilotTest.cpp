@@ -9,7 +9,9 @@
 #include "game/bots/Enemy.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
+#include "game/progression/PrefKeys.h"
 #include "platform/core/Core.h"
 #include "platform/device/NameGenerator.h"
 #include "platform/device/Screen.h"
@@ -75,6 +77,9 @@ protected:
     bool wasHeadless_ = true;
 };
 
+// The parameter is the stored auto-shoot setting.
+class AutopilotPlayTest : public AutopilotTest, public ::testing::WithParamInterface<int> {};
+
 float DegreesBetween(const Vector3& a, const Vector3& b) {
     const float c = glm::dot(Vec3::Normalized(a), Vec3::Normalized(b));
     return std::acos(Mathf::Clamp(c, -1.0f, 1.0f)) * Mathf::Rad2Deg;
@@ -82,7 +87,10 @@ float DegreesBetween(const Vector3& a, const Vector3& b) {
 
 Vector3 BotCentre(const Enemy& bot) { return bot.transform().TransformPoint(bot.boxCollider->center()); }
 
-TEST_F(AutopilotTest, AutoplayWalksTheHeroTurnsItOntoABotAndScoresAKill) {
+// With the auto-shoot setting on, the autopilot fires on the hero's auto-shoot trigger; with it
+// off, on its own crosshair ray.
+TEST_P(AutopilotPlayTest, AutoplayWalksTheHeroTurnsItOntoABotAndScoresAKill) {
+    PlayerPrefs::SetInt(prefs::auto_shoot, GetParam());
     StartMatch(true, 3);
     auto* pilot = engine_->GetService<Autopilot>();
     ASSERT_NE(pilot, nullptr);
@@ -109,8 +117,12 @@ TEST_F(AutopilotTest, AutoplayWalksTheHeroTurnsItOntoABotAndScoresAKill) {
     EXPECT_GT(engagedFrames, 0) << "the autopilot never had a bot in sight";
     EXPECT_LT(bestAim, 3.0f) << "the view should settle on the bot it fights (started " << engagedFrom << " deg off)";
     EXPECT_GT(pilot->firePresses(), 0);
+    ASSERT_NE(player_->autoShoot, nullptr);
+    EXPECT_EQ(player_->autoShoot->enabled, GetParam() == 1);
     EXPECT_GT(ui_->player_kills, 0) << "the hero should kill at least one bot within 90 s";
 }
+
+INSTANTIATE_TEST_SUITE_P(AutoShootSetting, AutopilotPlayTest, ::testing::Values(0, 1));
 
 TEST_F(AutopilotTest, WithoutAutoplayNothingPlaysTheHero) {
     StartMatch(false, 3);

@@ -8,6 +8,7 @@
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
 #include "game/match/Tags.h"
+#include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
@@ -255,7 +256,13 @@ bool Autopilot::CrosshairOnHostile(const View& view) const {
     return bot && IsHostile(*bot);
 }
 
-bool Autopilot::WantsFire(const Player&, const View& view) const { return CrosshairOnHostile(view); }
+// With auto-shoot switched on, its trigger says when a hostile bot is under the crosshair (on a
+// desktop the gun still reads the mouse, so pressing the button is how that trigger fires);
+// with it off, the autopilot's own crosshair ray decides.
+bool Autopilot::WantsFire(const Player& player, const View& view) const {
+    if (player.autoShoot && player.autoShoot->enabled) return player.autoShoot->shooting;
+    return CrosshairOnHostile(view);
+}
 
 Autopilot::Intent Autopilot::Engage(const Player& player, const View& view, const Enemy& bot) {
     const float now = Time::time();

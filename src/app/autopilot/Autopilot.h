@@ -9,7 +9,7 @@
 // same frame): pick the nearest live "Red" bot, preferring one in sight; out of sight, walk the
 // navigation path toward it; in sight, turn onto the bot's centre with a limited turn speed and a
 // small aim error, strafe a little and fire while the crosshair is on a live hostile bot (the
-// hero's AutoShoot `shooting` flag when the hero has one, else its own crosshair ray). While the
+// hero's AutoShoot `shooting` flag while auto-shoot is switched on, else its own crosshair ray). While the
 // hero is dead, frozen or not yet in control it holds nothing and waits.
 //
 // The aim error, reaction delays and strafe timing come from a generator seeded once from the
