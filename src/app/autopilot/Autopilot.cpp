@@ -171,40 +171,48 @@ void Autopilot::BeginFrame() {
         inControl_ = false;
         return;
     }
-    const float now = Time::time();
-    if (!inControl_) {
-        inControl_ = true;
-        resumeAt_ = now + Uniform(0.3f, 0.8f);
-        lastMouseX_ = 0.0f;
-        lastFacing_ = ReadView(*player).facing;
-        if (const float guess = 0.001f * player->playerInputHandler->lookSensitivity *
-                                player->coreController->mouseRotationSpeed;
-            guess > 0.0f && steering_.degreesPerPixel() == LookSteering().degreesPerPixel()) {
-            steering_ = LookSteering(guess);
-        }
-    }
-    if (now < resumeAt_) return;
+    if (!inControl_) TakeControl(*player);
+    if (Time::time() < resumeAt_) return;
+    Play(*scene, *player);
+}
 
-    const View view = ReadView(*player);
+// A person needs a moment after a respawn (or the start) before playing on.
+void Autopilot::TakeControl(const Player& player) {
+    inControl_ = true;
+    resumeAt_ = Time::time() + Uniform(0.3f, 0.8f);
+    lastMouseX_ = 0.0f;
+    lastFacing_ = ReadView(player).facing;
+    // First guess of the look gain: 0.1 "Mouse X" per pixel, times the handler's 0.01 mouse
+    // scale and the sensitivity, times the controller's rotation speed. Observe corrects it.
+    const float guess =
+        0.001f * player.playerInputHandler->lookSensitivity * player.coreController->mouseRotationSpeed;
+    if (guess > 0.0f && steering_.degreesPerPixel() == LookSteering().degreesPerPixel()) {
+        steering_ = LookSteering(guess);
+    }
+}
+
+void Autopilot::Play(Scene& scene, const Player& player) {
+    const float now = Time::time();
+    const View view = ReadView(player);
     steering_.Observe(lastMouseX_, Mathf::DeltaAngle(Yaw(lastFacing_), Yaw(view.facing)));
     lastFacing_ = view.facing;
 
-    ChooseTarget(*scene, view);
+    ChooseTarget(scene, view);
     const Enemy* bot = target();
     Intent intent;
     engaging_ = bot && FlatDistance(view.feet, bot->transform().position()) <= kEngageRange && InSight(view, *bot);
     if (engaging_) {
         if (seenSince_ < 0.0f) {
             seenSince_ = now;
-            reaction_ = Uniform(0.25f, 0.5f);
+            reaction_ = Uniform(0.3f, 0.6f);
         }
-        intent = Engage(*player, view, *bot);
+        intent = Engage(player, view, *bot);
     } else {
         seenSince_ = -1.0f;
         intent = bot ? Travel(view, bot->transform().root().position()) : Intent{};
-        intent.fire = WantsFire(*player, view);
+        intent.fire = WantsFire(player, view);
     }
-    Apply(*player, intent);
+    Apply(player, intent);
 }
 
 void Autopilot::ChooseTarget(Scene&, const View& view) {

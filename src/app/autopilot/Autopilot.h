@@ -34,8 +34,8 @@ public:
     // Bots farther than this are walked toward even when in sight.
     static constexpr float kEngageRange = 40.0f;
     // In a fight, closer than this it backs off, farther than kCloseInRange it walks on.
-    static constexpr float kBackOffRange = 5.0f;
-    static constexpr float kCloseInRange = 12.0f;
+    static constexpr float kBackOffRange = 2.5f;
+    static constexpr float kCloseInRange = 6.0f;
     // Path corners closer than this (horizontally) count as reached.
     static constexpr float kCornerReached = 0.8f;
     static constexpr float kReplanSeconds = 0.5f;
@@ -43,7 +43,7 @@ public:
     static constexpr float kStuckSeconds = 0.6f;
     static constexpr float kStuckDistance = 0.5f;
     // Half size of the box the aim error is drawn from, in world units around the bot's centre.
-    static constexpr float kAimError = 0.45f;
+    static constexpr float kAimError = 0.6f;
 
     void BeginFrame() override;
     void OnSceneUnloading(Scene& scene) override;
@@ -67,6 +67,8 @@ private:
 
     Player* FindPlayer(Scene& scene);
     bool InControl(const Player& player) const;
+    void TakeControl(const Player& player);
+    void Play(Scene& scene, const Player& player);
     View ReadView(const Player& player) const;
     void ChooseTarget(Scene& scene, const View& view);
     bool InSight(const View& view, const Enemy& bot) const;

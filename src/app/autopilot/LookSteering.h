@@ -13,7 +13,7 @@ namespace hf {
 class LookSteering {
 public:
     // Top speed of a turn, degrees per second, on each axis.
-    float maxTurnRate = 200.0f;
+    float maxTurnRate = 160.0f;
     // Fraction of the remaining gap closed per second (clamped to one frame's worth).
     float closeRate = 10.0f;
     // Gaps below this are left alone, so the view settles instead of trembling.
