@@ -22,6 +22,8 @@ struct AppOptions {
     // The mouse plays a touch pointer (finger 0), so touch controls can be tried on a desktop.
     bool touch = false;
     std::optional<int> quality;  // 0..2; else the stored or default level
+    // The demo autopilot plays the local hero through scripted input.
+    bool autoplay = false;
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

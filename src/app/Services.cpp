@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/autopilot/Autopilot.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
 #include "platform/core/Engine.h"
@@ -18,6 +19,9 @@ void AddServices(Engine& engine, const AppOptions& options) {
     // Order matters: services run their hooks in the order they were added.
     // Windowed runs open the window before this; headless runs have none and never touch SDL.
     Window* window = Window::Main();
+    // 0. the demo autopilot (--autoplay): queues this frame's keys and mouse motion before the
+    //    input service applies scripted input
+    if (options.autoplay) engine.AddService<Autopilot>();
     // 1. input: clears the previous frame's edges, then applies scripted input
     engine.AddService<InputService>();
     if (!window && options.touch) Input::state().SetTouchSupported(true);  // headless touch play

@@ -47,6 +47,7 @@ public:
     // Target list of red bots: the player object first, then the blue bots.
     std::vector<Ref<GameObject>> blueEnemies;
     Player* player = nullptr;
+    // The hero as bots see it; SpawnEnemies replaces it with the player's moving `core` body.
     Ref<GameObject> playerObject;
     ComboManager* comboManager = nullptr;
     Scoreboard* scoreboard = nullptr;
