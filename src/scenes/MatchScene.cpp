@@ -88,7 +88,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     CrosshairHud::Build(ui);
     EnemyManager& manager = BuildSpawner(scene, map, settings);
     manager.player = &player;
-    manager.playerObject = &player.gameObject();
+    manager.playerObject = player.core;  // the body walks; the root stays at the spawn
     manager.userInterface = &ui;
     manager.scoreboard = &hud.scoreboard;
     BuildBotBullets(scene, manager);

@@ -11,6 +11,7 @@
 #include "game/match/GameController.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
+#include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Core.h"
 #include "platform/device/NameGenerator.h"
@@ -37,6 +38,8 @@ protected:
         PlayerPrefs::UseMemoryStore();
         std::string error;
         ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+        // Past its first launch, so a setting a test stores is the one the match reads.
+        FirstLaunchGuard::WriteDefaultsIfFresh();
         ScriptedInput::Reset();
         GameController::blueScore = 0;
         GameController::redScore = 0;

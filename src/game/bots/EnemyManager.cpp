@@ -31,9 +31,6 @@ int EnemyManager::CalculateBotCount() {
 }
 
 void EnemyManager::SpawnEnemies() {
-    // The hero's root stays at its spawn point while its `core` body walks: bots must look at,
-    // shoot at and turn on the body, or they fire at an empty spawn point.
-    if (player && player->core) playerObject = player->core;
     enemies.clear();
     redEnemies.clear();
     blueEnemies.clear();

@@ -47,7 +47,8 @@ public:
     // Target list of red bots: the player object first, then the blue bots.
     std::vector<Ref<GameObject>> blueEnemies;
     Player* player = nullptr;
-    // The hero as bots see it; SpawnEnemies replaces it with the player's moving `core` body.
+    // The hero as bots see it: the object they aim at, shoot at and turn on (the scene gives
+    // the hero's moving body, not its root, which stays at the spawn point).
     Ref<GameObject> playerObject;
     ComboManager* comboManager = nullptr;
     Scoreboard* scoreboard = nullptr;

@@ -72,6 +72,9 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     GameObject& root = s.CreateGameObject("Player");
     root.transform().SetPosition(spawn);
     auto& player = root.AddComponent<Player>();
+    // Health comes back slowly and only after a lull, so a hero caught by several bots falls.
+    player.regenTime = 5.0f;
+    player.regenRate = 6.0f;
 
     GameObject& core = Child(s, "core", root);
     auto& body = core.AddComponent<CharacterController>();
