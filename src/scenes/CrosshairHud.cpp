@@ -1,8 +1,10 @@
 #include "scenes/CrosshairHud.h"
 
 #include "game/hud/CrosshairDot.h"
+#include "game/hud/CrosshairFade.h"
 #include "game/weapons/ShootEffects.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Ui.h"
 
 namespace hf {
@@ -67,6 +69,7 @@ CrosshairParts CrosshairHud::Build(Component& canvas) {
     parts.root = &root.gameObject();
     parts.dot = &BuildDot(root);
     parts.hitMarker = &BuildHitMarker(root);
+    root.gameObject().AddComponent<CrosshairFade>().group = &root.gameObject().AddComponent<CanvasGroup>();
     return parts;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/hud/CrosshairDot.h"
+#include "game/player/Player.h"
 #include "game/weapons/ShootEffects.h"
 #include "platform/input/InputService.h"
 #include "platform/nav/NavigationService.h"
@@ -32,6 +33,7 @@ protected:
         EngineFixture::TearDown();
     }
     static void ResetFlags() {
+        Player::alive = false;
         CrosshairDot::shootEffect = false;
         ShootEffects::crosshair_active = false;
         ShootEffects::startTimer = false;
@@ -48,6 +50,24 @@ protected:
 
     CrosshairParts parts;
 };
+
+TEST_F(CrosshairHudTest, TheCrosshairFadesOutWhileTheHeroIsDownAndKeepsItsMarkerRunning) {
+    Build();
+    CanvasGroup* group = parts.root->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    Player::alive = true;
+    Step();
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    Player::alive = false;
+    ShootEffects::crosshair_active = true;
+    ShootEffects::startTimer = true;
+    Step();
+    EXPECT_FLOAT_EQ(group->alpha, 0.0f) << "no crosshair over the death view";
+    EXPECT_TRUE(marker().activeSelf()) << "the marker's own timing goes on underneath";
+    Player::alive = true;
+    Step();
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f) << "back at the respawn";
+}
 
 TEST_F(CrosshairHudTest, AHitShowsTheMarkerInTheNextFrameAndHidesItOneSecondLater) {
     Build();
