@@ -168,6 +168,9 @@ void BuildAssistor(GameObject& body, Enemy& enemy) {
 
 void BuildBot(GameObject& root, int hero) {
     Scene& s = root.scene();
+    // Opponents hold the root as their target and re-check it against its tag, so the root
+    // carries a side: "Blue" here, and loading a red or free-for-all bot retags it "Red".
+    root.SetTag(tags::Blue);
     auto& tunnel = root.AddComponent<EnemyTunnel>();
     auto& agent = root.AddComponent<NavMeshAgent>();
     agent.SetSpeed(3.5f);

@@ -88,7 +88,13 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     CrosshairHud::Build(ui);
     EnemyManager& manager = BuildSpawner(scene, map, settings);
     manager.player = &player;
-    manager.playerObject = player.core;  // the body walks; the root stays at the spawn
+    // The hit volume walks with the body (the root stays at the spawn) and is what bot sight
+    // rays meet, so a bot's re-check of the hero finds the tag it holds.
+    manager.playerObject = HeroRig::HitVolume(player);
+    if (!manager.playerObject) {
+        Log::Error("The hero has no hit volume; bots aim at its body");
+        manager.playerObject = player.core;
+    }
     manager.userInterface = &ui;
     manager.scoreboard = &hud.scoreboard;
     BuildBotBullets(scene, manager);

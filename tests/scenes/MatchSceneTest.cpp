@@ -74,11 +74,20 @@ TEST_F(MatchSceneTest, BotsWalkTheMapOnceTheOpeningIsOver) {
         EXPECT_NEAR(Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()), 0.0f, 1e-3f)
             << "bots wait for the opening";
     }
-    Step(5 * 60);
-    int walked = 0;
-    for (size_t i = 0; i < before.size(); ++i) {
-        walked += Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()) > 3.0f ? 1 : 0;
+    // The path walked, not the distance from the start: a bot in a fight changes its
+    // destination often and may double back.
+    std::vector<float> travelled(before.size(), 0.0f);
+    std::vector<Vector3> last = before;
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        Step();
+        for (size_t i = 0; i < before.size(); ++i) {
+            const Vector3 now = manager->enemies[i]->bot->parent->transform().position();
+            travelled[i] += Vec3::Distance(last[i], now);
+            last[i] = now;
+        }
     }
+    int walked = 0;
+    for (const float length : travelled) walked += length > 3.0f ? 1 : 0;
     EXPECT_EQ(walked, static_cast<int>(before.size())) << "every bot heads for a map point";
 }
 
@@ -162,6 +171,70 @@ TEST_F(MatchSceneTest, ARedBotInFrontOfTheHeroSeesAndShootsIt) {
     EXPECT_LT(player->hp, start) << "the bot saw the hero and hit it";
     EXPECT_EQ(player->hittedBy, shooter->id);
 }
+
+// A red bot that has found a blue-side opponent in plain sight holds it through every
+// re-check, whether the opponent is the hero or a blue bot.
+struct HoldCase {
+    const char* name;
+    bool heroTarget;
+};
+
+class RedBotHoldsItsTarget : public MatchSceneTest, public ::testing::WithParamInterface<HoldCase> {};
+
+TEST_P(RedBotHoldsItsTarget, ThroughEveryRecheckWhileTheTargetStaysInSight) {
+    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    Player* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(player, nullptr);
+    Step(3 * 60);  // past the opening
+    Enemy* shooter = nullptr;
+    Enemy* blue = nullptr;
+    for (Enemy* e : manager->enemies) {
+        e->bot->Freeze();
+        if (e->red_team && !shooter) {
+            shooter = e;
+        } else if (e->blue_team && !blue) {
+            blue = e;
+        } else {
+            e->bot->parent->SetActive(false);  // out of the picture
+        }
+    }
+    ASSERT_NE(shooter, nullptr);
+    ASSERT_NE(blue, nullptr);
+    // The shooter's own bullets never cross its sight, and the target is never worn down.
+    shooter->bot->isShotgun = true;
+    shooter->bot->freeze = false;
+    shooter->bot->active = true;
+    Ref<GameObject> expected;
+    if (GetParam().heroTarget) {
+        blue->bot->parent->SetActive(false);
+        const Vector3 eye = player->cam->transform().position();
+        const Vector3 ahead = player->cam->transform().forward();
+        shooter->bot->agent->Warp(Vector3(eye.x, 0.0f, eye.z) + Vector3(ahead.x, 0.0f, ahead.z) * 8.0f);
+        expected = manager->playerObject;
+    } else {
+        // North of the tower, which hides the hero at the south end from the shooter.
+        shooter->bot->agent->Warp(Vector3(0.0f, 0.0f, 6.0f));
+        blue->bot->agent->Warp(Vector3(0.0f, 0.0f, 14.0f));
+        expected = blue->bot->parent;
+    }
+    shooter->bot->agent->SetSpeed(0.0f);
+    shooter->bot->StopAttack();  // whatever it was after before
+    for (int i = 0; i < 2 * 60 && !shooter->bot->attack; ++i) Step();
+    ASSERT_TRUE(shooter->bot->attack) << "the opponent in front of it was found";
+    ASSERT_EQ(shooter->bot->targetEnemy, expected) << shooter->bot->targetEnemy->name();
+    int dropped = 0;
+    for (int i = 0; i < 4 * 60; ++i) {
+        Step();
+        dropped += shooter->bot->attack && shooter->bot->targetEnemy == expected ? 0 : 1;
+    }
+    EXPECT_EQ(dropped, 0) << "frames without the target, over eight re-checks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, RedBotHoldsItsTarget,
+                         ::testing::Values(HoldCase{"TheHero", true}, HoldCase{"ABlueBot", false}),
+                         [](const ::testing::TestParamInfo<HoldCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MatchSceneTest, TheMatchIsDeclaredWonWhenTheBlueScoreReachesTheTarget) {
     engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);

@@ -84,7 +84,7 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     body.SetRadius(kBodyRadius);
     // Thinner than the ground probe of a falling body, so a landing is always seen.
     body.SetSkinWidth(0.02f);
-    GameObject& hitVolume = Child(s, "HitVolume", core);
+    GameObject& hitVolume = Child(s, kHitVolumeName, core);
     hitVolume.SetTag(tags::Player);
     // Wider than the body capsule: bot sight rays stop at the first collider they meet and only
     // a "Player" hit counts, so the tagged volume must be what they meet first.
@@ -158,6 +158,11 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     player.bulletPool = &pool;
     player.autoShoot = &autoShoot;
     return player;
+}
+
+GameObject* HeroRig::HitVolume(const Player& player) {
+    Transform* found = player.core ? player.core->transform().Find(kHitVolumeName) : nullptr;
+    return found ? &found->gameObject() : nullptr;
 }
 
 }  // namespace hf

@@ -10,6 +10,7 @@
 
 namespace hf {
 
+class GameObject;
 class Scene;
 class Player;
 
@@ -24,6 +25,12 @@ struct HeroRigOptions {
 class HeroRig {
 public:
     static constexpr const char* kWeaponLayerName = "FirstPersonWeapon";
+    static constexpr const char* kHitVolumeName = "HitVolume";
+
+    // The hit volume under the player's `core` (tagged "Player", it walks with the body), or
+    // null when the player was not built here. Bots take it as the hero: a sight ray that meets
+    // it confirms a target of that tag.
+    static GameObject* HitVolume(const Player& player);
 
     static Player& Build(Scene& scene, const HeroCatalog& catalog, const Vector3& spawn,
                          const HeroRigOptions& options = {});
