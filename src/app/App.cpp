@@ -55,8 +55,10 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         ->check(CLI::Range(1e-4, 1.0));
     app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
     app.add_option("--screenshot", out.screenshot, "Render --frames frames (default 1) in the window and write the last to this PNG");
-    app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0)");
-    app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero");
+    CLI::Option* touch = app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0)");
+    // The autopilot plays with keyboard and mouse, which touch play ignores.
+    app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
+        ->excludes(touch);
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);

@@ -43,6 +43,7 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --fixed-dt 0", "--fixed-dt"},
         {"--headless --frames 0", "--frames"},
         {"--no-such-flag", "no-such-flag"},
+        {"--headless --autoplay --touch", "--touch"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunGame(c.args);
