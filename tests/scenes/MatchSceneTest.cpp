@@ -27,7 +27,27 @@
 namespace hf::testing {
 namespace {
 
-class MatchSceneTest : public GameSceneFixture {};
+class MatchSceneTest : public GameSceneFixture {
+protected:
+    // Loads the team deathmatch and plays it past the opening.
+    void StartPastOpening() {
+        engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
+        manager = scene().FindObjectOfType<EnemyManager>();
+        player = scene().FindObjectOfType<Player>();
+        ASSERT_NE(manager, nullptr);
+        ASSERT_NE(player, nullptr);
+        Step(3 * 60);
+    }
+    // Puts `bot` on the floor `distance` units straight ahead of the hero's view.
+    void PlaceAhead(Enemy& bot, float distance) {
+        const Vector3 eye = player->cam->transform().position();
+        const Vector3 ahead = player->cam->transform().forward();
+        bot.bot->agent->Warp(Vector3(eye.x, 0.0f, eye.z) + Vector3(ahead.x, 0.0f, ahead.z) * distance);
+    }
+
+    EnemyManager* manager = nullptr;
+    Player* player = nullptr;
+};
 
 TEST_F(MatchSceneTest, TeamDeathmatchSpawnsBothTeamsAroundTheHeroAndReportsTheMatch) {
     LogCapture log(false);
@@ -147,12 +167,7 @@ TEST_F(MatchSceneTest, BotsOfBothSidesFindEachOtherAndTradeFire) {
 }
 
 TEST_F(MatchSceneTest, ARedBotInFrontOfTheHeroSeesAndShootsIt) {
-    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
-    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
-    Player* player = scene().FindObjectOfType<Player>();
-    ASSERT_NE(manager, nullptr);
-    ASSERT_NE(player, nullptr);
-    Step(3 * 60);  // past the opening
+    ASSERT_NO_FATAL_FAILURE(StartPastOpening());
     Enemy* shooter = nullptr;
     for (Enemy* e : manager->enemies) {
         if (e->red_team && !e->bot->isShotgun && !shooter) {
@@ -162,9 +177,7 @@ TEST_F(MatchSceneTest, ARedBotInFrontOfTheHeroSeesAndShootsIt) {
         }
     }
     ASSERT_NE(shooter, nullptr);
-    const Vector3 eye = player->cam->transform().position();
-    const Vector3 ahead = player->cam->transform().forward();
-    shooter->bot->agent->Warp(Vector3(eye.x, 0.0f, eye.z) + Vector3(ahead.x, 0.0f, ahead.z) * 8.0f);
+    PlaceAhead(*shooter, 8.0f);
     shooter->bot->agent->SetSpeed(0.0f);
     const float start = player->hp;
     Step(4 * 60);
@@ -182,12 +195,7 @@ struct HoldCase {
 class RedBotHoldsItsTarget : public MatchSceneTest, public ::testing::WithParamInterface<HoldCase> {};
 
 TEST_P(RedBotHoldsItsTarget, ThroughEveryRecheckWhileTheTargetStaysInSight) {
-    engine().scenes().LoadNow(MatchScene::kTeamDeathmatch);
-    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
-    Player* player = scene().FindObjectOfType<Player>();
-    ASSERT_NE(manager, nullptr);
-    ASSERT_NE(player, nullptr);
-    Step(3 * 60);  // past the opening
+    ASSERT_NO_FATAL_FAILURE(StartPastOpening());
     Enemy* shooter = nullptr;
     Enemy* blue = nullptr;
     for (Enemy* e : manager->enemies) {
@@ -209,9 +217,7 @@ TEST_P(RedBotHoldsItsTarget, ThroughEveryRecheckWhileTheTargetStaysInSight) {
     Ref<GameObject> expected;
     if (GetParam().heroTarget) {
         blue->bot->parent->SetActive(false);
-        const Vector3 eye = player->cam->transform().position();
-        const Vector3 ahead = player->cam->transform().forward();
-        shooter->bot->agent->Warp(Vector3(eye.x, 0.0f, eye.z) + Vector3(ahead.x, 0.0f, ahead.z) * 8.0f);
+        PlaceAhead(*shooter, 8.0f);
         expected = manager->playerObject;
     } else {
         // North of the tower, which hides the hero at the south end from the shooter.
