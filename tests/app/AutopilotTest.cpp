@@ -23,6 +23,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
+#include "support/GameSceneFixture.h"
 
 namespace hf::testing {
 namespace {
@@ -40,12 +41,7 @@ protected:
         ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
         // Past its first launch, so a setting a test stores is the one the match reads.
         FirstLaunchGuard::WriteDefaultsIfFresh();
-        ScriptedInput::Reset();
-        GameController::blueScore = 0;
-        GameController::redScore = 0;
-        UI::win = false;
-        UI::lose = false;
-        NameGenerator::ForgetRecent();
+        ClearMatchState();
     }
     void TearDown() override {
         engine_.reset();

@@ -19,6 +19,18 @@
 
 namespace hf::testing {
 
+// Clears what a previous match of the same process leaves in the shared match statics and the
+// scripted input, so every test draws the same names (and so the same random sequence).
+inline void ClearMatchState() {
+    RunSummary::Clear();
+    ScriptedInput::Reset();
+    GameController::blueScore = 0;
+    GameController::redScore = 0;
+    UI::win = false;
+    UI::lose = false;
+    NameGenerator::ForgetRecent();
+}
+
 class GameSceneFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -31,14 +43,7 @@ protected:
         engine().AddService<PhysicsService>();
         engine().AddService<NavigationService>();
         RegisterScenes(engine().scenes());
-        RunSummary::Clear();
-        ScriptedInput::Reset();
-        GameController::blueScore = 0;
-        GameController::redScore = 0;
-        UI::win = false;
-        UI::lose = false;
-        // Every test draws the same names (and so the same random sequence) whatever ran before.
-        NameGenerator::ForgetRecent();
+        ClearMatchState();
     }
     void TearDown() override {
         ScriptedInput::Reset();
