@@ -1,6 +1,7 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
@@ -8,6 +9,7 @@
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StoreFaultInjection.h"
 
 namespace hf {
 namespace {
@@ -64,6 +66,31 @@ std::string MoveAside(const std::string& file, std::string& why) {
 
 std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
 
+// An existing store this process may read but not change: the file or its folder refuses
+// writes (permissions, a read-only mount). WAL needs to create files beside the store.
+bool OnlyReadable(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    const fs::path parent = fs::path(file).parent_path();
+    return ::access(file.c_str(), W_OK) != 0 || ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0;
+}
+
+// A path as a SQLite URI ("file:" + the path with its special characters escaped).
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            static const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + query;
+}
+
 }  // namespace
 
 const char* PrefKindName(PrefKind kind) {
@@ -87,6 +114,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     std::string why;
+    if (OnlyReadable(file)) {
+        if (store->ConnectReadOnly(file, why) == SQLITE_OK) {
+            store->file_ = file;
+            store->readOnly_ = true;
+            Log::Error("Preference store " + file +
+                       " can only be read: playing with the stored values, progress will not be saved");
+            return store;
+        }
+        store->Disconnect();
+    }
     int rc = store->Connect(file, why);
     if (rc != SQLITE_OK && IsDamage(rc)) {
         store->Disconnect();
@@ -117,8 +154,8 @@ PreferenceStore::~PreferenceStore() { Disconnect(); }
 
 int PreferenceStore::Connect(const std::string& path, std::string& why) {
     const bool memory = path.empty();
-    int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             memory ? nullptr : StoreFaultInjection::VfsName());
     auto fail = [&](int code) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         return code;
@@ -146,7 +183,28 @@ int PreferenceStore::Connect(const std::string& path, std::string& why) {
         }
     }
     if ((rc = exec(kSchema)) != SQLITE_OK) return fail(rc);
+    if ((rc = PrepareStatements()) != SQLITE_OK) return fail(rc);
+    return SQLITE_OK;
+}
 
+int PreferenceStore::ConnectReadOnly(const std::string& path, std::string& why) {
+    // First as a normal reader, which also sees a log left by a crash; when even the WAL
+    // index cannot be made beside the file, as an unchanging file.
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        Disconnect();
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 StoreFaultInjection::VfsName());
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db_, 1);
+            rc = PrepareStatements();
+        }
+        if (rc == SQLITE_OK && CheckIntegrity()) return SQLITE_OK;
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    }
+    return SQLITE_CANTOPEN;
+}
+
+int PreferenceStore::PrepareStatements() {
     struct Statement {
         sqlite3_stmt** slot;
         const char* sql;
@@ -161,8 +219,8 @@ int PreferenceStore::Connect(const std::string& path, std::string& why) {
         {&keys_, "SELECT key FROM prefs ORDER BY rowid"},
     };
     for (const Statement& s : statements) {
-        if ((rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr)) != SQLITE_OK) {
-            return fail(rc);
+        if (const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr); rc != SQLITE_OK) {
+            return rc;
         }
     }
     return SQLITE_OK;
@@ -260,7 +318,13 @@ int32_t PreferenceStore::GetInt(std::string_view key) {
 float PreferenceStore::GetFloat(std::string_view key) {
     const auto row = Read(key);
     const Row* r = Usable(row, PrefKind::Float, key, "0.0", [&](const std::string& t) { WarnOnce(key, t); });
-    return r ? static_cast<float>(r->real) : 0.0f;
+    if (!r) return 0.0f;
+    // A double past float range (written by another tool) reads as an infinity of its sign,
+    // never as an undefined conversion.
+    if (std::fabs(r->real) > std::numeric_limits<float>::max()) {
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(r->real > 0 ? 1 : -1));
+    }
+    return static_cast<float>(r->real);
 }
 
 std::string PreferenceStore::GetString(std::string_view key) {
@@ -270,7 +334,7 @@ std::string PreferenceStore::GetString(std::string_view key) {
 }
 
 bool PreferenceStore::Write(std::string_view key, PrefKind kind, const std::function<int(sqlite3_stmt*)>& bindValue) {
-    if (!upsert_) return false;
+    if (!upsert_ || readOnly_) return false;
     if (const auto old = Read(key); old && old->valueMatchesKind && old->kind != kind) {
         WarnOnce(key, "Preference key " + Quoted(key) + " held a " + PrefKindName(old->kind) + ", now written as a " +
                           PrefKindName(kind));
@@ -310,13 +374,13 @@ std::optional<PrefKind> PreferenceStore::KindOf(std::string_view key) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-    if (!delete_) return false;
+    if (!delete_ || readOnly_) return false;
     sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     return Run(delete_, "delete", key);
 }
 
 bool PreferenceStore::DeleteAll() {
-    if (!deleteAll_) return false;
+    if (!deleteAll_ || readOnly_) return false;
     warned_.clear();
     return Run(deleteAll_, "delete every key", {});
 }
@@ -330,6 +394,29 @@ std::vector<std::string> PreferenceStore::Keys() {
     }
     sqlite3_reset(keys_);
     return keys;
+}
+
+bool PreferenceStore::Exec(const char* sql, std::string_view what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error("Preference store: could not " + std::string(what) + " (" + sqlite3_errmsg(db_) + ")");
+    return false;
+}
+
+bool PreferenceStore::BeginGroup() {
+    if (groupDepth_++ > 0) return groupOpen_;
+    // IMMEDIATE takes the write lock now, so the commit at the end cannot be refused for it.
+    groupOpen_ = db_ && !readOnly_ && Exec("BEGIN IMMEDIATE", "start a group of writes");
+    return groupOpen_;
+}
+
+bool PreferenceStore::EndGroup() {
+    if (groupDepth_ == 0) return false;
+    if (--groupDepth_ > 0) return true;  // an inner group: the outermost one commits
+    if (!groupOpen_) return false;      // its writes were committed one by one, if at all
+    groupOpen_ = false;
+    if (Exec("COMMIT", "commit a group of writes")) return true;
+    Exec("ROLLBACK", "undo a group of writes");
+    return false;
 }
 
 bool PreferenceStore::CheckIntegrity() {

@@ -7,6 +7,11 @@
 //     it as another kind gives that kind's absent value and logs one warning for that key.
 //   - Every write is its own committed transaction (WAL journal, synchronous=FULL) before the
 //     call returns, so an acknowledged write survives the process being killed, and a power loss.
+//     Between BeginGroup() and the matching EndGroup() writes are grouped into one commit
+//     instead (PrefsTransaction is the scope for it): after a crash the store reads as before
+//     the group or after it, never in between. Reads inside a group see its writes.
+//   - A store whose folder or file may only be read is opened read-only: every value reads as
+//     stored, writes change nothing and return false, and one error line says so at open.
 //   - Keys and values only ever reach SQL as bound parameters.
 //   - A file that is not a database, fails its integrity check or has a foreign layout is renamed
 //     aside ("<file>.broken-YYYYMMDD-HHMMSS", with its -wal and -shm beside it), never deleted; the
@@ -60,9 +65,20 @@ public:
     // Runs SQLite's full integrity check.
     bool CheckIntegrity();
 
+    // Groups the writes up to the matching EndGroup() into one commit. Groups nest: only the
+    // outermost EndGroup() commits. False when the group could not be started (logged); the
+    // writes are then committed one by one.
+    bool BeginGroup();
+    // Ends a group; the outermost one commits it, durably before it returns. False when the
+    // commit failed (logged) and the group's writes were undone.
+    bool EndGroup();
+    bool inGroup() const { return groupDepth_ > 0; }
+
     // The database file; empty for a memory store.
     const std::string& file() const { return file_; }
     bool persistent() const { return !file_.empty(); }
+    // Opened read-only: values read as stored, nothing is written.
+    bool readOnly() const { return readOnly_; }
     // Where a damaged file was moved at open; empty when none was.
     const std::string& movedAsideTo() const { return movedAsideTo_; }
 
@@ -78,6 +94,10 @@ private:
     PreferenceStore() = default;
     // Opens `path` ("" for memory). On failure returns the SQLite code and fills `why`.
     int Connect(const std::string& path, std::string& why);
+    // Opens an existing `path` for reading only (its folder or file refuses writes).
+    int ConnectReadOnly(const std::string& path, std::string& why);
+    int PrepareStatements();
+    bool Exec(const char* sql, std::string_view what);
     void Disconnect();
     std::optional<Row> Read(std::string_view key);
     bool Write(std::string_view key, PrefKind kind, const std::function<int(sqlite3_stmt*)>& bindValue);
@@ -93,6 +113,9 @@ private:
     std::string file_;
     std::string movedAsideTo_;
     std::unordered_set<std::string> warned_;
+    int groupDepth_ = 0;
+    bool groupOpen_ = false;  // the outermost BeginGroup started a SQLite transaction
+    bool readOnly_ = false;
 };
 
 }  // namespace hf
