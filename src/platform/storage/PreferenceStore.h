@@ -10,6 +10,10 @@
 //     Between BeginGroup() and the matching EndGroup() writes are grouped into one commit
 //     instead (PrefsTransaction is the scope for it): after a crash the store reads as before
 //     the group or after it, never in between. Reads inside a group see its writes.
+//   - Writes never wait on the caller's frame: when another program holds the store's write lock,
+//     a write (or a whole group) goes to a background writer that commits it, in order, once the
+//     lock is free; reads see it at once. Closing the store waits (up to 30 s) for what is left
+//     and names what could not be saved.
 //   - A store whose folder or file may only be read is opened read-only: every value reads as
 //     stored, writes change nothing and return false, and one error line says so at open.
 //   - Keys and values only ever reach SQL as bound parameters.
@@ -34,6 +38,8 @@ struct sqlite3_stmt;
 namespace hf {
 
 enum class PrefKind { Int = 1, Float = 2, String = 3 };
+struct PendingWrite;
+class StoreWriter;
 
 const char* PrefKindName(PrefKind kind);
 
@@ -100,8 +106,14 @@ private:
     bool Exec(const char* sql, std::string_view what);
     void Disconnect();
     std::optional<Row> Read(std::string_view key);
-    bool Write(std::string_view key, PrefKind kind, const std::function<int(sqlite3_stmt*)>& bindValue);
-    bool Run(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+    bool Write(PendingWrite w);
+    // Applies one write now, or hands it to the background writer when the store is locked.
+    bool Mutate(PendingWrite w);
+    int Apply(const PendingWrite& w);
+    int Run(sqlite3_stmt* stmt);
+    StoreWriter& Background();
+    bool Defer();
+    void FinishBackground();
     void WarnOnce(std::string_view key, const std::string& text);
 
     sqlite3* db_ = nullptr;
@@ -113,6 +125,10 @@ private:
     std::string file_;
     std::string movedAsideTo_;
     std::unordered_set<std::string> warned_;
+    std::unique_ptr<StoreWriter> writer_;
+    bool deferred_ = false;  // the open group waits for the lock: its writes collect in batch_
+    uint64_t deferredGroup_ = 0;
+    std::vector<PendingWrite> batch_;
     int groupDepth_ = 0;
     bool groupOpen_ = false;  // the outermost BeginGroup started a SQLite transaction
     bool readOnly_ = false;
