@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/ContentLocation.h"
 #include "app/HeadlessSummary.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
@@ -128,7 +129,9 @@ int RunApp(int argc, const char* const* argv) {
                   << JoinNames(engine.scenes().Names()) << "\n";
         return kExitUsage;
     }
-    const std::string contentDir = options.contentDir.empty() ? HEROFRONT_CONTENT_DIR : options.contentDir;
+    const std::string contentDir =
+        options.contentDir.empty() ? FindContentDir(ExecutablePath(), HEROFRONT_CONTENT_DIR) : options.contentDir;
+    Log::Info("Content from " + contentDir);
     if (std::string error; !GameContent::Load(contentDir, error)) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;
