@@ -9,7 +9,7 @@ work=$(mktemp -d /tmp/herofront-package-XXXXXX)
 trap 'rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/out/herofront_*.deb)
-dpkg-deb -I "$deb" | grep -q "Package: herofront" || { echo "not a herofront package: $deb"; exit 1; }
+[ "$(dpkg-deb -f "$deb" Package)" = herofront ] || { echo "not a herofront package: $deb"; exit 1; }
 dpkg -x "$deb" "$work/root"
 for f in usr/bin/herofront usr/bin/herofront-server usr/share/applications/herofront.desktop \
          usr/share/icons/hicolor/scalable/apps/herofront.svg usr/share/herofront/content/heroes.json; do
@@ -25,6 +25,6 @@ XDG_DATA_HOME="$work/xdg" "$work/root/usr/bin/herofront" --headless --seconds 2 
   || { echo "the installed game failed:"; tail -20 "$work/err.txt"; exit 1; }
 grep -q "Content from $work/root/usr/share/herofront/content" "$work/err.txt" \
   || { echo "the installed game did not use its installed content:"; grep -i content "$work/err.txt"; exit 1; }
-tail -n 1 "$work/out.txt" | grep -q '"log_errors":0' || { echo "bad summary:"; tail -n 1 "$work/out.txt"; exit 1; }
+grep -q '"log_errors":0' <(tail -n 1 "$work/out.txt") || { echo "bad summary:"; tail -n 1 "$work/out.txt"; exit 1; }
 [ -f "$work/xdg/herofront/prefs.db" ] || { echo "no saved data in the XDG data folder"; exit 1; }
 echo "package installs and runs: $(basename "$deb")"
