@@ -24,7 +24,6 @@
 //     the run, with an error line; persistent() tells which.
 // Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
