@@ -66,7 +66,15 @@ std::string MoveAside(const std::string& file, std::string& why) {
     return target;
 }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Built piece by piece: GCC 12's release build warns falsely on "'" + key + "'" once inlined.
+std::string Quoted(std::string_view key) {
+    std::string out;
+    out.reserve(key.size() + 2);
+    out += '\'';
+    out.append(key);
+    out += '\'';
+    return out;
+}
 
 // Reads may wait this long for a lock (they seldom need one in WAL mode); writes never wait.
 constexpr int kReadWaitMs = 2000;
