@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/anim/RigLayer.h"
 #include "platform/core/LiveComponents.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
 
 namespace hf {
@@ -20,6 +21,7 @@ void Snapshot(const Scene& scene, std::vector<T*>& out) {
 }  // namespace
 
 void AnimationService::Animate(Scene& scene, float dt) {
+    HF_PROFILE_SCOPE("animation");
     // Snapshots: an event callback may create, enable, disable or destroy animators;
     // destruction is deferred, and each one is checked again right before it runs.
     Snapshot(scene, animators_);

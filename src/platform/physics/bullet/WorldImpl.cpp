@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -236,6 +237,7 @@ void WorldImpl::Step(float dt, const PhysicsSettings& settings) {
     WriteBack();
     SyncTransforms();
     RestMovedObstacles();
+    HF_PROFILE_SCOPE("triggers");
     contacts_.Detect(*this, settings);
 }
 
