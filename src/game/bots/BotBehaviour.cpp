@@ -309,7 +309,7 @@ void BotBehaviour::Update() {
     if (acting) Turn(dt);
     if (moving && acting) {
         if (transform().localPosition().x != 0.0f) transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});
-        if (agent && agent->remainingDistance() < kArrivalDistance) Move();
+        if (agent && agent->RemainingDistanceBelow(kArrivalDistance)) Move();
     }
     if (!acting) return;
     if (!attack) {
