@@ -17,6 +17,7 @@
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -24,6 +25,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -38,6 +40,7 @@ constexpr double kMaxSeconds = 1'000'000.0;
 constexpr long double kMaxFrames = 1'000'000'000'000.0L;
 constexpr double kMinFixedDt = 1e-4;
 constexpr double kMaxFixedDt = 1.0;
+constexpr size_t kProfileLines = 14;
 
 // The intro once the front end exists; until then straight into a team deathmatch.
 std::string DefaultScene(const SceneManager& scenes) {
@@ -83,6 +86,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
+    app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
+        ->check(OptionChecks::WholeRange(1, 1000));
+    app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
         ->check(OptionChecks::WholeRange(0, 2));
     try {
@@ -187,7 +193,17 @@ int RunApp(int argc, const char* const* argv) {
     }
     Application::SetHeadless(!window);
     AddServices(engine, options);
+    MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
+    Profiler::SetEnabled(options.profile);
+    Profiler::Reset();
+    // Printed when the run returns, whichever way it ends.
+    struct PrintProfile {
+        bool on;
+        ~PrintProfile() {
+            if (on) std::cerr << Profiler::Report(kProfileLines) << std::flush;
+        }
+    } printProfile{options.profile};
     engine.scenes().LoadNow(scene);
     if (const int failed = ReportedFailure()) return failed;
     int code = 0;

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "game/progression/PrefKeys.h"
 #include "platform/storage/ContentFile.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
 namespace {
@@ -150,5 +152,18 @@ bool Roster::LoadShared(const std::string& contentDir, std::string& error) {
 }
 
 const Roster& Roster::Shared() { return SharedRoster(); }
+
+bool Roster::OwnsHero(int heroIndex) {
+    const auto& heroes = SharedRoster().heroes;
+    // Outside the roster (or before it is loaded) ownership cannot be told: the hero data decides.
+    if (heroIndex < 0 || static_cast<size_t>(heroIndex) >= heroes.size()) return true;
+    return PlayerPrefs::GetInt(prefs::HeroKey(heroIndex)) == heroes[static_cast<size_t>(heroIndex)].key;
+}
+
+void Roster::GrantHero(int heroIndex) {
+    const auto& heroes = SharedRoster().heroes;
+    if (heroIndex < 0 || static_cast<size_t>(heroIndex) >= heroes.size()) return;
+    PlayerPrefs::SetInt(prefs::HeroKey(heroIndex), heroes[static_cast<size_t>(heroIndex)].key);
+}
 
 }  // namespace hf

@@ -39,6 +39,10 @@ struct Roster {
     static bool Load(const std::string& path, Roster& out, std::string& error);
     static bool LoadShared(const std::string& contentDir, std::string& error);
     static const Roster& Shared();
+    // Hero i is owned when "hero_<i>" holds its key.
+    static bool OwnsHero(int heroIndex);
+    // Marks hero i owned (what buying it writes); for a demo run that plays a chosen hero.
+    static void GrantHero(int heroIndex);
 };
 
 }  // namespace hf

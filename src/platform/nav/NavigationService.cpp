@@ -1,5 +1,6 @@
 #include "platform/nav/NavigationService.h"
 
+#include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
 #include "platform/device/Screen.h"
 #include "platform/nav/NavMeshWorld.h"
@@ -20,6 +21,7 @@ void NavigationService::OnSceneActivated(Scene& scene) {
 }
 
 void NavigationService::Animate(Scene& scene, float dt) {
+    HF_PROFILE_SCOPE("navigation");
     if (auto* nav = scene.findExtension<NavMeshWorld>()) nav->UpdateAgents(dt);
 }
 
