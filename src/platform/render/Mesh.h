@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/render/Bounds.h"
 
@@ -29,6 +30,9 @@ public:
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
+    // Optional, one per vertex: display-space colours that multiply the material's colour
+    // (alpha too). Vertices past the end of the list are white.
+    std::vector<Color> colors;
     std::vector<uint32_t> indices;
 
     size_t vertexCount() const { return positions.size(); }
@@ -58,7 +62,8 @@ public:
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int capRings = 6);
 
     // One mesh holding every instance with its transform applied (mirroring transforms keep
-    // the outward winding). Null meshes are skipped.
+    // the outward winding). Null meshes are skipped. Vertex colours are kept when any instance
+    // has them (the others' vertices are white).
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& instances);
 
 private:

@@ -20,10 +20,23 @@ GLuint GlTextureCache::Get(ProceduralTexture kind) {
     const bool tiles = kind != ProceduralTexture::SoftDot && kind != ProceduralTexture::Smoke;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
     return tex;
+}
+
+GLint GlTextureCache::MinFilter() const { return trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST; }
+
+void GlTextureCache::SetTrilinear(bool on) {
+    if (on == trilinear_) return;
+    trilinear_ = on;
+    for (GLuint t : textures_) {
+        if (!t) continue;
+        glBindTexture(GL_TEXTURE_2D, t);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinFilter());
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlTextureCache::Clear() {

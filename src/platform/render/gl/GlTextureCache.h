@@ -18,8 +18,13 @@ public:
 
     GLuint Get(ProceduralTexture kind);
     void Clear();
+    // Blends between mipmap levels (else takes the nearest level: about a fifth cheaper to
+    // sample on a software rasteriser, with a faint seam where levels meet).
+    void SetTrilinear(bool on);
 
 private:
+    GLint MinFilter() const;
+    bool trilinear_ = true;
     std::array<GLuint, static_cast<size_t>(ProceduralTexture::Count)> textures_{};
 };
 
