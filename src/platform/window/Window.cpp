@@ -71,8 +71,7 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     // target of its own (multisampling, scaling, post effects).
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -96,6 +95,8 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     w->display_ = std::make_unique<SdlDisplay>(w->window_);
     w->display_->SetVSyncCount(settings.vSyncCount);
+    // Opened as a window first, so leaving full screen returns to the size asked for.
+    if (settings.fullScreen) w->display_->SetFullScreen(true);
     Screen::SetDisplayBackend(w->display_.get());
     g_main = w.get();
     return w;
