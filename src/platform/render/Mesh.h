@@ -21,6 +21,8 @@ class Mesh;
 struct CombineInstance {
     std::shared_ptr<const Mesh> mesh;
     Matrix4x4 transform{1.0f};  // placed into the combined mesh with this matrix
+    Color color = Color::white;  // multiplies the instance's vertex colours (baked into the mesh)
+    Vector2 uvScale{1.0f, 1.0f};  // multiplies its texture coordinates (a material's repeats)
 };
 
 class Mesh {
@@ -62,8 +64,8 @@ public:
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int capRings = 6);
 
     // One mesh holding every instance with its transform applied (mirroring transforms keep
-    // the outward winding). Null meshes are skipped. Vertex colours are kept when any instance
-    // has them (the others' vertices are white).
+    // the outward winding). Null meshes are skipped. The result has vertex colours when any
+    // instance has them or a colour other than white.
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& instances);
 
 private:

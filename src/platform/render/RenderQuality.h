@@ -15,6 +15,8 @@ struct RenderQuality {
     float renderScale = 1.0f;  // the 3D scene is drawn at this fraction of the window's pixels
     bool perPixelLighting = false;  // light, gloss and fog per pixel rather than per vertex
     bool trilinearTextures = false;  // textures blend between mipmap levels
+    float shadowReach = 1.0f;  // times the scene's shadow distance (RenderSettings)
+    int anisotropy = 1;        // texture samples along a grazing view (1: plain mipmapping)
 
     bool shadows() const { return shadowMapSize > 0; }
 

@@ -83,7 +83,7 @@ void Renderer::Impl::ApplyQuality() {
     qualityLevel = level;
     quality = RenderQuality::ForLevel(level);
     if (!shadow.Resize(quality.shadowMapSize)) quality.shadowMapSize = 0;
-    drawer.SetTrilinearTextures(quality.trilinearTextures);
+    drawer.SetTextureFiltering(quality.trilinearTextures, quality.anisotropy);
     samples = multisampleRefused ? 1 : quality.msaaSamples;
 }
 
@@ -120,7 +120,8 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.lightColor = Linear(light->color) * std::max(0.0f, light->intensity);
     l.sunColor = Rgb(light->color) * std::clamp(light->intensity, 0.0f, 1.0f);
     if (!main || light->shadows == LightShadows::None || !quality.shadows() || !shadow.ready()) return l;
-    l.lightViewProjection = ShadowFrustum::Fit(*main, aspect, l.lightDirection, rs.shadowDistance, shadow.size());
+    l.lightViewProjection = ShadowFrustum::Fit(*main, aspect, l.lightDirection, rs.shadowDistance * quality.shadowReach,
+                                               shadow.size());
     const auto casters = RenderQueue::ShadowCasters(drawables, main->cullingMask, l.lightViewProjection);
     drawer.DrawShadowCasters(casters, l, shadow);
     stats.shadowCasters = static_cast<int>(casters.size());
@@ -128,7 +129,10 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.shadowTexture = shadow.texture();
     l.shadowRadius = light->shadows == LightShadows::Soft ? quality.shadowFilterRadius : 0;
     l.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
-    l.shadowBias = light->shadowBias;
+    // Casters draw the faces turned away from the light (see SceneDrawer), far from the lit
+    // surfaces, so a fifth of the usual bias keeps acne away without lifting shadows off
+    // the ground where boxes stand.
+    l.shadowBias = light->shadowBias * 0.2f;
     l.shadowTexel = 1.0f / static_cast<float>(shadow.size());
     return l;
 }

@@ -31,6 +31,7 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
         EXPECT_EQ(q.trilinearTextures, r.perPixel) << r.level;
     }
     EXPECT_LT(RenderQuality::ForLevel(1).shadowFilterRadius, RenderQuality::ForLevel(2).shadowFilterRadius);
+    EXPECT_LT(RenderQuality::ForLevel(1).shadowReach, RenderQuality::ForLevel(2).shadowReach);
 }
 
 TEST(RenderQualityTest, EveryNamedQualityLevelHasItsOwnSettings) {

@@ -84,7 +84,7 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     // and the lit faces cannot shadow themselves. Double-sided materials (open shapes: quads,
     // leaves) cast from both faces. The offset keeps thin shapes from shadowing their backs.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
+    glPolygonOffset(1.0f, 1.0f);
     depth_.Use();
     depth_.Set("uLightViewProjection", lighting.lightViewProjection);
     int faces = -1;

@@ -37,7 +37,7 @@ public:
     void BeginFrame(long long frame) { frame_ = frame; }
     void EndFrame() { meshes_.Trim(frame_); }
     void ReleaseMeshes() { meshes_.Clear(); }
-    void SetTrilinearTextures(bool on) { textures_.SetTrilinear(on); }
+    void SetTextureFiltering(bool trilinear, int anisotropy) { textures_.SetFiltering(trilinear, anisotropy); }
 
     void DrawShadowCasters(const std::vector<const MeshRenderer*>& casters, const FrameLighting& lighting, ShadowMap& map);
     // Draws into the bound target of `width` x `height` pixels.

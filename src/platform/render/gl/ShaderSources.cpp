@@ -117,7 +117,7 @@ float Light() {
 #else
     float lit = 0.0;
     for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) lit += Tap(vec2(x, y) * 1.25);
+        for (int y = -1; y <= 1; ++y) lit += Tap(vec2(x, y) * 1.75);
     }
     lit /= 9.0;
 #endif
