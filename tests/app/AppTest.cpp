@@ -47,6 +47,7 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --window 800", "--window"},
         {"--headless --window 0x600", "--window"},
         {"--headless --window 800x-6", "--window"},
+        {"--headless --bots 0", "--bots"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunGame(c.args);
