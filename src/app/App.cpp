@@ -65,6 +65,22 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 }  // namespace
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    const auto number = [](const std::string& digits, int& out) {
+        if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(digits);
+        return out >= 1 && out <= 16384;
+    };
+    int w = 0;
+    int h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
@@ -91,6 +107,16 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
         ->check(OptionChecks::WholeRange(0, 2));
+    app.add_option_function<std::string>(
+           "--window",
+           [&out](const std::string& size) {
+               if (!ParseWindowSize(size, out.windowWidth, out.windowHeight)) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, for example 1280x720, not '" + size + "'");
+               }
+           },
+           "Window size in screen points, WIDTHxHEIGHT")
+        ->default_str("1280x720");
+    app.add_flag("--fullscreen", out.fullScreen, "Open full screen at the desktop's resolution (F11 or Alt+Enter toggles)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -188,7 +214,11 @@ int RunApp(int argc, const char* const* argv) {
     }
     if (!options.headless) {
         std::string error;
-        window = Window::Open(WindowSettings{}, error);
+        WindowSettings settings;
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+        settings.fullScreen = options.fullScreen;
+        window = Window::Open(settings, error);
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
     Application::SetHeadless(!window);
