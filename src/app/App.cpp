@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/HeadlessSummary.h"
+#include "app/script/InputScript.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -59,6 +61,10 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
+    app.add_option("--script", out.script, "Play this front-end script through scripted input (see README)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--window", out.window, "Window size as WIDTHxHEIGHT (default 1280x720)")
+        ->check([](const std::string& v) { return ParseWindowSize(v) ? std::string() : "expected WIDTHxHEIGHT"; });
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
@@ -70,6 +76,18 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         return kExitUsage;
     }
     return std::nullopt;
+}
+
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text) {
+    int w = 0;
+    int h = 0;
+    char x = 0;
+    char extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x' || w < 160 || h < 120 ||
+        w > 16384 || h > 16384) {
+        return std::nullopt;
+    }
+    return std::make_pair(w, h);
 }
 
 long long HeadlessFrameCount(const AppOptions& options) {
@@ -133,14 +151,27 @@ int RunApp(int argc, const char* const* argv) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;
     }
+    std::vector<ScriptStep> script;
+    if (!options.script.empty()) {
+        std::string error;
+        const auto text = Files::ReadAllText(options.script);
+        auto steps = text ? InputScript::Parse(*text, error) : std::nullopt;
+        if (!steps) {
+            std::cerr << "herofront: bad script " << options.script << ": " << (text ? error : "cannot be read") << "\n";
+            return kExitUsage;
+        }
+        script = std::move(*steps);
+    }
     if (!options.headless) {
         std::string error;
-        window = Window::Open(WindowSettings{}, error);
+        WindowSettings settings;
+        if (const auto size = ParseWindowSize(options.window)) std::tie(settings.width, settings.height) = *size;
+        window = Window::Open(settings, error);
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
     Storage::Start(options.dataDir);
     Application::SetHeadless(!window);
-    AddServices(engine, options);
+    AddServices(engine, options, std::move(script));
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     engine.scenes().LoadNow(scene);
     if (window) return RunWindowed(engine, options, *window);

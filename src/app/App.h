@@ -24,7 +24,14 @@ struct AppOptions {
     std::optional<int> quality;  // 0..2; else the stored or default level
     // The demo autopilot plays the local hero through scripted input.
     bool autoplay = false;
+    // A front-end script (InputScript) played through scripted input.
+    std::string script;
+    // Window size in screen points, "WIDTHxHEIGHT" (windowed runs).
+    std::string window;
 };
+
+// "1280x720" as width and height; nothing for anything else.
+std::optional<std::pair<int, int>> ParseWindowSize(const std::string& text);
 
 // Parses the command line. Returns an exit code when the program should stop right away
 // (0 after --help, 2 after a bad value), nothing when it should run.
