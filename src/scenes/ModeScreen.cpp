@@ -78,7 +78,7 @@ ModeButton& BuildModeButton(RectTransform& grid, GameSelector& selector, int ind
     Image& icon = UiBuilder::CreateImage(frame, "Icon", kWhite, ModeIcon(index), {90.0f, 90.0f});
     icon.raycastTarget = false;
     Place(*icon.rectTransform(), {0.5f, 1.0f}, {0.0f, -14.0f});
-    Label(frame, "Name", mode.name, 30.0f, {0.5f, 0.0f}, {0.0f, 14.0f}, {kCell.x - 16.0f, 50.0f}).fontStyle = Text::FontStyle::Bold;
+    Label(frame, "Name", mode.name, 26.0f, {0.5f, 0.0f}, {0.0f, 14.0f}, {kCell.x - 12.0f, 50.0f}).fontStyle = Text::FontStyle::Bold;
     ModeButton& mb = frame.gameObject().AddComponent<ModeButton>();
     mb.index = index;
     mb.manager = &selector;
