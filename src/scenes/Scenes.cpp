@@ -6,6 +6,7 @@
 #include "scenes/LobbyScene.h"
 #include "scenes/MatchScene.h"
 #include "scenes/MenuScene.h"
+#include "scenes/NetLobbyScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SandboxScene.h"
 
@@ -20,6 +21,7 @@ void RegisterScenes(SceneManager& scenes) {
     IntroScene::Register(scenes);
     MenuScene::Register(scenes);
     LobbyScene::Register(scenes);
+    NetLobbyScene::Register(scenes);
 }
 
 }  // namespace hf
