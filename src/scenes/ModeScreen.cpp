@@ -168,6 +168,7 @@ GameSelector& ModeScreen::Build(RectTransform& root, Menu& menu) {
     ButtonAt(screen, "Back", "BACK", {300.0f, 110.0f}, {0.0f, 0.0f}, {40.0f, 40.0f}, Color{0.16f, 0.22f, 0.36f, 0.95f})
         .onClick.AddListener(menu, &Menu::SaveGameModes);
     selector.loader = &BuildMatchFound(root, table);
+    selector.loadingMenu = &root.transform().Find("MatchFound")->gameObject();
     return selector;
 }
 
