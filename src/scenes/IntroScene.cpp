@@ -48,18 +48,19 @@ void BuildWarning(RectTransform& root, Intro& intro) {
 
 void BuildNameEntry(RectTransform& root, Intro& intro) {
     Image& screen = Screen(root, "NameEntry", Color{0, 0, 0, 0});
-    Image& card = Panel(screen, "Card", UiBuilder::style().panel, {1100.0f, 400.0f}, {0.5f, 1.0f}, {0.0f, -200.0f});
-    Text& title = Label(card, "Title", "CHOOSE YOUR NAME", 56.0f, {0.5f, 1.0f}, {0.0f, -30.0f}, {1000.0f, 80.0f});
+    // Short enough to stay clear of the on-screen keys below it on the widest phones.
+    Image& card = Panel(screen, "Card", UiBuilder::style().panel, {1100.0f, 330.0f}, {0.5f, 1.0f}, {0.0f, -170.0f});
+    Text& title = Label(card, "Title", "CHOOSE YOUR NAME", 56.0f, {0.5f, 1.0f}, {0.0f, -24.0f}, {1000.0f, 80.0f});
     title.fontStyle = Text::FontStyle::Bold;
-    InputField& field = UiBuilder::CreateInputField(card, "NameField", "Type your name", {700.0f, 100.0f});
+    InputField& field = UiBuilder::CreateInputField(card, "NameField", "Type your name", {700.0f, 90.0f});
     field.characterLimit = static_cast<int>(Intro::kLongestName);
-    Place(*field.GetComponent<RectTransform>(), {0.5f, 0.5f}, {0.0f, -10.0f});
-    ButtonAt(card, "Confirm", "OK", {300.0f, 90.0f}, {0.5f, 0.0f}, {0.0f, 30.0f}, Color{0.25f, 0.7f, 0.35f, 1.0f})
+    Place(*field.GetComponent<RectTransform>(), {0.5f, 0.5f}, {0.0f, 0.0f});
+    ButtonAt(card, "Confirm", "OK", {300.0f, 90.0f}, {0.5f, 0.0f}, {0.0f, 24.0f}, Color{0.25f, 0.7f, 0.35f, 1.0f})
         .onClick.AddListener(intro, &Intro::SaveName);
     intro.name_field = &field;
     intro.name_text = field.textComponent;
-    OnScreenKeyboard& keys = OnScreenKeyboard::Build(screen, {1300.0f, 420.0f});
-    Place(*keys.GetComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, 30.0f});
+    OnScreenKeyboard& keys = OnScreenKeyboard::Build(screen, {1300.0f, 380.0f});
+    Place(*keys.GetComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, 20.0f});
     keys.target = &field;
     keys.onSubmit.AddListener(intro, &Intro::SaveName);
 }
