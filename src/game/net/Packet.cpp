@@ -1,5 +1,6 @@
 #include "game/net/Packet.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace hf {
@@ -20,7 +21,7 @@ void Packet::SetBytes(const std::vector<uint8_t>& _data) { SetBytes(_data.data()
 
 void Packet::SetBytes(const uint8_t* data, size_t size) {
     if (size > 0) buffer.insert(buffer.end(), data, data + size);
-    readableBuffer = buffer;
+    readableBuffer = buffer.size();
 }
 
 void Packet::WriteLength() { InsertInt(Length()); }
@@ -28,14 +29,14 @@ void Packet::WriteLength() { InsertInt(Length()); }
 void Packet::InsertInt(int32_t _value) { PutLittle(buffer, static_cast<uint32_t>(_value), buffer.begin()); }
 
 const std::vector<uint8_t>& Packet::ToArray() {
-    readableBuffer = buffer;
-    return readableBuffer;
+    readableBuffer = buffer.size();
+    return buffer;
 }
 
 void Packet::Reset(bool _shouldReset) {
     if (_shouldReset) {
         buffer.clear();
-        readableBuffer.clear();
+        readableBuffer = 0;
         readPos = 0;
     } else {
         readPos = readPos >= 4 ? readPos - 4 : 0;
@@ -45,7 +46,7 @@ void Packet::Reset(bool _shouldReset) {
 void Packet::DropReadBytes() {
     const size_t read = std::min(buffer.size(), static_cast<size_t>(std::max(readPos, 0)));
     buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(read));
-    readableBuffer = buffer;
+    readableBuffer = buffer.size();
     readPos = 0;
 }
 
@@ -74,11 +75,12 @@ void Packet::Write(std::string_view _value) {
 }
 
 const uint8_t* Packet::Take(size_t count, bool move, const char* error) {
-    if (readPos < 0 || static_cast<size_t>(readPos) > readableBuffer.size() ||
-        readableBuffer.size() - static_cast<size_t>(readPos) < count || (count == 0 && buffer.size() <= static_cast<size_t>(readPos))) {
+    const size_t readable = std::min(readableBuffer, buffer.size());
+    if (readPos < 0 || static_cast<size_t>(readPos) > readable || readable - static_cast<size_t>(readPos) < count ||
+        (count == 0 && readable <= static_cast<size_t>(readPos))) {
         throw PacketError(error);
     }
-    const uint8_t* at = readableBuffer.data() + readPos;
+    const uint8_t* at = buffer.data() + readPos;
     if (move) readPos += static_cast<int32_t>(count);
     return at;
 }
@@ -141,8 +143,7 @@ void Packet::Dispose() {
     if (disposed_) return;
     buffer.clear();
     buffer.shrink_to_fit();
-    readableBuffer.clear();
-    readableBuffer.shrink_to_fit();
+    readableBuffer = 0;
     readPos = 0;
     disposed_ = true;
 }

@@ -40,6 +40,7 @@ public:
     // Puts the number of bytes in the buffer in front of them.
     void WriteLength();
     void InsertInt(int32_t _value);
+    // The bytes, now all readable.
     const std::vector<uint8_t>& ToArray();
     int32_t Length() const { return static_cast<int32_t>(buffer.size()); }
     int32_t UnreadLength() const { return Length() - readPos; }
@@ -80,7 +81,9 @@ private:
     template <class T> T ReadLittle(bool move, const char* error);
 
     std::vector<uint8_t> buffer;
-    std::vector<uint8_t> readableBuffer;
+    // How much of `buffer` reads may see: what SetBytes or ToArray last made readable. (A count
+    // rather than a copy, so a stream that grows read by read is not copied whole each time.)
+    size_t readableBuffer = 0;
     bool disposed_ = false;
 };
 
