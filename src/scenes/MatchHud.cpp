@@ -1,4 +1,5 @@
 #include "scenes/MatchHud.h"
+#include "scenes/ScreenCanvas.h"
 
 #include <memory>
 #include <string>
@@ -293,7 +294,7 @@ Scoreboard& BuildScoreboard(Canvas& canvas) {
 }  // namespace
 
 MatchHud::Parts MatchHud::Build(Scene& scene) {
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "HUD", {1920.0f, 1080.0f});
+    Canvas& canvas = ScreenCanvas::Create(scene, "HUD");
     UI& ui = canvas.gameObject().AddComponent<UI>();
     ui.reviveTime = kReviveTime;
     BuildScores(canvas, ui);
