@@ -12,6 +12,7 @@
 #include "game/bots/Enemy.h"
 #include "game/bots/EnemyTunnel.h"
 #include "game/bots/HealthBarColor.h"
+#include "game/bots/PersonalSpace.h"
 #include "game/bots/RaycastManager.h"
 #include "game/bots/RigController.h"
 #include "game/match/Tags.h"
@@ -29,6 +30,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/render/WorldTag.h"
 
 namespace hf {
 namespace {
@@ -126,6 +128,8 @@ void BuildCombat(GameObject& root, GameObject& body, GameObject& model, GameObje
     bot.shotSound = &sound;
 }
 
+// The name tag: the game keeps the name labels, the number and the bar's sprite up to date;
+// the tag paints them together as one piece (see WorldTag), so none draws on its own.
 void BuildBars(GameObject& body, Enemy& enemy) {
     GameObject& group = Part(body, "HealthBar", {0.0f, 0.3f, 0.0f});
     GameObject& bar = Part(group, "Bar", {-0.5f, 0.0f, 0.0f});
@@ -134,21 +138,27 @@ void BuildBars(GameObject& body, Enemy& enemy) {
     fill.size = {1.0f, 0.1f};
     fill.pivot = {0.0f, 0.5f};  // the bar shrinks toward its left end
     fill.billboard = true;
+    fill.SetEnabled(false);
     auto& colour = group.AddComponent<HealthBarColor>();
     colour.bar = &fill;
     enemy.healthBarColor = &colour;
     enemy.healthBar = &group;
     enemy.hpbar = &bar;
-    auto label = [&](const char* name, float up, float height) -> WorldLabel& {
-        auto& l = Part(group, name, {0.0f, up, 0.0f}).AddComponent<WorldLabel>(" ");
-        l.worldHeight = height;
+    auto label = [&](const char* name) -> WorldLabel& {
+        auto& l = Part(group, name, Vec3::zero).AddComponent<WorldLabel>(" ");
+        l.standalone = false;
         return l;
     };
-    enemy.hpText = &label("Hp", -0.16f, 0.14f);
-    enemy.nameText = &label("Name", 0.2f, 0.22f);
-    enemy.red_nameText = &label("RedName", 0.2f, 0.22f);
-    enemy.red_nameText->color = Color{1.0f, 0.78f, 0.74f, 1.0f};
-    enemy.nameText->color = Color{0.78f, 0.88f, 1.0f, 1.0f};
+    enemy.hpText = &label("Hp");
+    enemy.nameText = &label("Name");
+    enemy.red_nameText = &label("RedName");
+    enemy.red_nameText->color = Color{1.0f, 0.8f, 0.76f, 1.0f};
+    enemy.nameText->color = Color{0.8f, 0.9f, 1.0f, 1.0f};
+    auto& tag = group.AddComponent<WorldTag>();
+    tag.names = {enemy.nameText, enemy.red_nameText};
+    tag.value = enemy.hpText;
+    tag.bar = &fill;
+    tag.offset = {0.0f, 0.1f, 0.0f};
 }
 
 void BuildAssistor(GameObject& body, Enemy& enemy) {
@@ -207,8 +217,12 @@ void BuildBot(GameObject& root, int hero) {
 
 }  // namespace
 
-Prefab BotTemplate::Build(int hero) {
-    return Prefab{"Bot " + std::to_string(hero), [hero](GameObject& root) { BuildBot(root, hero); }};
+Prefab BotTemplate::Build(int heroIndex, Transform* keepClearOf) {
+    Ref<Transform> other = keepClearOf;
+    return Prefab{"Bot " + std::to_string(heroIndex), [heroIndex, other](GameObject& root) {
+                      BuildBot(root, heroIndex);
+                      if (other) root.AddComponent<PersonalSpace>().other = other;
+                  }};
 }
 
 }  // namespace hf
