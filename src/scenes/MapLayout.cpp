@@ -5,6 +5,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/ContentFile.h"
 #include "platform/storage/JsonUtility.h"
+#include "scenes/MapMaterials.h"
+#include "scenes/MapProps.h"
 
 namespace hf {
 namespace {
@@ -68,14 +70,61 @@ public:
         if (text.empty()) return true;
         static const std::pair<const char*, ProceduralTexture> kNames[] = {
             {"none", ProceduralTexture::None}, {"checker", ProceduralTexture::Checker},
-            {"grass", ProceduralTexture::Grass}, {"noise", ProceduralTexture::Noise}};
+            {"grass", ProceduralTexture::Grass}, {"noise", ProceduralTexture::Noise},
+            {"concrete", ProceduralTexture::Concrete}, {"metal", ProceduralTexture::Metal},
+            {"wood", ProceduralTexture::Wood}, {"sand", ProceduralTexture::Sand}};
         for (const auto& [name, tex] : kNames) {
             if (text == name) {
                 out = tex;
                 return true;
             }
         }
-        return Fail(field + "." + key, "must be one of none, checker, grass, noise");
+        return Fail(field + "." + key, "must be one of none, checker, grass, noise, concrete, metal, wood, sand");
+    }
+
+    bool MaterialField(const Json& o, const std::string& field, std::string& out) {
+        if (!String(o, "material", field, out)) return false;
+        if (out.empty() || MapMaterials::Find(out)) return true;
+        return Fail(field + ".material", "must be one of " + MapMaterials::Names());
+    }
+
+    bool KindField(const Json& o, const std::string& field, std::string& out) {
+        if (!String(o, "kind", field, out)) return false;
+        if (MapProps::Known(out)) return true;
+        return Fail(field + ".kind", "must be one of " + MapProps::Names());
+    }
+
+    // The box's look: material, tint, older texture, kind and its opening.
+    bool Look(const Json& o, const std::string& field, MapBox& box) {
+        box.colorGiven = o.contains("color");
+        if (!ColorField(o, "color", field, box.color) || !TextureField(o, "texture", field, box.texture) ||
+            !MaterialField(o, field, box.material) || !KindField(o, field, box.kind) ||
+            !Vec3Field(o, "opening", field, box.opening)) {
+            return false;
+        }
+        if (box.opening.x <= 0.0f || box.opening.y <= 0.0f || box.opening.z < 0.0f) {
+            return Fail(field + ".opening", "must be a positive width and height and a sill of 0 or more");
+        }
+        return true;
+    }
+
+    bool Sky(const Json& root, MapLayout& m) {
+        const auto it = root.find("sky");
+        if (it == root.end()) return true;
+        if (!it->is_object()) return Fail("sky", "must be an object");
+        if (!ColorField(*it, "zenith", "sky", m.sky.zenith) || !ColorField(*it, "horizon", "sky", m.sky.horizon) ||
+            !Number(*it, "clouds", "sky", m.sky.clouds)) {
+            return false;
+        }
+        if (const auto fog = it->find("fog"); fog != it->end()) {
+            float range[2] = {m.sky.fogStart, m.sky.fogEnd};
+            if (!Vector(*fog, "sky.fog", range, 2)) return false;
+            if (range[0] < 0.0f || range[1] <= range[0]) return Fail("sky.fog", "must be a start and a farther end");
+            m.sky.fogStart = range[0];
+            m.sky.fogEnd = range[1];
+        }
+        if (m.sky.clouds < 0.0f || m.sky.clouds > 1.0f) return Fail("sky.clouds", "must be between 0 and 1");
+        return true;
     }
 
     bool Box(const Json& o, const std::string& field, MapBox& box) {
@@ -83,8 +132,7 @@ public:
         if (!String(o, "name", field, box.name) || !String(o, "tag", field, box.tag) ||
             !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, box.position) ||
             !Vec3Field(o, "size", field, box.size) || !Number(o, "yaw", field, box.yaw) ||
-            !Number(o, "pitch", field, box.pitch) || !ColorField(o, "color", field, box.color) ||
-            !TextureField(o, "texture", field, box.texture)) {
+            !Number(o, "pitch", field, box.pitch) || !Look(o, field, box)) {
             return false;
         }
         if (box.size.x <= 0.0f || box.size.y <= 0.0f || box.size.z <= 0.0f) {
@@ -102,8 +150,10 @@ public:
             if (!Vector(*size, "floor.size", &m.floorSize.x, 2)) return false;
             if (m.floorSize.x <= 0.0f || m.floorSize.y <= 0.0f) return Fail("floor.size", "must be two positive numbers");
         }
+        m.floorColorGiven = it->contains("color");
         return ColorField(*it, "color", "floor", m.floorColor) &&
-               TextureField(*it, "texture", "floor", m.floorTexture) && Number(*it, "tiles", "floor", m.floorTiles);
+               TextureField(*it, "texture", "floor", m.floorTexture) && Number(*it, "tiles", "floor", m.floorTiles) &&
+               MaterialField(*it, "floor", m.floorMaterial);
     }
 
     bool Sun(const Json& root, MapLayout& m) {
@@ -160,7 +210,7 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     if (!root) return false;
     Reader r(source, error);
     MapLayout m;
-    if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Boxes(*root, m) ||
+    if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Sky(*root, m) || !r.Boxes(*root, m) ||
         !r.Points(*root, m)) {
         return false;
     }

@@ -18,6 +18,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Ui.h"
+#include "scenes/BotFigure.h"
 #include "scenes/GameContent.h"
 #include "scenes/ScreenCanvas.h"
 
@@ -180,14 +181,6 @@ void Solid(GameObject& o, std::shared_ptr<Mesh> mesh, const Color& color) {
     o.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
 }
 
-Color HeroColor(int hero) {
-    static const std::array<Color, 4> colors{{{0.25f, 0.5f, 0.95f, 1.0f},
-                                              {0.3f, 0.75f, 0.45f, 1.0f},
-                                              {0.95f, 0.7f, 0.2f, 1.0f},
-                                              {0.65f, 0.35f, 0.85f, 1.0f}}};
-    return colors[static_cast<size_t>(hero) % colors.size()];
-}
-
 // A slow breathing sway of the whole figure.
 std::shared_ptr<const AnimatorController> HeroPoseController() {
     static const auto controller = AnimatorController::Builder()
@@ -198,27 +191,16 @@ std::shared_ptr<const AnimatorController> HeroPoseController() {
     return controller;
 }
 
-// The hero as the bots are drawn (capsule torso, round head with a visor, box legs and gun),
-// in the hero's colour and a victory pose: the gun held high.
+// The hero as its bots are drawn, on the blue side, in a victory stance: feet apart, the
+// gun raised across the chest.
 GameObject& BuildHeroModel(GameObject& podium, int hero) {
-    const Color skin{0.93f, 0.78f, 0.64f, 1.0f};
-    const Color dark{0.16f, 0.17f, 0.19f, 1.0f};
-    const Color color = HeroColor(hero);
     GameObject& model = Part(podium, ("Hero " + std::to_string(hero)).c_str(), {0.0f, 1.0f + 1.5f, 0.0f}, {0.0f, 200.0f, 0.0f});
-    GameObject& figure = Part(model, "Figure", Vec3::zero);
-    Solid(Part(figure, "Torso", {0.0f, -0.25f, 0.0f}), Mesh::Capsule(0.3f, 0.95f), color);
-    GameObject& head = Part(figure, "Head", {0.0f, 0.38f, 0.0f}, {-8.0f, 0.0f, 0.0f});
-    Solid(head, Mesh::Sphere(0.2f), skin);
-    Solid(Part(head, "Visor", {0.0f, 0.02f, 0.16f}), Mesh::Box({0.28f, 0.09f, 0.08f}), dark);
-    for (const float side : {-0.14f, 0.14f}) {
-        GameObject& hip = Part(figure, side < 0.0f ? "LegL" : "LegR", {side, -0.6f, 0.0f}, {0.0f, 0.0f, side * 40.0f});
-        Solid(Part(hip, "Leg", {0.0f, -0.45f, 0.0f}), Mesh::Box({0.18f, 0.9f, 0.2f}), color);
-    }
-    GameObject& arm = Part(figure, "ArmR", {0.36f, 0.0f, 0.0f}, {0.0f, 0.0f, 150.0f});
-    Solid(Part(arm, "Arm", {0.0f, -0.3f, 0.0f}), Mesh::Box({0.14f, 0.6f, 0.14f}), color);
-    Solid(Part(arm, "Gun", {0.0f, -0.62f, 0.1f}, {90.0f, 0.0f, 0.0f}), Mesh::Box({0.09f, 0.12f, 0.6f}), dark);
-    GameObject& left = Part(figure, "ArmL", {-0.36f, 0.0f, 0.0f}, {0.0f, 0.0f, -20.0f});
-    Solid(Part(left, "Arm", {0.0f, -0.3f, 0.0f}), Mesh::Box({0.14f, 0.6f, 0.14f}), color);
+    BotFigure::Build(model, hero, Color{0.22f, 0.45f, 0.92f, 1.0f});
+    Transform* figure = model.transform().Find("Figure");
+    figure->Find("LegL")->SetLocalEulerAngles({0.0f, 0.0f, -8.0f});
+    figure->Find("LegR")->SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
+    figure->Find("Gun")->SetLocalEulerAngles({-35.0f, -20.0f, 0.0f});
+    figure->Find("Head")->SetLocalEulerAngles({-8.0f, 0.0f, 0.0f});
     model.AddComponent<Animator>(HeroPoseController());
     model.SetActive(false);
     return model;
