@@ -169,6 +169,7 @@ void ApplySky(Scene& scene, const MapLayout& layout) {
     const MapSky& sky = layout.sky;
     rs.skyZenithColor = sky.zenith;
     rs.skyHorizonColor = sky.horizon;
+    rs.cloudCover = sky.clouds;
     rs.fog = true;
     rs.fogColor = sky.horizon;
     rs.fogStart = sky.fogStart;

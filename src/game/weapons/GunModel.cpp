@@ -36,6 +36,9 @@ Prefab MuzzleFlash() {
 }
 
 
+// The pieces are laid out at full size and the model drawn a little smaller, so the gun and
+// both hands fit the lower right of the view.
+constexpr float kModelScale = 0.8f;
 // The bore's height above the receiver's centre; the muzzle sits on it.
 constexpr float kBoreHeight = 0.02f;
 const Color kSteel{0.1f, 0.1f, 0.12f, 1.0f};
@@ -72,7 +75,7 @@ float BuildBody(GameObject& model, const GunTuning& t) {
     const float tip = 0.15f + barrel;
     Piece(model, "MuzzleBrake", Mesh::Cylinder(bore + 0.01f, 0.05f, 10), kSteel, Vector3(0.0f, kBoreHeight, tip - 0.025f),
           Vector3(90.0f, 0.0f, 0.0f));
-    Piece(model, "RearSight", Mesh::Box(Vector3(0.045f, 0.03f, 0.035f)), kSteel, Vector3(0.0f, 0.065f, -0.09f));
+    Piece(model, "RearSight", Mesh::Box(Vector3(0.03f, 0.022f, 0.025f)), kSteel, Vector3(0.0f, 0.061f, -0.09f));
     Piece(model, "FrontSight", Mesh::Box(Vector3(0.012f, 0.05f, 0.012f)), kSight, Vector3(0.0f, 0.05f, tip - 0.07f));
     return tip;
 }
@@ -84,10 +87,11 @@ void BuildHands(GameObject& model) {
                               Vector3(0.012f, -0.11f, -0.085f), Vector3(-15.0f, 0.0f, 0.0f));
     Piece(right, "ForearmR", Mesh::Box(Vector3(0.085f, 0.085f, 0.36f)), kSleeve, Vector3(0.04f, -0.04f, -0.2f),
           Vector3(10.0f, 14.0f, 0.0f));
-    GameObject& left = Piece(model, "HandL", Mesh::Box(Vector3(0.08f, 0.07f, 0.11f)), kGlove, Vector3(-0.01f, -0.055f, 0.24f),
-                             Vector3(0.0f, 0.0f, 10.0f));
-    Piece(left, "ForearmL", Mesh::Box(Vector3(0.085f, 0.085f, 0.4f)), kSleeve, Vector3(-0.1f, -0.06f, -0.18f),
-          Vector3(14.0f, -32.0f, 0.0f));
+    // The left hand wraps the handguard's near side, where the camera sees it.
+    GameObject& left = Piece(model, "HandL", Mesh::Box(Vector3(0.06f, 0.085f, 0.12f)), kGlove, Vector3(-0.045f, -0.03f, 0.25f),
+                             Vector3(0.0f, 0.0f, 20.0f));
+    Piece(left, "ForearmL", Mesh::Box(Vector3(0.085f, 0.085f, 0.42f)), kSleeve, Vector3(-0.11f, -0.07f, -0.17f),
+          Vector3(12.0f, -34.0f, 0.0f));
 }
 }  // namespace
 
@@ -110,11 +114,12 @@ void GunModel::Apply(const GunTuning& t, WeaponController& gun) {
 Prefab GunModel::Build(const GunTuning& tuning) {
     return Prefab{tuning.name, [tuning](GameObject& root) {
                       GameObject& model = root.scene().CreateGameObject("Model", &root.transform());
+                      model.transform().SetLocalScale(Vector3(kModelScale));
                       const float tip = BuildBody(model, tuning);
                       BuildHands(model);
                       // Just past the barrel's end, so the flash blooms in front of the tip.
                       GameObject& muzzle = root.scene().CreateGameObject("Muzzle", &root.transform());
-                      muzzle.transform().SetLocalPosition(Vector3(0.0f, kBoreHeight, tip + 0.02f));
+                      muzzle.transform().SetLocalPosition(Vector3(0.0f, kBoreHeight, tip + 0.02f) * kModelScale);
                       auto& audio = root.AddComponent<AudioSource>();
                       audio.outputGroup = "Weapons";
                       auto& gun = root.AddComponent<WeaponController>();
