@@ -67,7 +67,7 @@ SpriteRef ButtonFace(const char* name, const Color& ring, const Color& fill) {
 TouchButton& BuildButton(Component& root, const char* name, const char* label, float size, const Vector2& position,
                          const Color& tint) {
     Image& hit = UiBuilder::CreateImage(root, name, kClear, Sprite::Circle(), {size, size});
-    Place(*hit.rectTransform(), {1.0f, 0.0f}, position);
+    Place(*hit.rectTransform(), {1.0f, 0.5f}, position);
     hit.gameObject().AddComponent<WorldOverlayBlocker>();
     const Color shade{0.05f, 0.07f, 0.1f, 0.5f};
     Image& released = UiBuilder::CreateImage(hit, "Released", Color::white,

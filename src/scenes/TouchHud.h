@@ -25,11 +25,12 @@ public:
     static constexpr float kStickSize = 300.0f;
     static constexpr float kFireSize = 230.0f;
     static constexpr float kAimSize = 150.0f;
-    // Centres from the bottom-right corner, in reference pixels.
+    // Centres from the middle of the right edge, in reference pixels: the held gun fills a
+    // fixed share of the screen's height whatever its aspect, so the buttons keep to the height.
     static constexpr float kFireLeft = 190.0f;
-    static constexpr float kFireUp = 560.0f;
-    static constexpr float kAimLeft = 420.0f;
-    static constexpr float kAimUp = 700.0f;
+    static constexpr float kFireUp = 40.0f;
+    static constexpr float kAimLeft = 430.0f;
+    static constexpr float kAimUp = 190.0f;
     // Look gains of the pad (with the stored sensitivity) and degrees of view per look unit.
     static constexpr float kBaseSens = 0.05f;
     static constexpr float kIndexSens = 0.02f;
