@@ -16,7 +16,8 @@
 // Box fields: name, tag, layer, position (centre), size, yaw, pitch (ramps), and for the look:
 //   "material"  concrete, metal, wood, grass, sand, plaster or paint (MapMaterials): colour,
 //               texture and gloss, with the texture laid at a fixed size in the world;
-//   "color"     a tint: over the material when one is named, otherwise the box's colour;
+//   "color"     the box's colour: with a material it replaces the material's own colour and
+//               keeps its texture and gloss;
 //   "texture"   none, checker, grass, noise, concrete, metal, wood or sand: for a box without
 //               a material (older layouts);
 //   "kind"      what the box is built as (MapProps): "block" (default, a plain box), "crate"

@@ -1,7 +1,7 @@
 #pragma once
 // The surface materials a map layout names ("material" on a box or the floor): each is a base
 // colour, a procedural texture, how many world units one repeat of the texture covers, and
-// its gloss. A "color" given with a material tints it instead of the material's own colour.
+// its gloss. A "color" given with a material replaces the material's own colour.
 #include <string>
 
 #include "platform/core/Color.h"

@@ -14,8 +14,9 @@ class Transform;
 
 class PersonalSpace : public Component {
 public:
-    // The hero's body capsule (0.4) and a bot's (0.35), with room for the gun it holds.
-    static constexpr float kDistance = 1.1f;
+    // The hero's body capsule (0.4) and a bot's (0.35), with room for the gun it holds and
+    // far enough that a bot in a close fight is seen whole rather than as a wall of colour.
+    static constexpr float kDistance = 1.4f;
 
     Ref<Transform> other;
     float distance = kDistance;

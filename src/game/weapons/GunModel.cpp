@@ -42,7 +42,7 @@ constexpr float kModelScale = 0.8f;
 // The bore's height above the receiver's centre; the muzzle sits on it.
 constexpr float kBoreHeight = 0.02f;
 const Color kSteel{0.1f, 0.1f, 0.12f, 1.0f};
-const Color kGlove{0.14f, 0.15f, 0.17f, 1.0f};
+const Color kGlove{0.8f, 0.6f, 0.42f, 1.0f};  // tan leather, so the hands read against the dark gun
 const Color kSleeve{0.2f, 0.42f, 0.9f, 1.0f};  // the hero fights for blue
 const Color kSight{1.0f, 0.55f, 0.15f, 1.0f};
 
