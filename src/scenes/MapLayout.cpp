@@ -11,6 +11,21 @@
 namespace hf {
 namespace {
 
+using Bounds = ContentFile::Bounds;
+
+// Limits of every numeric field, in metres and degrees. A map fits in two kilometres around its
+// centre: the navigation grid and the physics of larger worlds lose their precision and their
+// memory grows with the area.
+constexpr Bounds kPosition{-1000.0, 1000.0};
+constexpr Bounds kBoxSize{0.01, 1000.0};
+constexpr Bounds kFloorSize{1.0, 1000.0};
+constexpr Bounds kAngle{-360.0, 360.0};
+constexpr Bounds kTiles{0.01, 10000.0};    // texture repeats across the floor
+constexpr Bounds kIntensity{0.0, 10.0};    // sunlight
+constexpr Bounds kShare{0.0, 1.0};         // cloud cover
+constexpr Bounds kFog{0.0, 10000.0};       // fog distances
+constexpr Bounds kOpening{0.0, 1000.0};    // a wall opening's width, height and sill
+
 // Reads one layout; the first bad field stops it with `error` naming the field.
 class Reader {
 public:
@@ -21,11 +36,11 @@ public:
         return false;
     }
 
-    bool Number(const Json& o, const char* key, const std::string& field, float& out) {
+    bool Number(const Json& o, const char* key, const std::string& field, Bounds bounds, float& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) return Fail(field + "." + key, "must be a number");
-        out = it->get<float>();
+        std::string why;
+        if (!ContentFile::Number(*it, bounds, out, why)) return Fail(field + "." + key, why);
         return true;
     }
 
@@ -37,21 +52,20 @@ public:
         return true;
     }
 
-    bool Vector(const Json& v, const std::string& field, float* out, size_t n) {
-        if (!v.is_array() || v.size() != n) return Fail(field, "must be a list of " + std::to_string(n) + " numbers");
+    bool Vector(const Json& v, const std::string& field, Bounds bounds, float* out, size_t n) {
+        const std::string list = "must be a list of " + std::to_string(n) + " numbers " + ContentFile::Range(bounds);
+        if (!v.is_array() || v.size() != n) return Fail(field, list);
         for (size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) {
-                return Fail(field, "must be a list of " + std::to_string(n) + " numbers");
-            }
-            out[i] = v[i].get<float>();
+            std::string why;
+            if (!ContentFile::Number(v[i], bounds, out[i], why)) return Fail(field, list + ", found " + v.dump());
         }
         return true;
     }
 
-    bool Vec3Field(const Json& o, const char* key, const std::string& field, Vector3& out) {
+    bool Vec3Field(const Json& o, const char* key, const std::string& field, Bounds bounds, Vector3& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        return Vector(*it, field + "." + key, &out.x, 3);
+        return Vector(*it, field + "." + key, bounds, &out.x, 3);
     }
 
     bool ColorField(const Json& o, const char* key, const std::string& field, Color& out) {
@@ -99,7 +113,7 @@ public:
         box.colorGiven = o.contains("color");
         if (!ColorField(o, "color", field, box.color) || !TextureField(o, "texture", field, box.texture) ||
             !MaterialField(o, field, box.material) || !KindField(o, field, box.kind) ||
-            !Vec3Field(o, "opening", field, box.opening)) {
+            !Vec3Field(o, "opening", field, kOpening, box.opening)) {
             return false;
         }
         if (box.opening.x <= 0.0f || box.opening.y <= 0.0f || box.opening.z < 0.0f) {
@@ -113,30 +127,26 @@ public:
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("sky", "must be an object");
         if (!ColorField(*it, "zenith", "sky", m.sky.zenith) || !ColorField(*it, "horizon", "sky", m.sky.horizon) ||
-            !Number(*it, "clouds", "sky", m.sky.clouds)) {
+            !Number(*it, "clouds", "sky", kShare, m.sky.clouds)) {
             return false;
         }
         if (const auto fog = it->find("fog"); fog != it->end()) {
             float range[2] = {m.sky.fogStart, m.sky.fogEnd};
-            if (!Vector(*fog, "sky.fog", range, 2)) return false;
+            if (!Vector(*fog, "sky.fog", kFog, range, 2)) return false;
             if (range[0] < 0.0f || range[1] <= range[0]) return Fail("sky.fog", "must be a start and a farther end");
             m.sky.fogStart = range[0];
             m.sky.fogEnd = range[1];
         }
-        if (m.sky.clouds < 0.0f || m.sky.clouds > 1.0f) return Fail("sky.clouds", "must be between 0 and 1");
         return true;
     }
 
     bool Box(const Json& o, const std::string& field, MapBox& box) {
         if (!o.is_object()) return Fail(field, "must be an object");
         if (!String(o, "name", field, box.name) || !String(o, "tag", field, box.tag) ||
-            !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, box.position) ||
-            !Vec3Field(o, "size", field, box.size) || !Number(o, "yaw", field, box.yaw) ||
-            !Number(o, "pitch", field, box.pitch) || !Look(o, field, box)) {
+            !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, kPosition, box.position) ||
+            !Vec3Field(o, "size", field, kBoxSize, box.size) || !Number(o, "yaw", field, kAngle, box.yaw) ||
+            !Number(o, "pitch", field, kAngle, box.pitch) || !Look(o, field, box)) {
             return false;
-        }
-        if (box.size.x <= 0.0f || box.size.y <= 0.0f || box.size.z <= 0.0f) {
-            return Fail(field + ".size", "must be three positive numbers");
         }
         return true;
     }
@@ -146,22 +156,19 @@ public:
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("floor", "must be an object");
         const auto size = it->find("size");
-        if (size != it->end()) {
-            if (!Vector(*size, "floor.size", &m.floorSize.x, 2)) return false;
-            if (m.floorSize.x <= 0.0f || m.floorSize.y <= 0.0f) return Fail("floor.size", "must be two positive numbers");
-        }
+        if (size != it->end() && !Vector(*size, "floor.size", kFloorSize, &m.floorSize.x, 2)) return false;
         m.floorColorGiven = it->contains("color");
         return ColorField(*it, "color", "floor", m.floorColor) &&
-               TextureField(*it, "texture", "floor", m.floorTexture) && Number(*it, "tiles", "floor", m.floorTiles) &&
-               MaterialField(*it, "floor", m.floorMaterial);
+               TextureField(*it, "texture", "floor", m.floorTexture) &&
+               Number(*it, "tiles", "floor", kTiles, m.floorTiles) && MaterialField(*it, "floor", m.floorMaterial);
     }
 
     bool Sun(const Json& root, MapLayout& m) {
         const auto it = root.find("sun");
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("sun", "must be an object");
-        return Number(*it, "pitch", "sun", m.sunPitch) && Number(*it, "yaw", "sun", m.sunYaw) &&
-               Number(*it, "intensity", "sun", m.sunIntensity);
+        return Number(*it, "pitch", "sun", kAngle, m.sunPitch) && Number(*it, "yaw", "sun", kAngle, m.sunYaw) &&
+               Number(*it, "intensity", "sun", kIntensity, m.sunIntensity);
     }
 
     bool Boxes(const Json& root, MapLayout& m) {
@@ -176,6 +183,16 @@ public:
         return true;
     }
 
+    bool Bots(const Json& root, MapLayout& m) {
+        const auto it = root.find("bots");
+        if (it == root.end()) return true;
+        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 1000) {
+            return Fail("bots", "must be a whole number from 1 to 1000");
+        }
+        m.bots = it->get<int>();
+        return true;
+    }
+
     bool Points(const Json& root, MapLayout& m) {
         const auto it = root.find("points");
         if (it == root.end() || !it->is_object()) return Fail("points", "must be an object of named point lists");
@@ -185,7 +202,7 @@ public:
             std::vector<Vector3>& out = m.points[set];
             for (size_t i = 0; i < list.size(); ++i) {
                 Vector3 p{0.0f};
-                if (!Vector(list[i], field + "[" + std::to_string(i) + "]", &p.x, 3)) return false;
+                if (!Vector(list[i], field + "[" + std::to_string(i) + "]", kPosition, &p.x, 3)) return false;
                 out.push_back(p);
             }
         }
@@ -210,8 +227,8 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     if (!root) return false;
     Reader r(source, error);
     MapLayout m;
-    if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Sky(*root, m) || !r.Boxes(*root, m) ||
-        !r.Points(*root, m)) {
+    if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Sky(*root, m) ||
+        !r.Boxes(*root, m) || !r.Points(*root, m) || !r.Bots(*root, m)) {
         return false;
     }
     out = std::move(m);

@@ -11,7 +11,7 @@
 //               "yaw": 0, "material": "concrete", "kind": "wall_opening", "opening": [2, 2.4, 0]},
 //              {"name": "Crate", "tag": "Wall", "position": [4, 0.75, 2], "size": [1.5, 1.5, 1.5],
 //               "kind": "crate"}],
-//    "points": {"red_spawn": [[0, 0, 20]], "roam": [[5, 0, 5]]}}
+//    "points": {"red_spawn": [[0, 0, 20]], "roam": [[5, 0, 5]]}, "bots": 10}
 //
 // Box fields: name, tag, layer, position (centre), size, yaw, pitch (ramps), and for the look:
 //   "material"  concrete, metal, wood, grass, sand, plaster or paint (MapMaterials): colour,
@@ -32,8 +32,10 @@
 // "sky": zenith and horizon colours, cloud cover 0..1, fog start and end distance.
 //
 // Every field but "boxes" and "points" has a default; a bad field fails the whole file with a
-// reason that names the file and the field. Older layouts (colour and texture only) load and
-// look as before.
+// reason that names the file and the field. Numbers have bounds (MapLayout.cpp, beside their
+// readers): positions within ±1000 m, box sizes 0.01 to 1000 m, the floor 1 to 1000 m a side,
+// angles within ±360°. A new numeric field declares its ContentFile::Bounds the same way.
+// Older layouts (colour and texture only) load and look as before.
 #include <map>
 #include <string>
 #include <vector>
@@ -82,6 +84,8 @@ struct MapLayout {
     float sunIntensity = 1.1f;
     std::vector<MapBox> boxes;
     std::map<std::string, std::vector<Vector3>> points;
+    // Bots a match on this map asks for; 0 leaves it to the scene.
+    int bots = 0;
 
     // The named point set, or an empty list.
     const std::vector<Vector3>& Points(const std::string& set) const;

@@ -14,11 +14,14 @@
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
+#include "platform/device/Screen.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/MapLayout.h"
 #include "scenes/MatchHud.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/TouchHud.h"
@@ -26,11 +29,13 @@
 namespace hf {
 namespace {
 
+std::optional<int> g_botCountOverride;
+
 std::vector<Ref<Transform>> Refs(const std::vector<Transform*>& list) {
     return {list.begin(), list.end()};
 }
 
-EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSettings& settings, Transform* heroBody) {
+EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots, Transform* heroBody) {
     GameObject& go = scene.CreateGameObject("EnemyManager");
     EnemyManager& manager = go.AddComponent<EnemyManager>();
     const int heroes = static_cast<int>(GameContent::heroes().heroes.size());
@@ -45,7 +50,7 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSe
     manager.blue_spawn = Refs(map.Points("blue_spawn"));
     manager.spawnPoints = Refs(map.Points("spawn"));
     manager.respawnPoints = Refs(map.Points("spawn"));
-    manager.preferedBotCount = settings.bots;
+    manager.preferedBotCount = bots;
     auto& points = scene.CreateGameObject("MapPoints").AddComponent<MapPoints>();
     points.points = Refs(map.Points("roam"));
     manager.mapPoints = &points;
@@ -69,12 +74,14 @@ void BuildBotBullets(Scene& scene, EnemyManager& manager) {
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const MapLayout* layout = GameContent::Map(settings.map);
+    const std::string file = GameContent::MapFile(settings.map);
     if (!layout) {
-        Log::Error("Map '" + settings.map + "' is not loaded; the match scene stays empty");
+        Application::QuitWithError(1, file + ": the map of this match is missing");
         return;
     }
     FirstLaunchGuard::WriteDefaultsIfFresh();
     RenderSettings::Of(scene);
+    NavMeshWorld::Of(scene).settings().requiredBy = file;
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
@@ -87,7 +94,8 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.enableScoreboard = true;
     CrosshairHud::Build(ui);
     GameObject* hitVolume = HeroRig::HitVolume(player);
-    EnemyManager& manager = BuildSpawner(scene, map, settings, hitVolume ? &hitVolume->transform() : nullptr);
+    EnemyManager& manager =
+        BuildSpawner(scene, map, BotCount(*layout, settings), hitVolume ? &hitVolume->transform() : nullptr);
     manager.player = &player;
     // The hit volume walks with the body (the root stays at the spawn) and is what bot sight
     // rays meet, so a bot's re-check of the hero finds the tag it holds.
@@ -125,8 +133,20 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     ResultsScreen::Build(scene, ui);
 }
 
+void MatchScene::OverrideBotCount(std::optional<int> bots) { g_botCountOverride = bots; }
+
+int MatchScene::BotCount(const MapLayout& layout, const MatchSceneSettings& settings) {
+    if (g_botCountOverride) return *g_botCountOverride;
+    return layout.bots > 0 ? layout.bots : settings.bots;
+}
+
 void MatchScene::Register(SceneManager& scenes) {
     scenes.Register(kTeamDeathmatch, [](Scene& s) { Build(s, MatchSceneSettings{}); });
+    scenes.Register(kArena, [](Scene& s) {
+        MatchSceneSettings settings;
+        settings.map = "arena";
+        Build(s, settings);
+    });
 }
 
 }  // namespace hf
