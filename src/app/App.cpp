@@ -10,6 +10,9 @@
 #include "app/HeadlessSummary.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
+#include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/PrefKeys.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/RunSummary.h"
@@ -40,6 +43,12 @@ std::string JoinNames(const std::vector<std::string>& names) {
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out;
 }
+// A fresh store gets its first-launch values first, so the intro does not take the new store
+// for a first launch and write its default hero over this one.
+void StoreHero(int hero) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    PlayerPrefs::SetInt(prefs::hero, hero);
+}
 }  // namespace
 
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
@@ -59,6 +68,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
+    app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague")
+        ->check(CLI::Range(0, 3));
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
@@ -142,6 +153,7 @@ int RunApp(int argc, const char* const* argv) {
     Application::SetHeadless(!window);
     AddServices(engine, options);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
+    if (options.hero) StoreHero(*options.hero);
     engine.scenes().LoadNow(scene);
     if (window) return RunWindowed(engine, options, *window);
     if (!options.screenshot.empty()) {

@@ -13,6 +13,7 @@ struct Content {
     std::string dir;
     HeroCatalog heroes;
     BotStatRecords bots;
+    SkillTuning skills;
     std::map<std::string, MapLayout> maps;
 };
 
@@ -47,6 +48,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
     if (!EconomyCharts::LoadShared(contentDir, error)) return false;
     if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
     if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
+    if (!SkillTuning::Load((fs::path(contentDir) / SkillTuning::kFileName).string(), fresh.skills, error)) return false;
     if (!LoadMaps(contentDir, fresh.maps, error)) return false;
     fresh.loaded = true;
     State() = std::move(fresh);
@@ -56,6 +58,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
 bool GameContent::loaded() { return State().loaded; }
 const HeroCatalog& GameContent::heroes() { return State().heroes; }
 const BotStatRecords& GameContent::bots() { return State().bots; }
+const SkillTuning& GameContent::skills() { return State().skills; }
 const std::string& GameContent::directory() { return State().dir; }
 
 const MapLayout* GameContent::Map(const std::string& name) {

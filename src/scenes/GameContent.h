@@ -5,6 +5,7 @@
 
 #include "game/bots/BotStatRecords.h"
 #include "game/player/HeroCatalog.h"
+#include "game/skills/SkillTuning.h"
 #include "scenes/MapLayout.h"
 
 namespace hf {
@@ -16,6 +17,7 @@ public:
 
     static const HeroCatalog& heroes();
     static const BotStatRecords& bots();
+    static const SkillTuning& skills();
     // The layout of content/maps/<name>.json.
     static const MapLayout* Map(const std::string& name);
 
