@@ -40,7 +40,7 @@ public:
     // flash and the hit-direction arrow, and the haptics. `bag` may be null (no bag button).
     static void BuildHeroHud(UI& ui, Player& player, UltiManager& ulti, BagThrower* bag);
 
-    static constexpr float kComboTime = 3.0f;  // seconds between eliminations of one combo
+    static constexpr float kComboTime = 4.0f;  // seconds between eliminations of one combo
 };
 
 }  // namespace hf

@@ -374,13 +374,14 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
     ShootEffects::startTimer = true;
     const float c = std::trunc(d);
     hp -= c;
+    // The number first, so the hit that kills shows in the kill colour even on a fresh number.
+    ShowEffect(static_cast<int>(c));
     if (hp < kDeathHp) {
         KilledByPlayer();
         EffectsManager::EnemyKilled();
     } else {
         EffectsManager::EnemyHit();
     }
-    ShowEffect(static_cast<int>(c));
     UpdateHP();
     TurnOnPlayer();
 }
@@ -407,8 +408,8 @@ void Enemy::MedusaUlti() {
     Player::damage_given = kMedusaDamage;
     Player::damageHitEffect = true;
     hp -= kMedusaDamage;
-    if (hp < kDeathHp) KilledByPlayer();
     ShowEffect(static_cast<int>(kMedusaDamage));
+    if (hp < kDeathHp) KilledByPlayer();
     GetHit();
     UpdateHP();
     if (bot) bot->BlindSkill(false);
@@ -472,8 +473,8 @@ void Enemy::PoisonCloudTick(const PoisonProp& prop, bool blueCloud) {
         Player::damageHitEffect = true;
         Player::damage_given = prop.damage;
         hp -= c;
-        if (hp < kDeathHp) KilledByPlayer();
         ShowEffect(static_cast<int>(c));
+        if (hp < kDeathHp) KilledByPlayer();
         GetHit();
         UpdateHP();
         return;
@@ -547,13 +548,13 @@ void Enemy::GetDamageFromPlayer(float damage) {
     ShootEffects::startTimer = true;
     const float c = std::trunc(damage);
     hp -= c;
+    ShowEffect(static_cast<int>(c));
     if (hp < kDeathHp) {
         KilledByPlayer();
         EffectsManager::EnemyKilled();
     } else {
         EffectsManager::EnemyHit();
     }
-    ShowEffect(static_cast<int>(c));
     UpdateHP();
     GetHit();
     TurnOnPlayer();
