@@ -496,7 +496,7 @@ void BuildDamageNumbers(Canvas& canvas, EnemyManager* spawner) {
 }
 
 ComboManager& BuildCombo(Canvas& canvas) {
-    Image& panel = Panel(canvas, "Combo", {220.0f, 150.0f}, {1.0f, 0.5f}, {-40.0f, 160.0f},
+    Image& panel = Panel(canvas, "Combo", {220.0f, 150.0f}, {1.0f, 0.5f}, {-40.0f, 300.0f},
                          Color{0.5f, 0.1f, 0.08f, 0.7f}, 18.0f);
     Label(panel, "Caption", "COMBO", 26.0f, {0.5f, 1.0f}, {0.0f, -10.0f}, {200.0f, 34.0f}, TextAnchor::MiddleCenter, kDim,
           true);
