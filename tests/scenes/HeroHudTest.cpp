@@ -8,7 +8,10 @@
 
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
+#include "game/skills/BagThrower.h"
 #include "game/skills/UltiManager.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/device/Screen.h"
 #include "platform/ui/CanvasGroup.h"
@@ -82,6 +85,28 @@ TEST_F(HeroHudTest, TheUltimateRingStartsFullAndTheDeathHidesTheHealthBar) {
     player->GetHit(1000.0f);
     Step(1);
     EXPECT_FALSE(health->activeSelf());
+}
+
+// Touch play: the ring button is the "Ulti" button, the bag button throws the bag.
+TEST_F(HeroHudTest, TappingTheRingUsesTheUltimateAndTappingTheBagButtonThrowsTheBag) {
+    Input::state().SetTouchSupported(true);
+    StartMatch();
+    Step(60);  // past the start delay
+    const auto tap = [this](const std::string& path) {
+        const Rect r = ScreenRect(path);
+        const Vector2 at{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+        ScriptedInput::TouchDown(0, at);
+        Step();
+        ScriptedInput::TouchUp(0, at);
+        Step();
+    };
+    ASSERT_TRUE(player->ultiManager->ready);
+    tap("UltiButton");
+    EXPECT_TRUE(player->ultiManager->active);
+    EXPECT_EQ(UltiManager::usedCount, 1);
+    tap("BagButton");
+    EXPECT_EQ(BagThrower::playerThrows, 1);
+    Input::state().Reset();
 }
 
 class HeroHudLayoutTest : public HeroHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};

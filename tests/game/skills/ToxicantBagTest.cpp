@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "game/bots/BotBehaviour.h"
+#include "game/bots/Enemy.h"
 #include "game/bots/PoisonProp.h"
 #include "game/match/Tags.h"
 #include "game/skills/BagThrower.h"
@@ -27,6 +29,7 @@ protected:
         EngineFixture::SetUp();
         engine().AddService<PhysicsService>();
         engine().AddService<AnimationService>();
+        BagThrower::playerThrows = 0;
     }
 
     // A hand 3 units above a "Ground" platform whose top is at `groundTop`, throwing along +z.
@@ -161,6 +164,37 @@ TEST_F(ToxicantBagTest, ThePlayersCloudIsBlueAndCarriesThePlayer) {
     EXPECT_FALSE(prop->redTeam);
     EXPECT_EQ(cloud->tag(), "PoisonBlue");
     EXPECT_EQ(BagThrower::playerThrows, 1);
+}
+
+// A bot throws at a target it fights within range, once its cooldown is over, and its cloud
+// carries its side and name.
+TEST_F(ToxicantBagTest, ABotThrowsAtATargetItFightsWithinRangeAfterItsCooldown) {
+    Build(0.0f);
+    GameObject& body = scene().CreateGameObject("Body");
+    auto& enemy = body.AddComponent<Enemy>();
+    auto& behaviour = body.AddComponent<BotBehaviour>();
+    enemy.SetEnabled(false);
+    behaviour.SetEnabled(false);
+    behaviour.main = &enemy;
+    enemy.red_team = true;
+    enemy.id = "Kabal";
+    GameObject& target = scene().CreateGameObject("Target");
+    target.transform().SetPosition(hand->transform().position() + Vector3(0.0f, 0.0f, 30.0f));
+    thrower->bot = &behaviour;
+    thrower->throwRange = 18.0f;
+    behaviour.active = true;
+    behaviour.attack = true;
+    behaviour.targetEnemy = &target;
+    StepSeconds(1.0);
+    EXPECT_TRUE(bag->inHand()) << "too far";
+    target.transform().SetPosition(hand->transform().position() + Vector3(0.0f, 0.0f, 8.0f));
+    StepSeconds(0.3);
+    EXPECT_FALSE(bag->inHand());
+    EXPECT_GT(bag->transform().position().z, hand->transform().position().z);
+    EXPECT_FALSE(prop->player);
+    EXPECT_EQ(cloud->tag(), "PoisonRed");
+    EXPECT_EQ(prop->id, "Kabal");
+    EXPECT_EQ(BagThrower::playerThrows, 0);
 }
 
 TEST_F(ToxicantBagTest, UpdateTagFollowsTheMakersSide) {
