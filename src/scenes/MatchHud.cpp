@@ -11,20 +11,23 @@
 #include "game/hud/DamageTextEffect.h"
 #include "game/hud/EffectsManager.h"
 #include "game/hud/EliminatedText.h"
+#include "game/hud/ExtraInformation.h"
+#include "game/hud/GivenDamageEffect.h"
 #include "game/hud/GlobalHealthBar.h"
+#include "game/hud/Scoreboard.h"
+#include "game/hud/ScoreboardElement.h"
 #include "game/hud/TextEffectManager.h"
+#include "game/hud/UI.h"
 #include "game/player/Player.h"
+#include "game/progression/PrefKeys.h"
 #include "game/skills/BagThrower.h"
 #include "game/skills/SkillPics.h"
 #include "game/skills/UltiManager.h"
 #include "game/weapons/ReloadUI.h"
-#include "game/hud/GivenDamageEffect.h"
-#include "game/hud/Scoreboard.h"
-#include "game/hud/ScoreboardElement.h"
-#include "game/hud/UI.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Ui.h"
 
 namespace hf {
@@ -412,6 +415,18 @@ Button& SkillButton(Canvas& canvas, const char* name, float size, const Vector2&
     return button;
 }
 
+// What the selected hero's ultimate does, shown while a pointer rests on its button.
+void AddUltimateInfo(Button& button) {
+    static const char* const kWhat[] = {"BURST: a volley from the hip", "PETRIFY: 20 to every red bot near you, blinded 5 s",
+                                        "RAMPAGE: faster, endless ammo, harder hits", "PLAGUE: poison on every bullet"};
+    const int hero = PlayerPrefs::GetInt(prefs::hero);
+    if (hero < 0 || hero >= static_cast<int>(std::size(kWhat))) return;
+    Image& panel = Panel(button, "Info", {520.0f, 64.0f}, {1.0f, 1.0f}, {0.0f, 70.0f}, kPanel, 14.0f);
+    Label(panel, "Text", kWhat[hero], 26.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 64.0f});
+    panel.gameObject().SetActive(false);
+    button.gameObject().AddComponent<ExtraInformation>().panel = &panel.gameObject();
+}
+
 void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
     constexpr float kSize = 190.0f;
     Button& button = SkillButton(canvas, "UltiButton", kSize, {-250.0f, 520.0f}, "R");
@@ -430,6 +445,7 @@ void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
     pics.q_images = UltimateIcons();
     button.onClick.AddListener([&ulti] { ulti.Use(); });
     ui.ultiPanelAnim = &button.gameObject().AddComponent<Animator>(UltiPanelController());
+    AddUltimateInfo(button);
 }
 
 void BuildBagButton(Canvas& canvas, BagThrower& bag, SkillPics& pics) {
