@@ -5,6 +5,8 @@
 #include "game/hud/UI.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/StatsManager.h"
+#include "platform/device/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -50,6 +52,8 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
     if (playerKills > kKillsForGem) gemPrize += 1;
     xpPrize += kXpPerKill * playerKills;
     SaveRewards();
+    // Daily quests measure their progress against the kills counted here.
+    StatsManager::AddToFile(Application::persistentDataPath(), StatsManager::kKills, playerKills);
     DisplayRewards();
     if (ui) ui->UpdateMedals(playerRate);
 }
