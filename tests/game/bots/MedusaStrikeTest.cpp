@@ -2,6 +2,8 @@
 // the floating number, the kill and the blindness.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/BotFixture.h"
 #include "game/hud/ComboManager.h"
@@ -94,7 +96,8 @@ TEST_P(MedusaRangeTest, OnlyABotCloserThanFiftyIsStruck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, MedusaRangeTest,
-                         ::testing::Values(RangeCase{49.0f, true}, RangeCase{51.0f, false}));
+                         ::testing::Values(RangeCase{49.0f, true}, RangeCase{51.0f, false}),
+                         [](const auto& info) { return "Units" + std::to_string(static_cast<int>(info.param.distance)); });
 
 TEST_F(MedusaStrikeTest, AKillIsCreditedOnceAndMarksTheNumberAsAKill) {
     Match(true, 1, 10.0f);

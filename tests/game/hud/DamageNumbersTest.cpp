@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "game/hud/DamageEffectManager.h"
 #include "game/hud/DamageTextEffect.h"
@@ -110,7 +111,8 @@ TEST_P(DamageBandTest, TheColourFollowsTheTotalsBand) {
 
 INSTANTIATE_TEST_SUITE_P(Totals, DamageBandTest,
                          ::testing::Values(BandCase{49, "base"}, BandCase{50, "same"}, BandCase{51, "med"},
-                                           BandCase{100, "same"}, BandCase{101, "crit"}));
+                                           BandCase{100, "same"}, BandCase{101, "crit"}),
+                         [](const auto& info) { return "Total" + std::to_string(info.param.total); });
 
 TEST_F(DamageNumbersTest, TheDynamicColourComesFromFiftyOverTheTotal) {
     EXPECT_EQ(DamageTextEffect::DynamicColor(20), Color::FromBytes(244, 250, 250, 100));

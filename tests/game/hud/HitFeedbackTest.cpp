@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "game/hud/DamageHUD.h"
 #include "game/hud/DamageIndicator.h"
@@ -133,7 +134,8 @@ TEST_P(HapticLevelTest, TheStoredVibrationChoosesTheLevel) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, HapticLevelTest,
                          ::testing::Values(HapticCase{0, false, false}, HapticCase{1, true, false},
-                                           HapticCase{2, true, true}, HapticCase{3, false, false}));
+                                           HapticCase{2, true, true}, HapticCase{3, false, false}),
+                         [](const auto& info) { return "Vibration" + std::to_string(info.param.vibration); });
 
 TEST_F(HitFeedbackTest, AKillPopsOnlyWithHapticsOnAndShotsBuzzOnlyAtTheExtraLevel) {
     LogCapture capture;
