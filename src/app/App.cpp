@@ -15,16 +15,19 @@
 #include "game/progression/EconomyCharts.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
-#include "platform/storage/PlayerPrefs.h"
+#include "game/progression/Roster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -32,6 +35,7 @@ namespace hf {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
+constexpr size_t kProfileLines = 14;
 
 // The intro once the front end exists; until then straight into a team deathmatch.
 std::string DefaultScene(const SceneManager& scenes) {
@@ -47,9 +51,11 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return out;
 }
 // A fresh store gets its first-launch values first, so the intro does not take the new store
-// for a first launch and write its default hero over this one.
+// for a first launch and write its default hero over this one. The hero is granted as well: a
+// pick the player does not own plays hero 0.
 void StoreHero(int hero) {
     FirstLaunchGuard::WriteDefaultsIfFresh();
+    Roster::GrantHero(hero);
     PlayerPrefs::SetInt(prefs::hero, hero);
 }
 }  // namespace
@@ -73,6 +79,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         ->excludes(touch);
     app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague")
         ->check(CLI::Range(0, 3));
+    app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
+        ->check(CLI::Range(1, 1000));
+    app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
@@ -165,8 +174,18 @@ int RunApp(int argc, const char* const* argv) {
     Storage::Start(options.dataDir);
     Application::SetHeadless(!window);
     AddServices(engine, options);
+    MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     if (options.hero) StoreHero(*options.hero);
+    Profiler::SetEnabled(options.profile);
+    Profiler::Reset();
+    // Printed when the run returns, whichever way it ends.
+    struct PrintProfile {
+        bool on;
+        ~PrintProfile() {
+            if (on) std::cerr << Profiler::Report(kProfileLines) << std::flush;
+        }
+    } printProfile{options.profile};
     engine.scenes().LoadNow(scene);
     if (window) return RunWindowed(engine, options, *window);
     if (!options.screenshot.empty()) {

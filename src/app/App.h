@@ -26,6 +26,10 @@ struct AppOptions {
     bool autoplay = false;
     // Stored as "hero" before the first scene, so the match loads that hero.
     std::optional<int> hero;
+    // Bots every match asks for, over its map's and scene's own count.
+    std::optional<int> bots;
+    // Times the built-in profiler's scopes and prints the costliest at the end of the run.
+    bool profile = false;
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

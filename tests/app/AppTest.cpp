@@ -49,6 +49,7 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --autoplay --touch", "--touch"},
         {"--headless --hero 4", "--hero"},
         {"--headless --hero -1", "--hero"},
+        {"--headless --bots 0", "--bots"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunGame(c.args);
@@ -64,6 +65,7 @@ TEST(AppCommandLineTest, HeroIsStoredBeforeTheFirstSceneAndTheMatchReportsSkillU
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(Storage::Start(dir));
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::hero), 2);
+    EXPECT_NE(PlayerPrefs::GetInt(prefs::HeroKey(2)), 0) << "owned, so the match plays it";
     Storage::Stop();
     const auto j = nlohmann::json::parse(LastLine(r.out))["summary"];
     EXPECT_EQ(j["ultis_used"], 0);

@@ -17,6 +17,7 @@
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "game/skills/BagThrower.h"
 #include "game/skills/ToxicantBag.h"
 #include "game/skills/UltiManager.h"
@@ -51,6 +52,7 @@ protected:
         engine().AddService<AnimationService>();
         FirstLaunchGuard::WriteDefaultsIfFresh();
         PlayerPrefs::SetInt(prefs::hero, 3);
+        Roster::GrantHero(3);
     }
     void TearDown() override {
         engine_.reset();
