@@ -14,7 +14,7 @@ struct ToxicBagTuning {
     float gasSeconds = 6.0f;    // how long the cloud is out
     float cloudRadius = 3.5f;   // world units
     float force = 9.0f;         // throw impulse
-    int botHero = 3;            // bots of this hero throw the bag; -1: none
+    int botHero = -1;           // bots of this hero throw the bag; -1: none
     float botThrowRange = 18.0f;  // bots throw at targets closer than this
     float botCooldown = 12.0f;    // seconds from a bot's bag back in hand to its next throw
 };
