@@ -63,6 +63,10 @@ const BotStatRecords& GameContent::bots() { return State().bots; }
 const SkillTuning& GameContent::skills() { return State().skills; }
 const std::string& GameContent::directory() { return State().dir; }
 
+std::string GameContent::MapFile(const std::string& name) {
+    return (std::filesystem::path(State().dir) / "maps" / (name + ".json")).string();
+}
+
 const MapLayout* GameContent::Map(const std::string& name) {
     const auto& maps = State().maps;
     const auto it = maps.find(name);

@@ -16,6 +16,8 @@
 #include "game/skills/BagThrower.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
+#include "platform/device/Screen.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
@@ -88,12 +90,14 @@ void BuildHeroSkills(Player& player, UI& ui) {
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const MapLayout* layout = GameContent::Map(settings.map);
+    const std::string file = GameContent::MapFile(settings.map);
     if (!layout) {
-        Log::Error("Map '" + settings.map + "' is not loaded; the match scene stays empty");
+        Application::QuitWithError(1, file + ": the map of this match is missing");
         return;
     }
     FirstLaunchGuard::WriteDefaultsIfFresh();
     RenderSettings::Of(scene);
+    NavMeshWorld::Of(scene).settings().requiredBy = file;
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
