@@ -15,6 +15,7 @@ struct Content {
     HeroCatalog heroes;
     BotStatRecords bots;
     SkillTuning skills;
+    ModeCatalog modes;
     std::map<std::string, MapLayout> maps;
 };
 
@@ -51,6 +52,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
     if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
     if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
     if (!SkillTuning::Load((fs::path(contentDir) / SkillTuning::kFileName).string(), fresh.skills, error)) return false;
+    if (!ModeCatalog::Load((fs::path(contentDir) / ModeCatalog::kFileName).string(), fresh.modes, error)) return false;
     if (!LoadMaps(contentDir, fresh.maps, error)) return false;
     fresh.loaded = true;
     State() = std::move(fresh);
@@ -61,6 +63,7 @@ bool GameContent::loaded() { return State().loaded; }
 const HeroCatalog& GameContent::heroes() { return State().heroes; }
 const BotStatRecords& GameContent::bots() { return State().bots; }
 const SkillTuning& GameContent::skills() { return State().skills; }
+const ModeCatalog& GameContent::modes() { return State().modes; }
 const std::string& GameContent::directory() { return State().dir; }
 
 std::string GameContent::MapFile(const std::string& name) {

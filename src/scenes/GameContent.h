@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/bots/BotStatRecords.h"
+#include "game/frontend/ModeCatalog.h"
 #include "game/player/HeroCatalog.h"
 #include "game/skills/SkillTuning.h"
 #include "scenes/MapLayout.h"
@@ -18,6 +19,8 @@ public:
     static const HeroCatalog& heroes();
     static const BotStatRecords& bots();
     static const SkillTuning& skills();
+    // The front end's modes, by mode index.
+    static const ModeCatalog& modes();
     // The layout of content/maps/<name>.json.
     static const MapLayout* Map(const std::string& name);
     // The file the layout of map `name` is read from (whether it exists or not).
