@@ -16,6 +16,9 @@
 #include "app/script/InputScript.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
+#include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
@@ -24,6 +27,7 @@
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -65,6 +69,14 @@ std::string JoinNames(const std::vector<std::string>& names) {
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
     return out;
 }
+// A fresh store gets its first-launch values first, so the intro does not take the new store
+// for a first launch and write its default hero over this one. The hero is granted as well: a
+// pick the player does not own plays hero 0.
+void StoreHero(int hero) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    Roster::GrantHero(hero);
+    PlayerPrefs::SetInt(prefs::hero, hero);
+}
 }  // namespace
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -104,6 +116,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
+    app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague")
+        ->check(OptionChecks::WholeRange(0, 3));
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
@@ -240,6 +254,7 @@ int RunApp(int argc, const char* const* argv) {
     AddServices(engine, options, std::move(script));
     MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
+    if (options.hero) StoreHero(*options.hero);
     Profiler::SetEnabled(options.profile);
     Profiler::Reset();
     // Printed when the run returns, whichever way it ends.

@@ -29,6 +29,8 @@ struct AppOptions {
     bool fullScreen = false;
     // The demo autopilot plays the local hero through scripted input.
     bool autoplay = false;
+    // Stored as "hero" before the first scene, so the match loads that hero.
+    std::optional<int> hero;
     // Bots every match asks for, over its map's and scene's own count.
     std::optional<int> bots;
     // Times the built-in profiler's scopes and prints the costliest at the end of the run.

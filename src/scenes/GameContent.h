@@ -6,6 +6,7 @@
 #include "game/bots/BotStatRecords.h"
 #include "game/frontend/ModeCatalog.h"
 #include "game/player/HeroCatalog.h"
+#include "game/skills/SkillTuning.h"
 #include "scenes/MapLayout.h"
 
 namespace hf {
@@ -17,6 +18,7 @@ public:
 
     static const HeroCatalog& heroes();
     static const BotStatRecords& bots();
+    static const SkillTuning& skills();
     // The front end's modes, by mode index.
     static const ModeCatalog& modes();
     // The layout of content/maps/<name>.json.

@@ -4,14 +4,32 @@
 #include <memory>
 #include <string>
 
+#include "game/bots/EnemyManager.h"
+#include "game/hud/ComboManager.h"
+#include "game/hud/DamageEffectManager.h"
+#include "game/hud/DamageHUD.h"
+#include "game/hud/DamageIndicator.h"
+#include "game/hud/DamageTextEffect.h"
+#include "game/hud/EffectsManager.h"
 #include "game/hud/EliminatedText.h"
+#include "game/hud/ExtraInformation.h"
 #include "game/hud/GivenDamageEffect.h"
+#include "game/hud/GlobalHealthBar.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/ScoreboardElement.h"
+#include "game/hud/TextEffectManager.h"
 #include "game/hud/UI.h"
+#include "game/player/Player.h"
+#include "game/progression/PrefKeys.h"
+#include "game/skills/BagThrower.h"
+#include "game/skills/SkillPics.h"
+#include "game/skills/UltiManager.h"
+#include "game/weapons/ReloadUI.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
+#include "platform/input/Input.h"
 #include "platform/render/WorldOverlayBlocker.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Ui.h"
 
 namespace hf {
@@ -312,6 +330,299 @@ MatchHud::Parts MatchHud::Build(Scene& scene) {
     BuildKilledBy(canvas, ui);
     Scoreboard& board = BuildScoreboard(canvas);
     return {ui, board};
+}
+
+}  // namespace hf
+
+// ---- the hero's own part of the HUD ----
+namespace hf {
+namespace {
+
+const Color kHealth{0.36f, 0.86f, 0.44f, 1.0f};
+const Color kHealthTrail{1.0f, 0.84f, 0.5f, 0.9f};
+const Color kDamageRed{0.9f, 0.08f, 0.06f, 1.0f};
+
+// A bar that only displays: no handle, no input.
+Slider& Bar(Component& parent, const char* name, const Vector2& size, const Color& fill, bool track) {
+    Slider& bar = UiBuilder::CreateSlider(parent, name, 0.0f, 1.0f, 1.0f, size);
+    bar.interactable = false;
+    if (bar.handleRect) bar.handleRect->gameObject().SetActive(false);
+    if (bar.fillRect) {
+        if (auto* img = bar.fillRect->gameObject().GetComponent<Image>()) img->color = fill;
+    }
+    if (auto* back = bar.transform().Find("Background")) {
+        if (auto* img = back->gameObject().GetComponent<Image>()) img->color = track ? Color{0.0f, 0.0f, 0.0f, 0.55f} : Color::clear;
+    }
+    for (Image* img : bar.gameObject().GetComponentsInChildren<Image>()) img->raycastTarget = false;
+    return bar;
+}
+
+void BuildHealth(Canvas& canvas, Player& player) {
+    Image& panel = Panel(canvas, "Health", {640.0f, 96.0f}, {0.5f, 0.0f}, {0.0f, 24.0f});
+    player.maxHp_text = &Label(panel, "MaxHp", "", 30.0f, {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 60.0f},
+                               TextAnchor::MiddleRight, kDim, true);
+    RectTransform& bars = UiBuilder::CreateRect(panel, "Bars", {470.0f, 40.0f});
+    Place(bars, {0.0f, 0.5f}, {146.0f, 0.0f});
+    player.hpBackBar = &Bar(bars, "HpBackBar", {470.0f, 40.0f}, kHealthTrail, true);
+    player.hpBar = &Bar(bars, "HpBar", {470.0f, 40.0f}, kHealth, false);
+    player.hp_text = &Label(bars, "Hp", "", 34.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 40.0f}, TextAnchor::MiddleCenter,
+                            Color::white, true);
+    auto& global = canvas.gameObject().AddComponent<GlobalHealthBar>();
+    global.healthBar = &panel.gameObject();
+
+    Image& heal = UiBuilder::CreateImage(canvas, "HealOverlay", Color{0.3f, 1.0f, 0.45f, 0.35f});
+    heal.raycastTarget = false;
+    heal.rectTransform()->Stretch();
+    auto& group = heal.gameObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.0f;
+    group.interactable = false;
+    group.blocksRaycasts = false;
+    player.healCanvas = &group;
+    player.UpdateHP();
+}
+
+// The ultimate panel flares in the hero's colour while "medusa" or "leo" runs.
+std::shared_ptr<const AnimatorController> UltiPanelController() {
+    return AnimatorController::Builder()
+        .State("base", 1.0f).Loop().Hide("Glow")
+        .State("medusa", 0.6f).Loop().Show("Glow")
+            .Scale("Glow", {1.0f, 1.0f, 1.0f}, {1.18f, 1.18f, 1.0f}, 0.0f, 0.6f)
+        .State("leo", 0.4f).Loop().Show("Glow")
+            .Scale("Glow", {1.0f, 1.0f, 1.0f}, {1.25f, 1.25f, 1.0f}, 0.0f, 0.4f)
+        .Build();
+}
+
+SpriteRef Icon(const char* name, const std::vector<std::pair<Rect, Color>>& ellipses) {
+    auto sprite = std::make_shared<Sprite>(name);
+    for (const auto& [area, color] : ellipses) sprite->AddEllipse(area, color);
+    return sprite;
+}
+
+// One skill icon per hero, indexed by hero index: a burst, an eye, a paw-like blaze, a drop.
+std::vector<SpriteRef> UltimateIcons() {
+    const Color w{1.0f, 1.0f, 1.0f, 0.95f};
+    return {
+        Icon("ulti_burst", {{{0.3f, 0.3f, 0.4f, 0.4f}, w}, {{0.15f, 0.45f, 0.7f, 0.1f}, w}, {{0.45f, 0.15f, 0.1f, 0.7f}, w}}),
+        Icon("ulti_medusa", {{{0.15f, 0.3f, 0.7f, 0.4f}, w}, {{0.38f, 0.38f, 0.24f, 0.24f}, Color{0.2f, 0.6f, 0.3f, 1.0f}}}),
+        Icon("ulti_leo", {{{0.25f, 0.35f, 0.5f, 0.5f}, w}, {{0.2f, 0.15f, 0.18f, 0.18f}, w}, {{0.62f, 0.15f, 0.18f, 0.18f}, w}}),
+        Icon("ulti_plague", {{{0.3f, 0.35f, 0.4f, 0.45f}, w}, {{0.4f, 0.2f, 0.2f, 0.25f}, w}}),
+    };
+}
+
+Button& SkillButton(Canvas& canvas, const char* name, float size, const Vector2& position, const char* key) {
+    Button& button = UiBuilder::CreateButton(canvas, name, "", {size, size});
+    Place(*button.gameObject().GetComponent<RectTransform>(), {1.0f, 0.0f}, position);
+    if (auto* img = button.gameObject().GetComponent<Image>()) {
+        img->sprite = Sprite::Circle();
+        img->color = Color{0.06f, 0.08f, 0.12f, 0.7f};
+    }
+    if (auto* label = button.gameObject().GetComponentInChildren<Text>()) label->gameObject().SetActive(false);
+    if (!Input::touchSupported()) {
+        Label(button, "Key", key, size * 0.2f, {0.5f, 0.0f}, {0.0f, -size * 0.18f}, {size, size * 0.3f},
+              TextAnchor::MiddleCenter, Color::white, true);
+    }
+    return button;
+}
+
+// What the selected hero's ultimate does, shown while a pointer rests on its button.
+void AddUltimateInfo(Button& button) {
+    static const char* const kWhat[] = {"BURST: a volley from the hip", "PETRIFY: 20 to every red bot near you, blinded 5 s",
+                                        "RAMPAGE: faster, endless ammo, harder hits", "PLAGUE: poison on every bullet"};
+    const int hero = PlayerPrefs::GetInt(prefs::hero);
+    if (hero < 0 || hero >= static_cast<int>(std::size(kWhat))) return;
+    Image& panel = Panel(button, "Info", {520.0f, 64.0f}, {1.0f, 1.0f}, {0.0f, 70.0f}, kPanel, 14.0f);
+    Label(panel, "Text", kWhat[hero], 26.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {500.0f, 64.0f});
+    panel.gameObject().SetActive(false);
+    button.gameObject().AddComponent<ExtraInformation>().panel = &panel.gameObject();
+}
+
+void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
+    constexpr float kSize = 190.0f;
+    // Left of the touch FIRE and AIM buttons, which sit mid-right above the held gun.
+    Button& button = SkillButton(canvas, "UltiButton", kSize, {-560.0f, 560.0f}, "R");
+    Image& glow = UiBuilder::CreateImage(button, "Glow", Color{1.0f, 0.85f, 0.3f, 0.35f}, Sprite::Circle(), {kSize, kSize});
+    glow.raycastTarget = false;
+    glow.transform().SetAsFirstSibling();
+    Image& fill = UiBuilder::CreateImage(button, "Fill", Color::white, Sprite::Ring(0.16f), {kSize * 0.92f, kSize * 0.92f});
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Radial360;
+    fill.fillOrigin = 2;
+    fill.raycastTarget = false;
+    ulti.ultiImage = &fill;
+    Image& icon = UiBuilder::CreateImage(button, "Icon", Color::white, nullptr, {kSize * 0.5f, kSize * 0.5f});
+    icon.raycastTarget = false;
+    pics.q_image = &icon;
+    pics.q_images = UltimateIcons();
+    button.onClick.AddListener([&ulti] { ulti.Use(); });
+    ui.ultiPanelAnim = &button.gameObject().AddComponent<Animator>(UltiPanelController());
+    AddUltimateInfo(button);
+}
+
+void BuildBagButton(Canvas& canvas, BagThrower& bag, SkillPics& pics) {
+    constexpr float kSize = 130.0f;
+    Button& button = SkillButton(canvas, "BagButton", kSize, {-500.0f, 400.0f}, "E");
+    Image& icon = UiBuilder::CreateImage(button, "Icon", Color::white, nullptr, {kSize * 0.55f, kSize * 0.55f});
+    icon.raycastTarget = false;
+    pics.e_image = &icon;
+    const SpriteRef bagIcon = Icon("skill_bag", {{{0.2f, 0.3f, 0.6f, 0.55f}, Color{0.55f, 0.9f, 0.35f, 1.0f}},
+                                                 {{0.38f, 0.15f, 0.24f, 0.2f}, Color{0.55f, 0.9f, 0.35f, 1.0f}}});
+    pics.e_images.assign(4, bagIcon);
+    button.onClick.AddListener([&bag] { bag.Use(); });
+}
+
+// A ring round the crosshair that grows while the gun is overheated.
+void BuildReloadRing(Canvas& canvas) {
+    RectTransform& root = UiBuilder::CreateRect(canvas, "Reload", {150.0f, 150.0f});
+    Place(root, {0.5f, 0.5f}, {0.0f, 0.0f});
+    Image& ring = UiBuilder::CreateImage(root, "Ring", Color{1.0f, 0.45f, 0.2f, 0.9f}, Sprite::Ring(0.1f), {150.0f, 150.0f});
+    ring.raycastTarget = false;
+    Label(ring, "Overheat", "OVERHEAT", 22.0f, {0.5f, 0.0f}, {0.0f, -34.0f}, {220.0f, 30.0f}, TextAnchor::MiddleCenter,
+          Color{1.0f, 0.55f, 0.3f, 1.0f}, true);
+    ring.transform().SetLocalScale(Vector3(0.0f));
+    auto& reload = root.gameObject().AddComponent<ReloadUI>();
+    reload.obj = &ring.gameObject();
+}
+
+// A damage number: a bold label that fades out once it stops collecting, then removes itself.
+Prefab DamageNumber() {
+    return Prefab{"DamageNumber", [](GameObject& root) {
+        RectTransform& r = root.AddComponent<RectTransform>();
+        r.sizeDelta = {220.0f, 70.0f};
+        Text& text = root.AddComponent<Text>();
+        text.fontSize = 54.0f;
+        text.fontStyle = Text::FontStyle::Bold;
+        text.alignment = TextAnchor::MiddleCenter;
+        text.raycastTarget = false;
+        text.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+        root.AddComponent<CanvasGroup>();
+        static const auto controller = AnimatorController::Builder()
+            .Bool("close")
+            .State("open", 0.15f).Scale("", {1.4f, 1.4f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, 0.15f, Easing::EaseOut)
+            .State("shown", 1.0f).Loop()
+            .State("closing", 0.35f).Fade("", 1.0f, 0.0f, 0.0f, 0.35f)
+            .Transition("open", "shown")
+            .AnyState("closing").OnBool("close", true)
+            .Build();
+        auto& number = root.AddComponent<DamageTextEffect>();
+        number.text = &text;
+        number.anim = &root.AddComponent<Animator>(controller);
+        number.removeAfterClose = 0.4f;
+    }};
+}
+
+void BuildDamageNumbers(Canvas& canvas, EnemyManager* spawner) {
+    RectTransform& area = UiBuilder::CreateRect(canvas, "DamageNumbers", {10.0f, 10.0f});
+    Place(area, {0.5f, 0.5f}, {150.0f, 110.0f});
+    auto& manager = area.gameObject().AddComponent<DamageEffectManager>();
+    manager.effect = DamageNumber();
+    manager.spawnParent = &area.gameObject();
+    manager.spawnRangeX = {-90.0f, 90.0f};
+    manager.spawnRangeY = {-15.0f, 30.0f};
+    if (spawner) spawner->damageEffectManager = &manager;
+}
+
+ComboManager& BuildCombo(Canvas& canvas) {
+    Image& panel = Panel(canvas, "Combo", {220.0f, 150.0f}, {1.0f, 0.5f}, {-40.0f, 300.0f},
+                         Color{0.5f, 0.1f, 0.08f, 0.7f}, 18.0f);
+    Label(panel, "Caption", "COMBO", 26.0f, {0.5f, 1.0f}, {0.0f, -10.0f}, {200.0f, 34.0f}, TextAnchor::MiddleCenter, kDim,
+          true);
+    auto& combo = canvas.gameObject().AddComponent<ComboManager>();
+    combo.text = &Label(panel, "Count", "", 72.0f, {0.5f, 0.0f}, {0.0f, 12.0f}, {200.0f, 90.0f},
+                        TextAnchor::MiddleCenter, Color{1.0f, 0.85f, 0.3f, 1.0f}, true);
+    combo.textObj = &combo.text->transform();
+    combo.comboPanel = &panel.gameObject();
+    combo.comboTime = MatchHud::kComboTime;
+    return combo;
+}
+
+void BuildFirstKill(Canvas& canvas) {
+    RectTransform& root = UiBuilder::CreateRect(canvas, "FirstKill", {520.0f, 90.0f});
+    Place(root, {0.5f, 1.0f}, {0.0f, -270.0f});
+    Image& banner = Panel(root, "Banner", {520.0f, 90.0f}, {0.5f, 0.5f}, {0.0f, 0.0f}, Color{0.7f, 0.1f, 0.1f, 0.85f}, 18.0f);
+    Label(banner, "Text", "FIRST BLOOD", 48.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 90.0f}, TextAnchor::MiddleCenter,
+          Color::white, true);
+    banner.gameObject().SetActive(false);
+    static const auto controller = AnimatorController::Builder()
+        .Bool("firstKill")
+        .State("idle", 1.0f).Loop().Hide("Banner")
+        .State("shown", 1.0f).Loop().Show("Banner")
+            .Scale("Banner", {1.5f, 1.5f, 1.0f}, {1.0f, 1.0f, 1.0f}, 0.0f, 0.2f, Easing::EaseOut)
+        .Transition("idle", "shown").OnBool("firstKill", true)
+        .Transition("shown", "idle").OnBool("firstKill", false)
+        .Build();
+    auto& text = root.gameObject().AddComponent<TextEffectManager>();
+    text.anim = &root.gameObject().AddComponent<Animator>(controller);
+}
+
+// Bands along the screen's edges, stacked so the colour thickens toward the border.
+SpriteRef EdgeFlash() {
+    auto sprite = std::make_shared<Sprite>("edge_flash");
+    const Color band = kDamageRed.WithAlpha(0.16f);
+    for (int i = 1; i <= 5; ++i) {
+        const float w = 0.018f * static_cast<float>(i);
+        sprite->AddRect({0.0f, 0.0f, w, 1.0f}, 0.0f, band);
+        sprite->AddRect({1.0f - w, 0.0f, w, 1.0f}, 0.0f, band);
+        sprite->AddRect({0.0f, 0.0f, 1.0f, w * 1.6f}, 0.0f, band);
+        sprite->AddRect({0.0f, 1.0f - w * 1.6f, 1.0f, w * 1.6f}, 0.0f, band);
+    }
+    return sprite;
+}
+
+// Red edges that flash on every hit, and the arrow that points toward the attacker.
+void BuildHitFeedback(Canvas& canvas, Player& player) {
+    Image& flash = UiBuilder::CreateImage(canvas, "DamageFlash", Color::white, EdgeFlash());
+    flash.raycastTarget = false;
+    flash.rectTransform()->Stretch();
+    flash.gameObject().AddComponent<CanvasGroup>().alpha = 0.0f;
+    static const auto flashController = AnimatorController::Builder()
+        .Bool("damage")
+        .State("idle", 1.0f).Loop()
+        .State("hit", 0.5f).Fade("", 0.0f, 0.85f, 0.0f, 0.08f).FadeTo("", 0.0f, 0.08f, 0.5f)
+        .Transition("idle", "hit").OnBool("damage", true)
+        .Transition("hit", "idle").OnBool("damage", false)
+        .Build();
+    auto& hud = flash.gameObject().AddComponent<DamageHUD>();
+    hud.anim = &flash.gameObject().AddComponent<Animator>(flashController);
+
+    RectTransform& pivot = UiBuilder::CreateRect(canvas, "HitDirection", {10.0f, 10.0f});
+    Place(pivot, {0.5f, 0.5f}, {0.0f, 0.0f});
+    Image& arrow = UiBuilder::CreateImage(pivot, "Arrow", kDamageRed, Sprite::Arrow(false), {120.0f, 70.0f});
+    arrow.raycastTarget = false;
+    Place(*arrow.rectTransform(), {0.5f, 0.5f}, {0.0f, 250.0f});
+    arrow.gameObject().SetActive(false);
+    static const auto arrowController = AnimatorController::Builder()
+        .Bool("active")
+        .State("off", 1.0f).Loop().Hide("Arrow")
+        .State("on", 1.0f).Loop().Show("Arrow")
+        .Transition("off", "on").OnBool("active", true)
+        .Transition("on", "off").OnBool("active", false)
+        .Build();
+    auto& indicator = pivot.gameObject().AddComponent<DamageIndicator>();
+    indicator.indicator = &pivot;
+    indicator.anim = &pivot.gameObject().AddComponent<Animator>(arrowController);
+    player.indicator = &indicator;
+}
+
+}  // namespace
+
+void MatchHud::BuildHeroHud(UI& ui, Player& player, UltiManager& ulti, BagThrower* bag) {
+    Canvas* canvas = ui.gameObject().GetComponent<Canvas>();
+    if (!canvas) {
+        Log::Error("MatchHud: the HUD has no canvas");
+        return;
+    }
+    BuildHitFeedback(*canvas, player);
+    BuildHealth(*canvas, player);
+    BuildReloadRing(*canvas);
+    BuildDamageNumbers(*canvas, ui.enemyManager);
+    ComboManager& combo = BuildCombo(*canvas);
+    player.comboManager = &combo;
+    if (ui.enemyManager) ui.enemyManager->comboManager = &combo;
+    BuildFirstKill(*canvas);
+    auto& pics = canvas->gameObject().AddComponent<SkillPics>();
+    BuildUltimate(*canvas, ui, ulti, pics);
+    if (bag) BuildBagButton(*canvas, *bag, pics);
+    canvas->gameObject().AddComponent<EffectsManager>();
 }
 
 }  // namespace hf

@@ -11,6 +11,9 @@ namespace hf {
 class Scene;
 class UI;
 class Scoreboard;
+class Player;
+class UltiManager;
+class BagThrower;
 
 class MatchHud {
 public:
@@ -29,6 +32,15 @@ public:
     };
 
     static Parts Build(Scene& scene);
+
+    // The hero's own part of the HUD, once the hero exists: the health bar at the bottom centre
+    // (number, maximum, front and trailing bars, heal overlay), the ultimate button with its
+    // radial charge and the bag button at the lower right, the overheat ring round the
+    // crosshair, floating damage numbers, the combo counter, the first-kill banner, the damage
+    // flash and the hit-direction arrow, and the haptics. `bag` may be null (no bag button).
+    static void BuildHeroHud(UI& ui, Player& player, UltiManager& ulti, BagThrower* bag);
+
+    static constexpr float kComboTime = 4.0f;  // seconds between eliminations of one combo
 };
 
 }  // namespace hf

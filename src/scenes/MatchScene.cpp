@@ -12,6 +12,8 @@
 #include "game/match/MatchSummary.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCharacterController.h"
+#include "game/skills/BagThrower.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
 #include "platform/device/Screen.h"
@@ -24,6 +26,7 @@
 #include "scenes/MapLayout.h"
 #include "scenes/MatchHud.h"
 #include "scenes/ResultsScreen.h"
+#include "scenes/SkillRig.h"
 #include "scenes/TouchHud.h"
 
 namespace hf {
@@ -40,7 +43,9 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots, Transfor
     EnemyManager& manager = go.AddComponent<EnemyManager>();
     const int heroes = static_cast<int>(GameContent::heroes().heroes.size());
     for (int hero = 0; hero < std::max(1, heroes); ++hero) {
-        manager.botTemplates.push_back(BotTemplate::Build(hero, heroBody));
+        const ToxicBagTuning& bag = GameContent::skills().bag;
+        manager.botTemplates.push_back(hero == bag.botHero ? SkillRig::WithBag(BotTemplate::Build(hero, heroBody), bag)
+                                                           : BotTemplate::Build(hero, heroBody));
         auto& record = scene.CreateGameObject("BotDatabase " + std::to_string(hero), &go.transform())
                            .AddComponent<BotDatabase>();
         if (!GameContent::bots().ApplyTo(hero, record)) Log::Error("No bot stat record for hero " + std::to_string(hero));
@@ -68,6 +73,17 @@ void BuildBotBullets(Scene& scene, EnemyManager& manager) {
     blue.Populate(MatchScene::kBotBulletsPerSide, MatchScene::kBotBulletLayer);
     manager.redPool = &red;
     manager.bluePool = &blue;
+}
+
+// The ultimate's and the bag's numbers from content, the bag in the hero's hand, and the
+// hero's part of the HUD.
+void BuildHeroSkills(Player& player, UI& ui) {
+    const SkillTuning& skills = GameContent::skills();
+    player.leoExtraDamage = skills.leoExtraDamage;
+    player.plaguePoison = skills.plaguePoison;
+    if (player.coreController) player.coreController->leoSprint = skills.leoSprint;
+    BagThrower* bag = SkillRig::AddPlayerBag(player, skills.bag);
+    if (player.ultiManager) MatchHud::BuildHeroHud(ui, player, *player.ultiManager, bag);
 }
 
 }  // namespace
@@ -110,6 +126,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     ui.player = &player;
     ui.enemyManager = &manager;
     TouchHud::Build(ui, player);
+    BuildHeroSkills(player, ui);
 
     GameObject& match = scene.CreateGameObject("GameController");
     GameController& controller = match.AddComponent<GameController>();

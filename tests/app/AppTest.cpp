@@ -4,6 +4,9 @@
 
 #include "app/App.h"
 #include "app/HeadlessSummary.h"
+#include "game/progression/PrefKeys.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/Storage.h"
 #include "support/RunProcess.h"
 
 namespace hf::testing {
@@ -44,6 +47,8 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --frames 0", "--frames"},
         {"--no-such-flag", "no-such-flag"},
         {"--headless --autoplay --touch", "--touch"},
+        {"--headless --hero 4", "--hero"},
+        {"--headless --hero -1", "--hero"},
         {"--headless --window 800", "--window"},
         {"--headless --window 0x600", "--window"},
         {"--headless --window 800x-6", "--window"},
@@ -55,6 +60,20 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " said: " << r.err;
         EXPECT_EQ(r.out.find("{\"summary\""), std::string::npos) << c.args;
     }
+}
+
+TEST(AppCommandLineTest, HeroIsStoredBeforeTheFirstSceneAndTheMatchReportsSkillUse) {
+    const std::string dir = ::testing::TempDir() + "herofront-hero-option";
+    const ProcessResult r = RunGame("--headless --scene tdm --seconds 1 --hero 2 --data-dir " + dir);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    ASSERT_TRUE(Storage::Start(dir));
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::hero), 2);
+    EXPECT_NE(PlayerPrefs::GetInt(prefs::HeroKey(2)), 0) << "owned, so the match plays it";
+    Storage::Stop();
+    const auto j = nlohmann::json::parse(LastLine(r.out))["summary"];
+    EXPECT_EQ(j["ultis_used"], 0);
+    EXPECT_EQ(j["skills_used"], 0);
+    EXPECT_EQ(j["log_errors"], 0);
 }
 
 // Values that ran a NaN clock, wrapped, threw or silently used the real data folder.

@@ -12,6 +12,8 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/skills/BagThrower.h"
+#include "game/skills/UltiManager.h"
 #include "game/weapons/PlayerWeaponsManager.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/core/Layers.h"
@@ -205,6 +207,7 @@ void Autopilot::Play(Scene& scene, const Player& player) {
         if (seenSince_ < 0.0f) {
             seenSince_ = now;
             reaction_ = Uniform(0.3f, 0.6f);
+            bagThisSighting_ = Uniform(0.0f, 1.0f) < kBagShare;
         }
         intent = Engage(player, view, *bot);
     } else {
@@ -293,6 +296,9 @@ Autopilot::Intent Autopilot::Engage(const Player& player, const View& view, cons
     intent.right = strafe_ > 0;
     UnstickIfNeeded(intent, view);
     intent.fire = now - seenSince_ >= reaction_ && WantsFire(player, view);
+    const bool settled = now - seenSince_ >= reaction_;
+    intent.ulti = settled && WantsUlti(player);
+    intent.bag = settled && !intent.ulti && WantsBag(player, distance);
     return intent;
 }
 
@@ -363,6 +369,30 @@ void Autopilot::Apply(const Player& player, const Intent& intent) {
     if (mouse.x != 0.0f || mouse.y != 0.0f) ScriptedInput::MoveMouse(mouse);
     lastMouseX_ = mouse.x;
     PressFire(player, intent.fire);
+    Tap(KeyCode::R, intent.ulti, ultiHeld_);
+    Tap(KeyCode::E, intent.bag, bagHeld_);
+}
+
+void Autopilot::Tap(KeyCode key, bool wanted, bool& held) {
+    if (held) {
+        ScriptedInput::Release(key);
+        held = false;
+    } else if (wanted) {
+        ScriptedInput::Press(key);
+        held = true;
+    }
+}
+
+bool Autopilot::WantsUlti(const Player& player) const {
+    return player.ultiManager && player.ultiManager->ready;
+}
+
+bool Autopilot::WantsBag(const Player& player, float distance) {
+    if (!bagThisSighting_ || distance > kBagRange || !player.cam) return false;
+    const BagThrower* bag = player.cam->GetComponentInChildren<BagThrower>();
+    if (!bag || !bag->ready()) return false;
+    bagThisSighting_ = false;  // one throw a sighting
+    return true;
 }
 
 void Autopilot::Hold(KeyCode key, bool down) {
@@ -403,6 +433,10 @@ void Autopilot::ReleaseAll() {
     jumpHeld_ = false;
     if (fireHeld_) ScriptedInput::ReleaseMouse(kFireButton);
     fireHeld_ = false;
+    if (ultiHeld_) ScriptedInput::Release(KeyCode::R);
+    ultiHeld_ = false;
+    if (bagHeld_) ScriptedInput::Release(KeyCode::E);
+    bagHeld_ = false;
 }
 
 }  // namespace hf

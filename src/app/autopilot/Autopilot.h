@@ -9,8 +9,9 @@
 // same frame): pick the nearest live "Red" bot, preferring one in sight; out of sight, walk the
 // navigation path toward it; in sight, turn onto the bot's centre with a limited turn speed and a
 // small aim error, strafe a little and fire while the crosshair is on a live hostile bot (the
-// hero's AutoShoot `shooting` flag while auto-shoot is switched on, else its own crosshair ray). While the
-// hero is dead, frozen or not yet in control it holds nothing and waits.
+// hero's AutoShoot `shooting` flag while auto-shoot is switched on, else its own crosshair ray). In a
+// fight it taps R once the ultimate is ready, and now and then E to throw the bag at a bot close
+// enough. While the hero is dead, frozen or not yet in control it holds nothing and waits.
 //
 // The aim error, reaction delays and strafe timing come from a generator seeded once from the
 // engine's Random, so a run with a given seed is reproducible. Main thread only.
@@ -31,6 +32,9 @@ class Player;
 
 class Autopilot : public EngineService {
 public:
+    // Share of sightings at which it throws the bag, and the farthest bot it throws at.
+    static constexpr float kBagShare = 0.35f;
+    static constexpr float kBagRange = 16.0f;
     // Bots farther than this are walked toward even when in sight.
     static constexpr float kEngageRange = 40.0f;
     // In a fight, closer than this it backs off, farther than kCloseInRange it walks on.
@@ -58,6 +62,7 @@ private:
     // What the hand does this frame.
     struct Intent {
         bool forward = false, back = false, left = false, right = false, jump = false, fire = false;
+        bool ulti = false, bag = false;
         float yawGap = 0.0f, pitchGap = 0.0f;  // degrees; right and up positive
     };
     // Where the hero looks from, and where it faces.
@@ -83,6 +88,10 @@ private:
 
     void Apply(const Player& player, const Intent& intent);
     void Hold(KeyCode key, bool down);
+    // Presses `key` for one frame when wanted and not pressed the frame before.
+    void Tap(KeyCode key, bool wanted, bool& held);
+    bool WantsUlti(const Player& player) const;
+    bool WantsBag(const Player& player, float distance);
     void PressFire(const Player& player, bool wanted);
     void ReleaseAll();
     void Forget();
@@ -102,6 +111,10 @@ private:
     std::vector<KeyCode> held_;
     bool fireHeld_ = false;
     bool jumpHeld_ = false;
+    bool ultiHeld_ = false;
+    bool bagHeld_ = false;
+    // Whether this sighting of the target is one to throw the bag at (rolled once a sighting).
+    bool bagThisSighting_ = false;
     long long firePresses_ = 0;
 
     bool inControl_ = false;

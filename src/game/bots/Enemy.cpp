@@ -11,6 +11,9 @@
 #include "game/bots/EnemyManager.h"
 #include "game/bots/HealthBarColor.h"
 #include "game/bots/PoisonProp.h"
+#include "game/hud/ComboManager.h"
+#include "game/hud/DamageEffectManager.h"
+#include "game/hud/EffectsManager.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
@@ -372,13 +375,47 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
     Player::damage_given = d;
     ShootEffects::crosshair_active = true;
     ShootEffects::startTimer = true;
-    hp -= std::trunc(d);
+    const float c = std::trunc(d);
+    hp -= c;
+    // The number first, so the hit that kills shows in the kill colour even on a fresh number.
+    ShowEffect(static_cast<int>(c));
     if (hp < kDeathHp) {
-        DrawUI();
-        Eliminate();
+        KilledByPlayer();
+        EffectsManager::EnemyKilled();
+    } else {
+        EffectsManager::EnemyHit();
     }
     UpdateHP();
     TurnOnPlayer();
+}
+
+void Enemy::KilledByPlayer() {
+    DrawUI();
+    Eliminate();
+    if (damageEffectManager) damageEffectManager->KilledEnemy();
+}
+
+void Enemy::ShowEffect(int value) {
+    if (!damageEffectManager) return;
+    damageEffectManager->latestDamage = value;
+    damageEffectManager->AddDamage();
+}
+
+void Enemy::CheckMedusaUlti() {
+    if (!red_team || !alive || !playerObject) return;
+    if (Vec3::Distance(transform().position(), playerObject->transform().position()) < kMedusaRange) MedusaUlti();
+}
+
+void Enemy::MedusaUlti() {
+    killerIndex = 0;
+    Player::damage_given = kMedusaDamage;
+    Player::damageHitEffect = true;
+    hp -= kMedusaDamage;
+    ShowEffect(static_cast<int>(kMedusaDamage));
+    if (hp < kDeathHp) KilledByPlayer();
+    GetHit();
+    UpdateHP();
+    if (bot) bot->BlindSkill(false);
 }
 
 void Enemy::HitByBotBullet(BotBullet& bullet, float y, int killer) {
@@ -439,10 +476,8 @@ void Enemy::PoisonCloudTick(const PoisonProp& prop, bool blueCloud) {
         Player::damageHitEffect = true;
         Player::damage_given = prop.damage;
         hp -= c;
-        if (hp < kDeathHp) {
-            DrawUI();
-            Eliminate();
-        }
+        ShowEffect(static_cast<int>(c));
+        if (hp < kDeathHp) KilledByPlayer();
         GetHit();
         UpdateHP();
         return;
@@ -514,10 +549,14 @@ void Enemy::GetDamageFromPlayer(float damage) {
     Player::damageHitEffect = true;
     ShootEffects::crosshair_active = true;
     ShootEffects::startTimer = true;
-    hp -= std::trunc(damage);
+    const float c = std::trunc(damage);
+    hp -= c;
+    ShowEffect(static_cast<int>(c));
     if (hp < kDeathHp) {
-        DrawUI();
-        Eliminate();
+        KilledByPlayer();
+        EffectsManager::EnemyKilled();
+    } else {
+        EffectsManager::EnemyHit();
     }
     UpdateHP();
     GetHit();
@@ -531,9 +570,12 @@ void Enemy::GetDamage(int damage, bool isPlayer) {
         killerIndex = 0;
         Player::damage_given = static_cast<float>(damage);
         Player::damageHitEffect = true;
+        ShowEffect(damage);
         if (hp < kDeathHp) {
             Eliminate();
             DrawUI();
+            if (damageEffectManager) damageEffectManager->KilledEnemy();
+            EffectsManager::EnemyKilled();
         }
     } else if (hp < kDeathHp) {
         Eliminate();
@@ -543,9 +585,12 @@ void Enemy::GetDamage(int damage, bool isPlayer) {
 }
 
 void Enemy::DrawUI() {
-    // The combo counter joins with the HUD's kill texts, and a tutorial bot's feed with the
-    // tutorial; the kill feed and the player's own kill count are credited now.
-    if (!tutorial_mode && enemyManager && enemyManager->userInterface) enemyManager->userInterface->NewEliminate(id);
+    // A tutorial bot's feed joins with the tutorial; the combo, the kill feed and the player's
+    // own kill count are credited now.
+    if (!tutorial_mode && enemyManager) {
+        if (enemyManager->comboManager) enemyManager->comboManager->NewKill();
+        if (enemyManager->userInterface) enemyManager->userInterface->NewEliminate(id);
+    }
     if (player) player->KilledEnemy();
 }
 

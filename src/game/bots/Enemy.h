@@ -70,6 +70,9 @@ public:
     static constexpr float kPoisonBurst = 20.0f;
     static constexpr float kPoisonTick = 10.0f;
     static constexpr int kBloodPitchRange = 50;  // degrees either way
+    // The petrifying strike reaches "Red" bots closer than this to the player, for this much.
+    static constexpr float kMedusaRange = 50.0f;
+    static constexpr float kMedusaDamage = 20.0f;
 
     int botIndex = 0;                  // the template's hero
     BoxCollider* boxCollider = nullptr;  // looked up at creation; on while alive
@@ -167,6 +170,12 @@ public:
     void GetDamage(int damage, bool isPlayer);
     // The player's kill credit.
     void DrawUI();
+    // A floating damage number of the player's hit.
+    void ShowEffect(int value);
+    // The petrifying strike: a living "Red" bot (never a free-for-all one) closer than
+    // kMedusaRange to the player takes kMedusaDamage, credited to the player, and is blinded.
+    void CheckMedusaUlti();
+    void MedusaUlti();
     // Turns `blood` to (random pitch in [-50, 50), yaw, 0), moves it to pos and plays bloodEffect.
     void BloodEffect(const Vector3& pos, float angle);
     // Re-arms poison-cloud damage 0.5 s after a stay started the timer.
@@ -188,6 +197,8 @@ private:
     void ShowHpLabel(float value);
 
     void HitByPlayerBullet(const Bullet& bullet, float y);
+    // The player's damage eliminated the bot: credit, elimination, the number marked a kill.
+    void KilledByPlayer();
     // One bot-bullet path: credit, stop, turn on the shooter, 1.5 x damage.
     void HitByBotBullet(BotBullet& bullet, float y, int killer);
     void PoisonCloudTick(const PoisonProp& prop, bool blueCloud);

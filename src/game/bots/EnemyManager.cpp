@@ -191,6 +191,12 @@ void EnemyManager::StartBots() {
     for (Enemy* enemy : enemies) enemy->StartBot();
 }
 
+void EnemyManager::CheckMedusaUlti() {
+    for (Enemy* enemy : enemies) {
+        if (enemy) enemy->CheckMedusaUlti();
+    }
+}
+
 void EnemyManager::FreezeEnemies() {
     for (Enemy* enemy : enemies) {
         if (enemy->bot) enemy->bot->Freeze();

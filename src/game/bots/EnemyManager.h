@@ -85,6 +85,8 @@ public:
     void LoadEnemies();
     void LoadEnemyIndex();
     void StartBots();
+    // The petrifying strike of the player's ultimate, offered to every bot in roster order.
+    void CheckMedusaUlti();
     // Dead bots are frozen too.
     void FreezeEnemies();
     void DestroyAllEnemies();

@@ -1,14 +1,24 @@
 #pragma once
-// Kill texts over the HUD. So far only the one-shot flag the match controller raises on the
-// first score of a team deathmatch; the banner that consumes it comes with the kill texts.
+// The first-kill banner of a team deathmatch: the match controller raises the one-shot
+// `firstKill` on the first score; the next frame sets "firstKill" on `anim` for 1 second.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 
 namespace hf {
 
+class Animator;
+
 class TextEffectManager : public Component {
 public:
-    // Raised by the first score of a team deathmatch; the kill texts play the banner and clear it.
+    static constexpr float kBannerTime = 1.0f;
     static inline bool firstKill = false;
+
+    Ref<Animator> anim;
+
+    void Update() override;
+
+private:
+    Routine Banner();
 };
 
 }  // namespace hf

@@ -6,6 +6,8 @@
 #include "game/progression/EconomyCharts.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/RewardsManager.h"
+#include "game/skills/BagThrower.h"
+#include "game/skills/UltiManager.h"
 #include "platform/core/RunSummary.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -53,6 +55,8 @@ void MatchSummary::Report() const {
     RunSummary::Set("red", GameController::redScore);
     RunSummary::Set("kills", ui ? ui->player_kills : 0);
     RunSummary::Set("deaths", ui ? ui->player_deaths : 0);
+    RunSummary::Set("ultis_used", UltiManager::usedCount);
+    RunSummary::Set("skills_used", BagThrower::playerThrows);
     const RewardsManager* rewards = ui ? ui->rewardsManager : nullptr;
     RunSummary::Set("rewards.coins", rewards ? rewards->coinPrize : 0);
     RunSummary::Set("rewards.gems", rewards ? rewards->gemPrize : 0);

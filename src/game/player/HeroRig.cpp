@@ -12,6 +12,7 @@
 #include "game/player/PlayerHeroManager.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/player/PlayerTunnel.h"
+#include "game/skills/UltiManager.h"
 #include "game/weapons/BulletPool.h"
 #include "game/weapons/GunModel.h"
 #include "game/weapons/PlayerWeaponTray.h"
@@ -146,6 +147,11 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     heroes.database = catalog.heroData();
     heroes.player = &player;
     heroes.weapon = &tray;
+    // After the hero loader, so the ultimate starts charged to the loaded hero's charge.
+    auto& ulti = root.AddComponent<UltiManager>();
+    ulti.player = &player;
+    heroes.ulti = &ulti;
+    player.ultiManager = &ulti;
 
     player.core = &core;
     player.cam = &cam;

@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "game/bots/Enemy.h"
+#include "game/hud/ComboManager.h"
+#include "game/hud/DamageHUD.h"
+#include "game/hud/DamageIndicator.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
@@ -14,6 +17,7 @@
 #include "game/player/DeadCam.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/skills/UltiManager.h"
 #include "game/weapons/BulletPool.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/core/Log.h"
@@ -66,6 +70,7 @@ void Player::Update() {
     }
     if (updateSliders_) UpdateBars(dt);
     MoveByJoystick(dt);
+    if (alive && (Input::GetKeyDown(KeyCode::R) || Input::GetButtonUp("Ulti")) && ultiManager) ultiManager->Use();
     if (heal) {
         hp = std::min(hp + 40.0f, max_hp);
         if (healCanvas) healCanvas->alpha = 0.3f;
@@ -79,8 +84,11 @@ void Player::Update() {
     }
     UpdateHealing(dt);
     if (audio && core) audio->transform().SetPosition(core->transform().position());
-    // One-shot flag of the bot damage intake; the ultimate charges from damage_given here.
-    if (damageHitEffect) damageHitEffect = false;
+    // One-shot flag of the bot damage intake: the ultimate charges from the last hit's damage.
+    if (damageHitEffect) {
+        if (ultiManager) ultiManager->Fill(static_cast<int>(std::trunc(damage_given)));
+        damageHitEffect = false;
+    }
 }
 
 void Player::UpdateBars(float dt) {
@@ -117,6 +125,7 @@ void Player::GetHit(float dmg) {
         // Only the latest hit counts: the delay restarts with every hit.
         RestartRoutine(regenRoutine_, RegenTimer());
     }
+    DamageHUD::getDamage = true;
     UpdateHP();
 }
 
@@ -128,6 +137,7 @@ Routine Player::RegenTimer() {
 void Player::ShowHit() {
     if (!rotationObject || !killer) return;
     rotationObject->transform().LookAt(killer->transform().position());
+    if (indicator) indicator->ShowIndicator(HitIndicatorAngle());
 }
 
 float Player::HitIndicatorAngle() const {
@@ -142,6 +152,7 @@ void Player::SetActive(const Ref<GameObject>& obj, bool on) {
 void Player::Dead() {
     NewDeath();
     SetActive(joystickObject, false);
+    if (comboManager) comboManager->ResetCombos();
     ResetGrasses();
     if (gameEnded_) return;
     alive = false;
@@ -175,6 +186,7 @@ void Player::Dead() {
         scoreboard->AddDeath(IdPool::playerName);
         scoreboard->AddKill(hittedBy);
     }
+    if (ultiManager) ultiManager->Cut();
     healing = false;
 }
 
@@ -197,6 +209,7 @@ void Player::Revive() {
     if (killerEnemy_) killerEnemy_->following = false;
     alive = true;
     Spawn();
+    if (ultiManager) ultiManager->ResetPlayerWeapon();
 }
 
 void Player::Spawn() {

@@ -27,7 +27,7 @@ class Enemy;
 class DeadCam;
 class PlayerCharacterController;
 class Joystick;
-// Wired by later work; null until then and never called while null.
+// Optional companions; each is used only when set.
 class ComboManager;
 class Scoreboard;
 class DamageIndicator;

@@ -5,6 +5,7 @@
 #include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/Roster.h"
+#include "game/skills/UltiManager.h"
 #include "game/weapons/PlayerWeaponTray.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -33,7 +34,11 @@ void PlayerHeroManager::LoadHero() {
         hero_index = 0;
     }
     activeData = database[static_cast<size_t>(hero_index)];
-    // The ultimate's charge, drain and hero index are handed over once the ultimate exists.
+    if (ulti) {
+        ulti->totalFill = activeData.totalFill;
+        ulti->usagePerSec = activeData.usagePerSec;
+        ulti->heroIndex = hero_index;
+    }
     if (player) {
         player->max_hp = activeData.maxHp;
         player->hp = activeData.maxHp;

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/bots/LookPlayer.h"
 #include "game/match/Tags.h"
+#include "game/weapons/BulletEffect.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/ProjectileBase.h"
 #include "game/weapons/ProjectileStandard.h"
@@ -57,13 +59,21 @@ void BulletPool::Populate(int count, const BulletTables& tables, int layer, cons
 
         GameObject& fx = s.CreateGameObject("Impact " + std::to_string(i));
         fx.AddComponent<ParticleSystem>(ParticlePresets::Impact());
+        // Faces the camera while shown and hides itself a moment after the latest hit.
+        auto& look = fx.AddComponent<LookPlayer>();
+        look.findCam = true;
+        look.playerBullet = true;
+        look.parent = &fx;
+        look.time = kImpactSeconds;
+        auto& effect = fx.AddComponent<BulletEffect>();
+        effect.lookPlayer = &look;
         fx.SetActive(false);
 
         bulletObjects.emplace_back(obj);
         projectiles.push_back(&base);
         bullets.push_back(&bullet);
         effects.emplace_back(fx);
-        effectManagers.push_back(nullptr);
+        effectManagers.push_back(&effect);
     }
     bulletCount = static_cast<int>(bulletObjects.size());
     // Until a hero is loaded the bullets fly with the first set.

@@ -29,6 +29,8 @@ class BulletPool : public Component {
 public:
     // Name of the physics layer every pooled bullet sits on; bullets never touch each other.
     static constexpr const char* kBulletLayerName = "PlayerBullet";
+    // Seconds an impact effect stays after the latest hit of its bullet.
+    static constexpr float kImpactSeconds = 0.6f;
 
     std::vector<Ref<GameObject>> bulletObjects;
     std::vector<ProjectileBase*> projectiles;

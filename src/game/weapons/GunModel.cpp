@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/weapons/GunAnimator.h"
+#include "game/weapons/WeaponAnimations.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/GameObject.h"
@@ -127,6 +130,10 @@ Prefab GunModel::Build(const GunTuning& tuning) {
                       gun.weaponRoot = &model;
                       gun.weaponMuzzle = &muzzle.transform();
                       gun.muzzleFlashTemplate = MuzzleFlash();
+                      auto& anim = root.AddComponent<Animator>(GunAnimator::Controller());
+                      auto& firing = root.AddComponent<WeaponAnimations>();
+                      firing.automatic = tuning.shootType == WeaponShootType::Automatic;
+                      firing.anim = &anim;
                   }};
 }
 

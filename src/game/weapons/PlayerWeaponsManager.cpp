@@ -7,7 +7,9 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
+#include "game/skills/UltiManager.h"
 #include "game/weapons/WeaponController.h"
+#include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -95,6 +97,8 @@ bool PlayerWeaponsManager::AddWeapon(const Prefab* weaponTemplate) {
         gun->owner = &gameObject();
         gun->sourceTemplate = weaponTemplate;
         gun->ShowWeapon(false);
+        // The ultimate drives the newest gun's animation ("ulti", "base").
+        if (player && player->ultiManager) player->ultiManager->anim = obj.GetComponentInChildren<Animator>();
         if (const int layer = WeaponLayer(); layer >= 0) obj.SetLayerRecursively(layer);
         slots_[static_cast<size_t>(i)] = gun;
         for (auto& listener : onAddedWeapon) listener(gun);

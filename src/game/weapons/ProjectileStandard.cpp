@@ -1,5 +1,7 @@
 #include "game/weapons/ProjectileStandard.h"
 
+#include "game/weapons/BulletEffect.h"
+
 #include <algorithm>
 
 #include "game/weapons/Damageable.h"
@@ -160,6 +162,7 @@ void ProjectileStandard::OnHit(const Vector3& point, const Vector3& normal, Coll
         fx.SetActive(true);
         // The impact effect restarts from its first frame on every hit.
         if (auto* particles = fx.GetComponent<ParticleSystem>()) particles->Play();
+        if (m_ProjectileBase->impactManager) m_ProjectileBase->impactManager->Reset();
     }
     if (impactSFXClip) AudioSource::PlayClipAtPoint(impactSFXClip, point, 1.0f, "Impact", 1.0f, 3.0f);
     StopBullet();

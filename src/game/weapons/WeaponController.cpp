@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/hud/CrosshairDot.h"
+#include "game/hud/EffectsManager.h"
 #include "game/player/Player.h"
 #include "game/weapons/ReloadUI.h"
 #include "platform/audio/AudioSource.h"
@@ -127,7 +127,7 @@ Vector3 WeaponController::GetShotDirectionWithinSpread(const Transform& shootTra
 }
 
 void WeaponController::HandleShoot() {
-    CrosshairDot::shootEffect = true;  // the extra haptic comes with the feedback effects
+    EffectsManager::WeaponFired();
     const int count = shootType == WeaponShootType::Charge
                           ? static_cast<int>(std::ceil(currentCharge * static_cast<float>(bulletsPerShot)))
                           : bulletsPerShot;

@@ -203,7 +203,9 @@ bool Binding(std::string_view name, ButtonBinding& out) {
     else if (name == "Crouch") out = {KeyCode::C, KeyCode::LeftControl, -1, GamepadButton::East, true};
     else if (name == "Fire") out = {KeyCode::None, KeyCode::None, 0, GamepadButton::Count, false};
     else if (name == "Aim") out = {KeyCode::None, KeyCode::None, 1, GamepadButton::Count, false};
-    else if (name == "Ulti") out = {KeyCode::E, KeyCode::None, -1, GamepadButton::North, true};
+    // The ultimate's key R is read as a key; E belongs to the second skill.
+    else if (name == "Ulti") out = {KeyCode::None, KeyCode::None, -1, GamepadButton::North, true};
+    else if (name == "Skill") out = {KeyCode::E, KeyCode::None, -1, GamepadButton::West, true};
     else return false;
     return true;
 }

@@ -80,7 +80,8 @@ public:
     // reads 0 and logs a warning once.
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
-    // Named buttons: "Jump", "Crouch", "Fire", "Aim", "Ulti".
+    // Named buttons: "Jump", "Crouch", "Fire", "Aim", "Ulti" (gamepad north), "Skill" (E,
+    // gamepad west).
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);

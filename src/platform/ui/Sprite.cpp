@@ -1,5 +1,10 @@
 #include "platform/ui/Sprite.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Math.h"
+
 namespace hf {
 
 Sprite& Sprite::AddRect(const Rect& area, float cornerRadius, const Color& color) {
@@ -49,6 +54,21 @@ SpriteRef Sprite::RoundedRect(float cornerRadius) {
 SpriteRef Sprite::Circle() {
     auto s = std::make_shared<Sprite>("Circle");
     s->AddEllipse(Rect(0, 0, 1, 1));
+    return s;
+}
+
+SpriteRef Sprite::Ring(float width) {
+    auto s = std::make_shared<Sprite>("Ring");
+    constexpr int kSegments = 64;
+    const float outer = 0.5f;
+    const float inner = outer * (1.0f - std::clamp(width, 0.0f, 1.0f));
+    const auto at = [](float radius, int i) {
+        const float a = static_cast<float>(i) * 2.0f * Mathf::PI / kSegments;
+        return Vector2(0.5f + radius * std::cos(a), 0.5f + radius * std::sin(a));
+    };
+    for (int i = 0; i < kSegments; ++i) {
+        s->AddPolygon({at(inner, i), at(outer, i), at(outer, i + 1), at(inner, i + 1)});
+    }
     return s;
 }
 

@@ -44,6 +44,9 @@ public:
     // Common sprites of the interface.
     static std::shared_ptr<const Sprite> RoundedRect(float cornerRadius);
     static std::shared_ptr<const Sprite> Circle();
+    // A ring filling the unit square; `width` is the band's share of the radius (0..1). Radial
+    // fills sweep it like a gauge.
+    static std::shared_ptr<const Sprite> Ring(float width);
     // A triangle pointing down (drop-down arrows) or up.
     static std::shared_ptr<const Sprite> Arrow(bool down);
     static std::shared_ptr<const Sprite> Checkmark();

@@ -5,6 +5,7 @@
 #include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/Roster.h"
+#include "game/skills/UltiManager.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/EngineFixture.h"
@@ -27,6 +28,8 @@ protected:
             player = &root.AddComponent<Player>();
             heroes = &root.AddComponent<PlayerHeroManager>();
             heroes->player = player;
+            ulti = &root.AddComponent<UltiManager>();
+            heroes->ulti = ulti;
             heroes->database = {{150.0f, 100.0f, 10.0f}, {130.0f, 90.0f, 12.0f}, {180.0f, 110.0f, 9.0f}};
             heroes->debugMode = debugMode;
             heroes->hero_index = 1;
@@ -36,6 +39,7 @@ protected:
 
     Player* player = nullptr;
     PlayerHeroManager* heroes = nullptr;
+    UltiManager* ulti = nullptr;
 };
 
 TEST_F(PlayerHeroManagerTest, TheStoredHeroSetsTheHealthOfThePlayer) {
@@ -44,6 +48,16 @@ TEST_F(PlayerHeroManagerTest, TheStoredHeroSetsTheHealthOfThePlayer) {
     EXPECT_FLOAT_EQ(player->max_hp, 180.0f);
     EXPECT_FLOAT_EQ(player->hp, 180.0f);
     EXPECT_FLOAT_EQ(heroes->activeData.usagePerSec, 9.0f);
+}
+
+// The loader runs before the ultimate starts, so the match opens with this hero's full charge.
+TEST_F(PlayerHeroManagerTest, TheStoredHeroTunesTheUltimateBeforeItStartsCharged) {
+    StartWithStoredHero(2);
+    EXPECT_EQ(ulti->heroIndex, 2);
+    EXPECT_FLOAT_EQ(ulti->totalFill, 110.0f);
+    EXPECT_FLOAT_EQ(ulti->usagePerSec, 9.0f);
+    EXPECT_FLOAT_EQ(ulti->fill, 110.0f);
+    EXPECT_TRUE(ulti->ready);
 }
 
 TEST_F(PlayerHeroManagerTest, AStoredHeroThePlayerDoesNotOwnPlaysHeroZero) {

@@ -5,9 +5,13 @@
 #include <cmath>
 
 #include "game/bots/Enemy.h"
+#include "game/hud/ComboManager.h"
+#include "game/hud/DamageHUD.h"
+#include "game/hud/DamageIndicator.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/player/CamTarget.h"
+#include "game/skills/UltiManager.h"
 #include "support/EngineFixture.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
@@ -195,6 +199,39 @@ TEST_F(PlayerTest, LabelsShowTruncatedHealthAndTheMaximum) {
     EXPECT_EQ(player->hp_text->text, "149");
     EXPECT_EQ(player->maxHp_text->text, "150|");
     EXPECT_NEAR(player->hpTargetValue(), 149.3f / 150.0f, 1e-6f);
+}
+
+// The hooks the player gives the feedback and the ultimate: a hit flashes the screen and turns
+// the arrow toward the killer; a death resets the combo and ends the ultimate; the revive gives
+// the gun back its rest animation.
+TEST_F(PlayerTest, HitsDeathAndReviveReachTheFlashTheArrowTheComboAndTheUltimate) {
+    GameObject& hud = scene().CreateGameObject("feedback");
+    auto& combo = hud.AddComponent<ComboManager>();
+    auto& arrow = hud.AddComponent<DamageIndicator>();
+    auto& ulti = hud.AddComponent<UltiManager>();
+    ulti.heroIndex = 3;
+    ulti.player = player;
+    player->comboManager = &combo;
+    player->indicator = &arrow;
+    player->ultiManager = &ulti;
+    player->rotationObject = &scene().CreateGameObject("direction", &player->core->transform());
+    Step();
+    DamageHUD::getDamage = false;
+    HitFromBot(10.0f);
+    player->ShowHit();
+    EXPECT_TRUE(DamageHUD::getDamage);
+    EXPECT_TRUE(arrow.showed());
+    combo.NewKill();
+    combo.NewKill();
+    ulti.Use();
+    ASSERT_TRUE(player->isPoisonous);
+    HitFromBot(1000.0f);
+    EXPECT_EQ(combo.comboCount, 0);
+    EXPECT_FALSE(ulti.active);
+    EXPECT_FALSE(player->isPoisonous);
+    StepSeconds(Player::kReviveDelay + 0.1);
+    EXPECT_TRUE(Player::alive);
+    DamageHUD::getDamage = false;
 }
 
 }  // namespace

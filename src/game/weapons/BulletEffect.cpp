@@ -1,0 +1,11 @@
+#include "game/weapons/BulletEffect.h"
+
+#include "game/bots/LookPlayer.h"
+
+namespace hf {
+
+void BulletEffect::Reset() {
+    if (lookPlayer) lookPlayer->StartTimer();
+}
+
+}  // namespace hf
