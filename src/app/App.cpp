@@ -9,6 +9,8 @@
 
 #include "app/HeadlessSummary.h"
 #include "app/Services.h"
+#include "game/match/MatchEvents.h"
+#include "game/match/MatchSummary.h"
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -35,6 +37,13 @@ std::string DefaultScene(const SceneManager& scenes) {
     return "empty";
 }
 
+// A log that cannot be written is reported and the run goes on without the file.
+void OpenEventLog(const std::string& path) {
+    MatchEvents::Reset();
+    std::string error;
+    if (!path.empty() && !MatchEvents::Open(path, error)) Log::Error("Match event log not written: " + error);
+}
+
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -59,6 +68,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
+    app.add_option("--events", out.events, "Write the match event log to this file (one JSON object a line)");
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
@@ -93,6 +103,7 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     base.frames = run;
     base.seconds = Time::timeAsDouble();
     base.wallMs = wallMs;
+    MatchSummary::ReportRunEnd();
     base.logErrors = Log::ErrorCount();
     std::fflush(stderr);
     std::cout << FormatSummary(base, RunSummary::Fields()) << std::endl;
@@ -105,6 +116,7 @@ int RunApp(int argc, const char* const* argv) {
 
     Log::ResetCounts();
     RunSummary::Clear();
+    OpenEventLog(options.events);
     // Declared before the engine, so the store closes after the last scene is gone.
     struct CloseStorage {
         ~CloseStorage() { Storage::Stop(); }

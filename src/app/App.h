@@ -24,6 +24,8 @@ struct AppOptions {
     std::optional<int> quality;  // 0..2; else the stored or default level
     // The demo autopilot plays the local hero through scripted input.
     bool autoplay = false;
+    // The match event log, one JSON object a line; empty: none written (still counted and hashed).
+    std::string events;
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
 #include "app/HeadlessSummary.h"
+#include "game/match/MatchEvents.h"
+#include "platform/storage/TempFolder.h"
 #include "support/RunProcess.h"
 
 namespace hf::testing {
@@ -60,6 +64,23 @@ TEST(AppCommandLineTest, ListScenesPrintsOneNameALineAndHelpExitsZero) {
     const ProcessResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(AppCommandLineTest, EveryRunReportsItsEventCountHashAndMatchSeconds) {
+    const ProcessResult empty = RunGame("--headless --scene empty --frames 3");
+    ASSERT_EQ(empty.exitCode, 0) << empty.err;
+    const auto none = nlohmann::json::parse(LastLine(empty.out))["summary"];
+    EXPECT_EQ(none["events"], 0);
+    EXPECT_EQ(none["events_hash"], "cbf29ce484222325") << "the hash of an empty log";
+    EXPECT_EQ(none["match_seconds"], 0.0);
+
+}
+
+TEST(AppCommandLineTest, AnEventLogThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
+    const ProcessResult r = RunGame("--headless --scene empty --frames 3 --events /nonexistent-folder/e.jsonl");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Match event log not written"), std::string::npos) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(r.out))["summary"]["log_errors"], 1);
 }
 
 TEST(AppOptionsTest, FrameCountComesFromFramesThenSecondsThenTheDefault) {
