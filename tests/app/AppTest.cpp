@@ -76,6 +76,30 @@ TEST(AppCommandLineTest, EveryRunReportsItsEventCountHashAndMatchSeconds) {
 
 }
 
+TEST(AppCommandLineTest, TwoProcessesOfOneSeedLogTheSameMatchAndTheSummaryHashesTheLog) {
+    TempFolder first;
+    TempFolder second;
+    const std::string match = "--headless --scene tdm --autoplay --seconds 10 --seed 11";
+    const std::string log = first / "events.jsonl";
+    const ProcessResult written = RunGame(match + " --data-dir " + first.path() + " --events " + log);
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const auto j = nlohmann::json::parse(LastLine(written.out))["summary"];
+    const std::string text = ReadBytes(log);
+    ASSERT_NE(text.find("\"event\":\"kill\""), std::string::npos) << text;
+    EXPECT_EQ(j["events"], std::count(text.begin(), text.end(), '\n'));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(MatchEvents::HashText(text)));
+    EXPECT_EQ(j["events_hash"], hex);
+
+    const ProcessResult unwritten = RunGame(match + " --data-dir " + second.path());
+    ASSERT_EQ(unwritten.exitCode, 0) << unwritten.err;
+    const auto k = nlohmann::json::parse(LastLine(unwritten.out))["summary"];
+    EXPECT_EQ(k["events"], j["events"]) << "the log is counted without a file";
+    EXPECT_EQ(k["events_hash"], j["events_hash"]);
+    EXPECT_EQ(k["bots_silent"], j["bots_silent"]);
+    EXPECT_EQ(k["bots_idle_pct"], j["bots_idle_pct"]);
+}
+
 TEST(AppCommandLineTest, AnEventLogThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
     const ProcessResult r = RunGame("--headless --scene empty --frames 3 --events /nonexistent-folder/e.jsonl");
     ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -22,6 +22,15 @@ struct Reader {
         out = it->get<float>();
         return true;
     }
+    bool Whole(const char* field, int minimum, int& out) const {
+        const auto it = entry.find(field);
+        if (it == entry.end() || !it->is_number_integer() || it->get<int64_t>() < minimum) {
+            error = where + "." + field + " must be a whole number of at least " + std::to_string(minimum);
+            return false;
+        }
+        out = it->get<int>();
+        return true;
+    }
     bool Flag(const char* field, bool& out) const {
         const auto it = entry.find(field);
         if (it == entry.end() || !it->is_boolean()) {
@@ -58,6 +67,11 @@ bool ReadRecord(const Json& entry, int position, const std::string& source, BotS
         !read.Number("bulletCount", 1.0f, r.bulletCount) || !read.Number("reloadTime", 0.0f, r.reloadTime) ||
         !read.Number("shootDelay", 0.0f, r.shootDelay) || !read.Number("spread", 0.0f, r.spread) ||
         !read.Number("ultiFillRate", 0.0f, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
+        return false;
+    }
+    if (r.isShotgun && (!read.Whole("pelletCount", 1, r.pelletCount) ||
+                        !read.Number("pelletSpread", 0.0f, r.pelletSpread) ||
+                        !read.Number("pelletRange", 1e-3f, r.pelletRange))) {
         return false;
     }
     out = std::move(r);
@@ -103,6 +117,9 @@ bool BotStatRecords::ApplyTo(int hero, BotDatabase& database) const {
     database.spread = r.spread;
     database.ultiFillRate = r.ultiFillRate;
     database.isShotgun = r.isShotgun;
+    database.pelletCount = r.pelletCount;
+    database.pelletSpread = r.pelletSpread;
+    database.pelletRange = r.pelletRange;
     return true;
 }
 

@@ -5,6 +5,8 @@
 // The file holds "heroes", a non-empty list in hero-index order; each entry has "heroName"
 // (non-empty), "index" (its position in the list), "max_hp" (> 0), "damage", "reloadTime",
 // "shootDelay", "spread", "ultiFillRate" (all >= 0), "bulletCount" (>= 1) and "isShotgun".
+// A shotgun record also has "pelletCount" (>= 1, a whole number), "pelletSpread" (>= 0,
+// degrees either way) and "pelletRange" (> 0); other records may leave them out.
 #include <string>
 #include <vector>
 
@@ -27,6 +29,9 @@ public:
         float spread = 0.0f;
         float ultiFillRate = 0.0f;
         bool isShotgun = false;
+        int pelletCount = 0;
+        float pelletSpread = 0.0f;
+        float pelletRange = 0.0f;
     };
 
     std::vector<Record> heroes;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/bots/BotActivity.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchEvents.h"
@@ -54,6 +55,8 @@ void MatchSummary::ReportRunEnd() {
     RunSummary::Set("events_hash", MatchEvents::hashHex());
     // Rounded to the millisecond, like the log's times.
     RunSummary::Set("match_seconds", std::round(MatchEvents::matchSeconds() * 1000.0) / 1000.0);
+    RunSummary::Set("bots_idle_pct", std::round(BotActivity::idlePercent() * 100.0) / 100.0);
+    RunSummary::Set("bots_silent", BotActivity::silent());
 }
 
 void MatchSummary::Report() const {

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/CamTarget.h"
@@ -176,6 +178,19 @@ void Player::Dead() {
         scoreboard->AddKill(hittedBy);
     }
     healing = false;
+    LogDeath();
+}
+
+void Player::LogDeath() const {
+    const Enemy* by = killerEnemy_.Get();
+    const bool pellet = by && by->bot && by->bot->isShotgun;
+    MatchEvents::Emit("kill", {{"killer", hittedBy},
+                               {"killer_side", by ? by->sideName() : "?"},
+                               {"victim", IdPool::playerName},
+                               {"victim_side", "Blue"},
+                               {"weapon", pellet ? "pellet" : "bullet"},
+                               {"hit", "body"}});
+    MatchEvents::Emit("player_death", {{"name", IdPool::playerName}, {"revives", !demolition_}});
 }
 
 Routine Player::reviveTimer() {
@@ -197,6 +212,7 @@ void Player::Revive() {
     if (killerEnemy_) killerEnemy_->following = false;
     alive = true;
     Spawn();
+    MatchEvents::Emit("revive", {{"name", IdPool::playerName}});
 }
 
 void Player::Spawn() {
@@ -216,6 +232,10 @@ void Player::Spawn() {
 void Player::StartPlayer() {
     if (coreController) coreController->SetEnabled(true);
     if (playerInputHandler) playerInputHandler->SetEnabled(true);
+    // The hero enters play when it gets control.
+    MatchEvents::Emit("spawn", {{"name", IdPool::playerName},
+                                {"side", "Blue"},
+                                {"weapon", weaponController ? weaponController->weaponName : ""}});
 }
 
 void Player::Freeze() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hud/UI.h"
+#include "game/match/MatchEvents.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Log.h"
@@ -50,6 +51,12 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
     if (playerKills > kKillsForGem) gemPrize += 1;
     xpPrize += kXpPerKill * playerKills;
     SaveRewards();
+    MatchEvents::Emit("rewards", {{"result", isWin ? "win" : "lose"},
+                                  {"coins", coinPrize},
+                                  {"gems", gemPrize},
+                                  {"cups", cupPrize},
+                                  {"xp", xpPrize},
+                                  {"streak", streak}});
     DisplayRewards();
     if (ui) ui->UpdateMedals(playerRate);
 }
