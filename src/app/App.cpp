@@ -21,6 +21,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -127,6 +128,8 @@ int RunApp(int argc, const char* const* argv) {
 
     Log::ResetCounts();
     RunSummary::Clear();
+    // A run after another in this process starts with no key held and nothing queued.
+    ScriptedInput::Reset();
     OpenEventLog(options.events);
     // Declared before the engine, so the store closes after the last scene is gone.
     struct CloseStorage {
