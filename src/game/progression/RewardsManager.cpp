@@ -6,6 +6,8 @@
 #include "game/match/MatchEvents.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/StatsManager.h"
+#include "platform/device/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -57,6 +59,8 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
                                   {"cups", cupPrize},
                                   {"xp", xpPrize},
                                   {"streak", streak}});
+    // Daily quests measure their progress against the kills counted here.
+    StatsManager::AddToFile(Application::persistentDataPath(), StatsManager::kKills, playerKills);
     DisplayRewards();
     if (ui) ui->UpdateMedals(playerRate);
 }
