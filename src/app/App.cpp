@@ -17,6 +17,7 @@
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -25,6 +26,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -32,6 +34,7 @@ namespace hf {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
+constexpr size_t kProfileLines = 14;
 
 // The intro once the front end exists; until then straight into a team deathmatch.
 std::string DefaultScene(const SceneManager& scenes) {
@@ -73,6 +76,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
     app.add_option("--events", out.events, "Write the match event log to this file (one JSON object a line)");
+    app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
+        ->check(CLI::Range(1, 1000));
+    app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
     try {
         app.parse(argc, argv);
@@ -169,7 +175,17 @@ int RunApp(int argc, const char* const* argv) {
     Storage::Start(options.dataDir);
     Application::SetHeadless(!window);
     AddServices(engine, options);
+    MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
+    Profiler::SetEnabled(options.profile);
+    Profiler::Reset();
+    // Printed when the run returns, whichever way it ends.
+    struct PrintProfile {
+        bool on;
+        ~PrintProfile() {
+            if (on) std::cerr << Profiler::Report(kProfileLines) << std::flush;
+        }
+    } printProfile{options.profile};
     engine.scenes().LoadNow(scene);
     if (window) return RunWindowed(engine, options, *window);
     if (!options.screenshot.empty()) {

@@ -26,6 +26,10 @@ struct AppOptions {
     bool autoplay = false;
     // The match event log, one JSON object a line; empty: none written (still counted and hashed).
     std::string events;
+    // Bots every match asks for, over its map's and scene's own count.
+    std::optional<int> bots;
+    // Times the built-in profiler's scopes and prints the costliest at the end of the run.
+    bool profile = false;
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

@@ -126,6 +126,16 @@ public:
         return true;
     }
 
+    bool Bots(const Json& root, MapLayout& m) {
+        const auto it = root.find("bots");
+        if (it == root.end()) return true;
+        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 1000) {
+            return Fail("bots", "must be a whole number from 1 to 1000");
+        }
+        m.bots = it->get<int>();
+        return true;
+    }
+
     bool Points(const Json& root, MapLayout& m) {
         const auto it = root.find("points");
         if (it == root.end() || !it->is_object()) return Fail("points", "must be an object of named point lists");
@@ -161,7 +171,7 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     Reader r(source, error);
     MapLayout m;
     if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Boxes(*root, m) ||
-        !r.Points(*root, m)) {
+        !r.Points(*root, m) || !r.Bots(*root, m)) {
         return false;
     }
     out = std::move(m);

@@ -19,6 +19,7 @@
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/MapLayout.h"
 #include "scenes/MatchHud.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/TouchHud.h"
@@ -26,11 +27,13 @@
 namespace hf {
 namespace {
 
+std::optional<int> g_botCountOverride;
+
 std::vector<Ref<Transform>> Refs(const std::vector<Transform*>& list) {
     return {list.begin(), list.end()};
 }
 
-EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSettings& settings) {
+EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots) {
     GameObject& go = scene.CreateGameObject("EnemyManager");
     EnemyManager& manager = go.AddComponent<EnemyManager>();
     const int heroes = static_cast<int>(GameContent::heroes().heroes.size());
@@ -45,7 +48,7 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSe
     manager.blue_spawn = Refs(map.Points("blue_spawn"));
     manager.spawnPoints = Refs(map.Points("spawn"));
     manager.respawnPoints = Refs(map.Points("spawn"));
-    manager.preferedBotCount = settings.bots;
+    manager.preferedBotCount = bots;
     auto& points = scene.CreateGameObject("MapPoints").AddComponent<MapPoints>();
     points.points = Refs(map.Points("roam"));
     manager.mapPoints = &points;
@@ -86,7 +89,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.scoreboard = &hud.scoreboard;
     player.enableScoreboard = true;
     CrosshairHud::Build(ui);
-    EnemyManager& manager = BuildSpawner(scene, map, settings);
+    EnemyManager& manager = BuildSpawner(scene, map, BotCount(*layout, settings));
     manager.player = &player;
     // The hit volume walks with the body (the root stays at the spawn) and is what bot sight
     // rays meet, so a bot's re-check of the hero finds the tag it holds.
@@ -127,8 +130,20 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     ResultsScreen::Build(scene, ui);
 }
 
+void MatchScene::OverrideBotCount(std::optional<int> bots) { g_botCountOverride = bots; }
+
+int MatchScene::BotCount(const MapLayout& layout, const MatchSceneSettings& settings) {
+    if (g_botCountOverride) return *g_botCountOverride;
+    return layout.bots > 0 ? layout.bots : settings.bots;
+}
+
 void MatchScene::Register(SceneManager& scenes) {
     scenes.Register(kTeamDeathmatch, [](Scene& s) { Build(s, MatchSceneSettings{}); });
+    scenes.Register(kArena, [](Scene& s) {
+        MatchSceneSettings settings;
+        settings.map = "arena";
+        Build(s, settings);
+    });
 }
 
 }  // namespace hf

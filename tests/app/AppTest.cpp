@@ -48,6 +48,7 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --frames 0", "--frames"},
         {"--no-such-flag", "no-such-flag"},
         {"--headless --autoplay --touch", "--touch"},
+        {"--headless --bots 0", "--bots"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunGame(c.args);

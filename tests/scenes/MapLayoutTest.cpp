@@ -33,6 +33,9 @@ TEST(MapLayoutTest, ABadFieldFailsTheFileWithItsName) {
         {R"({"boxes": [], "points": {"roam": [[0, 0, 0], [1, "a", 2]]}})", "points.roam[1]"},
         {R"({"boxes": [], "points": {}, "floor": {"size": [-5, 5]}})", "floor.size"},
         {R"({"boxes": [], "points": {}, "sun": {"pitch": "high"}})", "sun.pitch"},
+        {R"({"boxes": [], "points": {}, "bots": 0})", "bots"},
+        {R"({"boxes": [], "points": {}, "bots": 2.5})", "bots"},
+        {R"({"boxes": [], "points": {}, "bots": "many"})", "bots"},
         {"{\"boxes\": [", "yard.json"},
     };
     for (const Case& c : cases) {
@@ -48,6 +51,9 @@ TEST(MapLayoutTest, ABadFieldFailsTheFileWithItsName) {
     std::string error;
     EXPECT_TRUE(MapLayout::Parse(kMinimal, "m.json", ok, error)) << error;
     EXPECT_TRUE(ok.Points("roam").empty());
+    EXPECT_EQ(ok.bots, 0) << "no count of its own";
+    ASSERT_TRUE(MapLayout::Parse(R"({"boxes": [], "points": {}, "bots": 30})", "m.json", ok, error)) << error;
+    EXPECT_EQ(ok.bots, 30);
 }
 
 class MapBuilderTest : public EngineFixture {

@@ -1,5 +1,6 @@
 #include "platform/nav/NavigationService.h"
 
+#include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,6 +16,7 @@ void NavigationService::OnSceneActivated(Scene& scene) {
 }
 
 void NavigationService::Animate(Scene& scene, float dt) {
+    HF_PROFILE_SCOPE("navigation");
     if (auto* nav = scene.findExtension<NavMeshWorld>()) nav->UpdateAgents(dt);
 }
 
