@@ -8,24 +8,38 @@
 namespace hf {
 namespace {
 
+using Bounds = ContentFile::Bounds;
+
+// Limits of every stat, within sane gameplay ranges.
+constexpr Bounds kMaxHp{0.001, 100000.0};
+constexpr Bounds kDamage{0.0, 100000.0};
+constexpr Bounds kBulletCount{1.0, 1000.0};  // a magazine
+constexpr Bounds kSeconds{0.0, 60.0};        // reload time, delay between shots
+constexpr Bounds kSpread{0.0, 180.0};        // degrees off the aim
+constexpr Bounds kUltiFillRate{0.0, 1000.0};
+constexpr Bounds kPelletRange{0.001, 100000.0};
+constexpr int kMaxPellets = 20;
+
 struct Reader {
     const Json& entry;
     std::string where;  // e.g. "bots.json: heroes[2]"
     std::string& error;
 
-    bool Number(const char* field, float minimum, float& out) const {
+    bool Number(const char* field, Bounds bounds, float& out) const {
         const auto it = entry.find(field);
-        if (it == entry.end() || !it->is_number() || it->get<double>() < minimum) {
-            error = where + "." + field + " must be a number of at least " + std::to_string(minimum);
+        std::string why = "must be a number " + ContentFile::Range(bounds);
+        if (it == entry.end() || !ContentFile::Number(*it, bounds, out, why)) {
+            error = where + "." + field + " " + why;
             return false;
         }
-        out = it->get<float>();
         return true;
     }
-    bool Whole(const char* field, int minimum, int& out) const {
+    bool Whole(const char* field, int minimum, int maximum, int& out) const {
         const auto it = entry.find(field);
-        if (it == entry.end() || !it->is_number_integer() || it->get<int64_t>() < minimum) {
-            error = where + "." + field + " must be a whole number of at least " + std::to_string(minimum);
+        if (it == entry.end() || !it->is_number_integer() || it->get<int64_t>() < minimum ||
+            it->get<int64_t>() > maximum) {
+            error = where + "." + field + " must be a whole number from " + std::to_string(minimum) + " to " +
+                    std::to_string(maximum);
             return false;
         }
         out = it->get<int>();
@@ -63,15 +77,16 @@ bool ReadRecord(const Json& entry, int position, const std::string& source, BotS
     r.heroName = name->get<std::string>();
     r.index = position;
     const Reader read{entry, where, error};
-    if (!read.Number("max_hp", 1e-3f, r.max_hp) || !read.Number("damage", 0.0f, r.damage) ||
-        !read.Number("bulletCount", 1.0f, r.bulletCount) || !read.Number("reloadTime", 0.0f, r.reloadTime) ||
-        !read.Number("shootDelay", 0.0f, r.shootDelay) || !read.Number("spread", 0.0f, r.spread) ||
-        !read.Number("ultiFillRate", 0.0f, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
+    if (!read.Number("max_hp", kMaxHp, r.max_hp) || !read.Number("damage", kDamage, r.damage) ||
+        !read.Number("bulletCount", kBulletCount, r.bulletCount) || !read.Number("reloadTime", kSeconds, r.reloadTime) ||
+        !read.Number("shootDelay", kSeconds, r.shootDelay) || !read.Number("spread", kSpread, r.spread) ||
+        !read.Number("ultiFillRate", kUltiFillRate, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
         return false;
     }
-    if (r.isShotgun && (!read.Whole("pelletCount", 1, r.pelletCount) ||
-                        !read.Number("pelletSpread", 0.0f, r.pelletSpread) ||
-                        !read.Number("pelletRange", 1e-3f, r.pelletRange))) {
+    // Pellets come out of the side's ring of bullets, so a spread stays well below a ring's size.
+    if (r.isShotgun && (!read.Whole("pelletCount", 1, kMaxPellets, r.pelletCount) ||
+                        !read.Number("pelletSpread", kSpread, r.pelletSpread) ||
+                        !read.Number("pelletRange", kPelletRange, r.pelletRange))) {
         return false;
     }
     out = std::move(r);
