@@ -12,6 +12,7 @@
 #include "game/bots/Enemy.h"
 #include "game/bots/EnemyTunnel.h"
 #include "game/bots/HealthBarColor.h"
+#include "game/bots/PersonalSpace.h"
 #include "game/bots/RaycastManager.h"
 #include "game/bots/RigController.h"
 #include "game/match/Tags.h"
@@ -30,6 +31,8 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/render/WorldTag.h"
+#include "scenes/BotFigure.h"
 
 namespace hf {
 namespace {
@@ -44,54 +47,9 @@ GameObject& Part(GameObject& parent, const char* name, const Vector3& local) {
     return o;
 }
 
-MeshRenderer& Solid(GameObject& o, std::shared_ptr<Mesh> mesh, const Color& color) {
-    return o.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
-}
-
 // Eyes of the sight rays, relative to the behaviour's object: inside the figure's chest, so
 // a level ray meets the hit volumes of bots and of the player.
 constexpr float kEyeHeight = -0.6f;
-
-// Walking legs, an idle stance and a fall backward to the ground; "run" and "dead" drive it.
-std::shared_ptr<const AnimatorController> FigureController() {
-    static const auto controller = AnimatorController::Builder()
-        .Bool("run").Bool("dead")
-        .State("idle", 0.5f).Loop().Move("Figure", Vec3::zero, Vec3::zero, 0.0f, 0.1f)
-        .State("run", 0.8f).Loop()
-            .Move("Figure", Vec3::zero, Vec3::zero, 0.0f, 0.1f)
-            .Pose(0.0f, {{"Figure/LegL", {30, 0, 0}}, {"Figure/LegR", {-30, 0, 0}}})
-            .Pose(0.4f, {{"Figure/LegL", {-30, 0, 0}}, {"Figure/LegR", {30, 0, 0}}})
-            .Pose(0.8f, {{"Figure/LegL", {30, 0, 0}}, {"Figure/LegR", {-30, 0, 0}}})
-        .State("dead", 1.0f)
-            .MoveTo("Figure", {0.0f, -1.2f, 0.0f}, 0.0f, 0.6f, Easing::EaseIn)
-            .Pose(0.0f, {}).Pose(0.6f, {{"Figure", {-90, 0, 0}}}).PoseEasing(Easing::EaseIn)
-        .AnyState("dead").OnBool("dead", true)
-        .Transition("dead", "run").OnBool("run", true).OnBool("dead", false).Duration(0.2f)
-        .Transition("idle", "run").OnBool("run", true).Duration(0.2f)
-        .Transition("run", "idle").OnBool("run", false).Duration(0.2f)
-        .Build();
-    return controller;
-}
-
-// Torso, head, legs and a gun under "Figure", relative to the model origin (1.5 above the
-// ground); the muzzle is returned.
-GameObject& BuildFigure(GameObject& model, BotTeamTint& tint) {
-    const Color skin{0.93f, 0.78f, 0.64f, 1.0f};
-    const Color dark{0.16f, 0.17f, 0.19f, 1.0f};
-    GameObject& figure = Part(model, "Figure", Vec3::zero);
-    GameObject& torso = Part(figure, "Torso", {0.0f, -0.25f, 0.0f});
-    tint.parts.push_back(&Solid(torso, Mesh::Capsule(0.3f, 0.95f), tint.red));
-    GameObject& head = Part(figure, "Head", {0.0f, 0.38f, 0.0f});
-    Solid(head, Mesh::Sphere(0.2f), skin);
-    Solid(Part(head, "Visor", {0.0f, 0.02f, 0.16f}), Mesh::Box({0.28f, 0.09f, 0.08f}), dark);
-    for (const float side : {-0.14f, 0.14f}) {
-        GameObject& hip = Part(figure, side < 0.0f ? "LegL" : "LegR", {side, -0.6f, 0.0f});
-        tint.parts.push_back(&Solid(Part(hip, "Leg", {0.0f, -0.45f, 0.0f}), Mesh::Box({0.18f, 0.9f, 0.2f}), tint.red));
-    }
-    GameObject& gun = Part(figure, "Gun", {0.24f, -0.2f, 0.32f});
-    Solid(gun, Mesh::Box({0.09f, 0.12f, 0.6f}), dark);
-    return Part(gun, "Muzzle", {0.0f, 0.0f, 0.32f});
-}
 
 RigController& Rig(GameObject& bone, Transform& lookTarget, float speed) {
     auto& layer = bone.AddComponent<RigLayer>();
@@ -115,7 +73,7 @@ void BuildCombat(GameObject& root, GameObject& body, GameObject& model, GameObje
     Transform* figure = model.transform().Find("Figure");
     bot.rigControllers.push_back(&Rig(figure->Find("Gun")->gameObject(), lookTarget, 8.0f));
     bot.headRig = &Rig(figure->Find("Head")->gameObject(), lookTarget, 4.0f);
-    auto& anim = model.AddComponent<Animator>(FigureController());
+    auto& anim = model.AddComponent<Animator>(BotFigure::Controller());
     bot.anim = &anim;
     model.AddComponent<AnimatorHandler>().anim = &anim;
     bot.bulletPos = &muzzle.transform();
@@ -127,6 +85,8 @@ void BuildCombat(GameObject& root, GameObject& body, GameObject& model, GameObje
     bot.shotSound = &sound;
 }
 
+// The name tag: the game keeps the name labels, the number and the bar's sprite up to date;
+// the tag paints them together as one piece (see WorldTag), so none draws on its own.
 void BuildBars(GameObject& body, Enemy& enemy) {
     GameObject& group = Part(body, "HealthBar", {0.0f, 0.3f, 0.0f});
     GameObject& bar = Part(group, "Bar", {-0.5f, 0.0f, 0.0f});
@@ -135,21 +95,27 @@ void BuildBars(GameObject& body, Enemy& enemy) {
     fill.size = {1.0f, 0.1f};
     fill.pivot = {0.0f, 0.5f};  // the bar shrinks toward its left end
     fill.billboard = true;
+    fill.SetEnabled(false);
     auto& colour = group.AddComponent<HealthBarColor>();
     colour.bar = &fill;
     enemy.healthBarColor = &colour;
     enemy.healthBar = &group;
     enemy.hpbar = &bar;
-    auto label = [&](const char* name, float up, float height) -> WorldLabel& {
-        auto& l = Part(group, name, {0.0f, up, 0.0f}).AddComponent<WorldLabel>(" ");
-        l.worldHeight = height;
+    auto label = [&](const char* name) -> WorldLabel& {
+        auto& l = Part(group, name, Vec3::zero).AddComponent<WorldLabel>(" ");
+        l.standalone = false;
         return l;
     };
-    enemy.hpText = &label("Hp", -0.16f, 0.14f);
-    enemy.nameText = &label("Name", 0.2f, 0.22f);
-    enemy.red_nameText = &label("RedName", 0.2f, 0.22f);
-    enemy.red_nameText->color = Color{1.0f, 0.78f, 0.74f, 1.0f};
-    enemy.nameText->color = Color{0.78f, 0.88f, 1.0f, 1.0f};
+    enemy.hpText = &label("Hp");
+    enemy.nameText = &label("Name");
+    enemy.red_nameText = &label("RedName");
+    enemy.red_nameText->color = Color{1.0f, 0.8f, 0.76f, 1.0f};
+    enemy.nameText->color = Color{0.8f, 0.9f, 1.0f, 1.0f};
+    auto& tag = group.AddComponent<WorldTag>();
+    tag.names = {enemy.nameText, enemy.red_nameText};
+    tag.value = enemy.hpText;
+    tag.bar = &fill;
+    tag.offset = {0.0f, 0.1f, 0.0f};
 }
 
 void BuildAssistor(GameObject& body, Enemy& enemy) {
@@ -179,7 +145,7 @@ void BuildBot(GameObject& root, int hero) {
     root.SetTag(tags::Blue);
     auto& tunnel = root.AddComponent<EnemyTunnel>();
     auto& agent = root.AddComponent<NavMeshAgent>();
-    agent.SetSpeed(3.5f);
+    agent.SetSpeed(BotFigure::kWalkSpeed);
 
     GameObject& body = s.CreateGameObject("Body", &root.transform());
     body.transform().SetLocalPosition({0.0f, kBodyHeight, 0.0f});
@@ -205,7 +171,7 @@ void BuildBot(GameObject& root, int hero) {
     bot.model = &model.transform();
     auto& tint = body.AddComponent<BotTeamTint>();
     tint.enemy = &enemy;
-    GameObject& muzzle = BuildFigure(model, tint);
+    GameObject& muzzle = BotFigure::Build(model, hero, tint.red, &tint.parts);
     BuildCombat(root, body, model, muzzle, bot);
     BuildBars(body, enemy);
     BuildAssistor(body, enemy);
@@ -213,8 +179,12 @@ void BuildBot(GameObject& root, int hero) {
 
 }  // namespace
 
-Prefab BotTemplate::Build(int hero) {
-    return Prefab{"Bot " + std::to_string(hero), [hero](GameObject& root) { BuildBot(root, hero); }};
+Prefab BotTemplate::Build(int heroIndex, Transform* keepClearOf) {
+    Ref<Transform> other = keepClearOf;
+    return Prefab{"Bot " + std::to_string(heroIndex), [heroIndex, other](GameObject& root) {
+                      BuildBot(root, heroIndex);
+                      if (other) root.AddComponent<PersonalSpace>().other = other;
+                  }};
 }
 
 }  // namespace hf

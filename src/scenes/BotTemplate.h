@@ -6,12 +6,15 @@
 
 namespace hf {
 
+class Transform;
+
 class BotTemplate {
 public:
     static constexpr const char* kAssistorLayerName = "Assistor";
     static constexpr int kAssistorLayer = 8;
 
-    static Prefab Build(int hero);
+    // `keepClearOf`: the body every bot keeps out of (see PersonalSpace); none when null.
+    static Prefab Build(int heroIndex, Transform* keepClearOf = nullptr);
 };
 
 }  // namespace hf

@@ -7,6 +7,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/Ui.h"
 #include "scenes/BalanceLabel.h"
+#include "scenes/ScreenCanvas.h"
 
 namespace hf {
 namespace {
@@ -36,7 +37,7 @@ Currency& FrontScenery::Stage(Scene& scene) {
 }
 
 Canvas& FrontScenery::Screen(Scene& scene, const std::string& title, Currency& currency) {
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "Canvas", {1920.0f, 1080.0f});
+    Canvas& canvas = ScreenCanvas::Create(scene, "Canvas");
     TopLabel(canvas, "Title", title, 72.0f, -60.0f).fontStyle = Text::FontStyle::Bold;
     auto& balances = canvas.gameObject().AddComponent<BalanceLabel>();
     balances.currency = &currency;

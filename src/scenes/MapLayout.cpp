@@ -5,6 +5,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/ContentFile.h"
 #include "platform/storage/JsonUtility.h"
+#include "scenes/MapMaterials.h"
+#include "scenes/MapProps.h"
 
 namespace hf {
 namespace {
@@ -20,6 +22,9 @@ constexpr Bounds kFloorSize{1.0, 1000.0};
 constexpr Bounds kAngle{-360.0, 360.0};
 constexpr Bounds kTiles{0.01, 10000.0};    // texture repeats across the floor
 constexpr Bounds kIntensity{0.0, 10.0};    // sunlight
+constexpr Bounds kShare{0.0, 1.0};         // cloud cover
+constexpr Bounds kFog{0.0, 10000.0};       // fog distances
+constexpr Bounds kOpening{0.0, 1000.0};    // a wall opening's width, height and sill
 
 // Reads one layout; the first bad field stops it with `error` naming the field.
 class Reader {
@@ -79,14 +84,60 @@ public:
         if (text.empty()) return true;
         static const std::pair<const char*, ProceduralTexture> kNames[] = {
             {"none", ProceduralTexture::None}, {"checker", ProceduralTexture::Checker},
-            {"grass", ProceduralTexture::Grass}, {"noise", ProceduralTexture::Noise}};
+            {"grass", ProceduralTexture::Grass}, {"noise", ProceduralTexture::Noise},
+            {"concrete", ProceduralTexture::Concrete}, {"metal", ProceduralTexture::Metal},
+            {"wood", ProceduralTexture::Wood}, {"sand", ProceduralTexture::Sand}};
         for (const auto& [name, tex] : kNames) {
             if (text == name) {
                 out = tex;
                 return true;
             }
         }
-        return Fail(field + "." + key, "must be one of none, checker, grass, noise");
+        return Fail(field + "." + key, "must be one of none, checker, grass, noise, concrete, metal, wood, sand");
+    }
+
+    bool MaterialField(const Json& o, const std::string& field, std::string& out) {
+        if (!String(o, "material", field, out)) return false;
+        if (out.empty() || MapMaterials::Find(out)) return true;
+        return Fail(field + ".material", "must be one of " + MapMaterials::Names());
+    }
+
+    bool KindField(const Json& o, const std::string& field, std::string& out) {
+        if (!String(o, "kind", field, out)) return false;
+        if (MapProps::Known(out)) return true;
+        return Fail(field + ".kind", "must be one of " + MapProps::Names());
+    }
+
+    // The box's look: material, tint, older texture, kind and its opening.
+    bool Look(const Json& o, const std::string& field, MapBox& box) {
+        box.colorGiven = o.contains("color");
+        if (!ColorField(o, "color", field, box.color) || !TextureField(o, "texture", field, box.texture) ||
+            !MaterialField(o, field, box.material) || !KindField(o, field, box.kind) ||
+            !Vec3Field(o, "opening", field, kOpening, box.opening)) {
+            return false;
+        }
+        if (box.opening.x <= 0.0f || box.opening.y <= 0.0f || box.opening.z < 0.0f) {
+            return Fail(field + ".opening", "must be a positive width and height and a sill of 0 or more");
+        }
+        return true;
+    }
+
+    bool Sky(const Json& root, MapLayout& m) {
+        const auto it = root.find("sky");
+        if (it == root.end()) return true;
+        if (!it->is_object()) return Fail("sky", "must be an object");
+        if (!ColorField(*it, "zenith", "sky", m.sky.zenith) || !ColorField(*it, "horizon", "sky", m.sky.horizon) ||
+            !Number(*it, "clouds", "sky", kShare, m.sky.clouds)) {
+            return false;
+        }
+        if (const auto fog = it->find("fog"); fog != it->end()) {
+            float range[2] = {m.sky.fogStart, m.sky.fogEnd};
+            if (!Vector(*fog, "sky.fog", kFog, range, 2)) return false;
+            if (range[0] < 0.0f || range[1] <= range[0]) return Fail("sky.fog", "must be a start and a farther end");
+            m.sky.fogStart = range[0];
+            m.sky.fogEnd = range[1];
+        }
+        return true;
     }
 
     bool Box(const Json& o, const std::string& field, MapBox& box) {
@@ -94,8 +145,7 @@ public:
         if (!String(o, "name", field, box.name) || !String(o, "tag", field, box.tag) ||
             !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, kPosition, box.position) ||
             !Vec3Field(o, "size", field, kBoxSize, box.size) || !Number(o, "yaw", field, kAngle, box.yaw) ||
-            !Number(o, "pitch", field, kAngle, box.pitch) || !ColorField(o, "color", field, box.color) ||
-            !TextureField(o, "texture", field, box.texture)) {
+            !Number(o, "pitch", field, kAngle, box.pitch) || !Look(o, field, box)) {
             return false;
         }
         return true;
@@ -107,9 +157,10 @@ public:
         if (!it->is_object()) return Fail("floor", "must be an object");
         const auto size = it->find("size");
         if (size != it->end() && !Vector(*size, "floor.size", kFloorSize, &m.floorSize.x, 2)) return false;
+        m.floorColorGiven = it->contains("color");
         return ColorField(*it, "color", "floor", m.floorColor) &&
                TextureField(*it, "texture", "floor", m.floorTexture) &&
-               Number(*it, "tiles", "floor", kTiles, m.floorTiles);
+               Number(*it, "tiles", "floor", kTiles, m.floorTiles) && MaterialField(*it, "floor", m.floorMaterial);
     }
 
     bool Sun(const Json& root, MapLayout& m) {
@@ -176,8 +227,8 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     if (!root) return false;
     Reader r(source, error);
     MapLayout m;
-    if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Boxes(*root, m) ||
-        !r.Points(*root, m) || !r.Bots(*root, m)) {
+    if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Sky(*root, m) ||
+        !r.Boxes(*root, m) || !r.Points(*root, m) || !r.Bots(*root, m)) {
         return false;
     }
     out = std::move(m);

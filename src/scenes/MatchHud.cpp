@@ -1,4 +1,5 @@
 #include "scenes/MatchHud.h"
+#include "scenes/ScreenCanvas.h"
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include "game/hud/UI.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
+#include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Ui.h"
 
 namespace hf {
@@ -46,6 +48,9 @@ Image& Panel(Component& parent, const char* name, const Vector2& size, const Vec
     return img;
 }
 
+// Name tags in the world are not drawn over this widget.
+void KeepTagsOff(Component& widget) { widget.gameObject().AddComponent<WorldOverlayBlocker>(); }
+
 // A round blue badge with a head and shoulders.
 SpriteRef Avatar() {
     auto sprite = std::make_shared<Sprite>("avatar");
@@ -58,6 +63,7 @@ SpriteRef Avatar() {
 // The player's card: a round badge, the stored name and the kill/death counter.
 void BuildPlayerCard(Canvas& canvas, UI& ui) {
     Image& card = Panel(canvas, "PlayerCard", {430.0f, 112.0f}, {0.0f, 1.0f}, {28.0f, -28.0f});
+    KeepTagsOff(card);
     Image& badge = Panel(card, "Badge", {76.0f, 76.0f}, {0.0f, 0.5f}, {18.0f, 0.0f}, Color::white, 38.0f);
     badge.sprite = Avatar();
     ui.username_text = &Label(card, "Username", "", 36.0f, {0.0f, 1.0f}, {112.0f, -10.0f}, {300.0f, 48.0f},
@@ -73,6 +79,7 @@ void BuildScores(Canvas& canvas, UI& ui) {
     Panel(tdm, "BlueSide", {120.0f, 84.0f}, {0.0f, 0.5f}, {10.0f, 0.0f}, Color{0.16f, 0.36f, 0.8f, 0.85f}, 12.0f);
     Panel(tdm, "RedSide", {120.0f, 84.0f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, Color{0.78f, 0.2f, 0.18f, 0.85f}, 12.0f);
     ui.tdmPanel = &tdm.gameObject();
+    KeepTagsOff(tdm);
     ui.tdmBlue = &Label(tdm, "Blue", "0", 56.0f, {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 84.0f}, TextAnchor::MiddleCenter,
                         Color::white, true);
     ui.tdmRed = &Label(tdm, "Red", "0", 56.0f, {1.0f, 0.5f}, {-10.0f, 0.0f}, {120.0f, 84.0f}, TextAnchor::MiddleCenter,
@@ -82,6 +89,7 @@ void BuildScores(Canvas& canvas, UI& ui) {
     ui.objectiveText = &Label(tdm, "Objective", "20", 40.0f, {0.5f, 0.0f}, {0.0f, 12.0f}, {180.0f, 56.0f});
 
     Image& clock = Panel(canvas, "ClockPanel", {150.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, -136.0f}, kPanel, 25.0f);
+    KeepTagsOff(clock);
     ui.timer_text = &Label(clock, "Clock", "0:00", 32.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 50.0f});
     ui.demolition_text = &Label(canvas, "Demolition", " ", 44.0f, {0.5f, 1.0f}, {0.0f, -196.0f}, {360.0f, 60.0f},
                                 TextAnchor::MiddleCenter, Color::white, true);
@@ -138,6 +146,7 @@ Prefab HitPopup() {
 void BuildKillFeed(Canvas& canvas, UI& ui) {
     RectTransform& feed = UiBuilder::CreateRect(canvas, "KillFeed", {560.0f, 60.0f});
     Place(feed, {1.0f, 1.0f}, {-28.0f, -28.0f});
+    KeepTagsOff(feed);
     ui.eliminateParent = &feed.gameObject();
     ui.eliminatePos = &feed.transform();
     ui.eliminateTemplate = EliminateEntry();
@@ -293,7 +302,7 @@ Scoreboard& BuildScoreboard(Canvas& canvas) {
 }  // namespace
 
 MatchHud::Parts MatchHud::Build(Scene& scene) {
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "HUD", {1920.0f, 1080.0f});
+    Canvas& canvas = ScreenCanvas::Create(scene, "HUD");
     UI& ui = canvas.gameObject().AddComponent<UI>();
     ui.reviveTime = kReviveTime;
     BuildScores(canvas, ui);

@@ -35,12 +35,12 @@ std::vector<Ref<Transform>> Refs(const std::vector<Transform*>& list) {
     return {list.begin(), list.end()};
 }
 
-EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots) {
+EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots, Transform* heroBody) {
     GameObject& go = scene.CreateGameObject("EnemyManager");
     EnemyManager& manager = go.AddComponent<EnemyManager>();
     const int heroes = static_cast<int>(GameContent::heroes().heroes.size());
     for (int hero = 0; hero < std::max(1, heroes); ++hero) {
-        manager.botTemplates.push_back(BotTemplate::Build(hero));
+        manager.botTemplates.push_back(BotTemplate::Build(hero, heroBody));
         auto& record = scene.CreateGameObject("BotDatabase " + std::to_string(hero), &go.transform())
                            .AddComponent<BotDatabase>();
         if (!GameContent::bots().ApplyTo(hero, record)) Log::Error("No bot stat record for hero " + std::to_string(hero));
@@ -93,11 +93,13 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.scoreboard = &hud.scoreboard;
     player.enableScoreboard = true;
     CrosshairHud::Build(ui);
-    EnemyManager& manager = BuildSpawner(scene, map, BotCount(*layout, settings));
+    GameObject* hitVolume = HeroRig::HitVolume(player);
+    EnemyManager& manager =
+        BuildSpawner(scene, map, BotCount(*layout, settings), hitVolume ? &hitVolume->transform() : nullptr);
     manager.player = &player;
     // The hit volume walks with the body (the root stays at the spawn) and is what bot sight
     // rays meet, so a bot's re-check of the hero finds the tag it holds.
-    manager.playerObject = HeroRig::HitVolume(player);
+    manager.playerObject = hitVolume;
     if (!manager.playerObject) {
         Log::Error("The hero has no hit volume; bots aim at its body");
         manager.playerObject = player.core;

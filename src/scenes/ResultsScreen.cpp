@@ -18,7 +18,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Ui.h"
+#include "scenes/BotFigure.h"
 #include "scenes/GameContent.h"
+#include "scenes/ScreenCanvas.h"
 
 namespace hf {
 namespace {
@@ -80,12 +82,16 @@ std::shared_ptr<const AnimatorController> PanelController() {
 }
 
 void BuildBanners(RectTransform& root, UI& ui) {
-    RectTransform& banner = Place(UiBuilder::CreateRect(root, "Banner", {1920.0f, 240.0f}), {0.5f, 0.5f}, {0.0f, 180.0f});
-    Panel(banner, "Strip", Color{0.0f, 0.0f, 0.0f, 0.55f}, {1920.0f, 220.0f}, {0.5f, 0.5f}, Vector2(0.0f));
-    Text& won = Label(banner, "WinResult", "VICTORY", 150.0f, {0.5f, 0.5f}, Vector2(0.0f), {1400.0f, 200.0f});
+    // Centred on the screen: between the streak banner above and the killed-by banner below,
+    // so a result declared while either still plays never draws over it.
+    RectTransform& banner = Place(UiBuilder::CreateRect(root, "Banner", {ResultsScreen::kBannerWidth, ResultsScreen::kBannerHeight}),
+                                  {0.5f, 0.5f}, Vector2(0.0f));
+    Image& strip = Panel(banner, "Strip", Color{0.0f, 0.0f, 0.0f, 0.55f}, Vector2(0.0f), {0.5f, 0.5f}, Vector2(0.0f));
+    strip.rectTransform()->Stretch();
+    Text& won = Label(banner, "WinResult", "VICTORY", 140.0f, {0.5f, 0.5f}, Vector2(0.0f), {1400.0f, 190.0f});
     won.color = kGold;
     won.fontStyle = Text::FontStyle::Bold;
-    Text& lost = Label(banner, "LoseResult", "DEFEAT", 150.0f, {0.5f, 0.5f}, Vector2(0.0f), {1400.0f, 200.0f});
+    Text& lost = Label(banner, "LoseResult", "DEFEAT", 140.0f, {0.5f, 0.5f}, Vector2(0.0f), {1400.0f, 190.0f});
     lost.color = kLossRed;
     lost.fontStyle = Text::FontStyle::Bold;
     ui.win_result = &won.gameObject();
@@ -97,8 +103,8 @@ void BuildBanners(RectTransform& root, UI& ui) {
 // The result mark across the top of the panel.
 void BuildFlags(RectTransform& content, UI& ui) {
     auto flag = [&](const char* name, const char* text, const Color& color) -> GameObject& {
-        Image& strip = Panel(content, name, color, {760.0f, 110.0f}, {0.5f, 1.0f}, {0.0f, -30.0f});
-        Text& t = Label(strip, "Text", text, 72.0f, {0.5f, 0.5f}, Vector2(0.0f), {740.0f, 100.0f});
+        Image& strip = Panel(content, name, color, {700.0f, 100.0f}, {0.5f, 1.0f}, {0.0f, -26.0f});
+        Text& t = Label(strip, "Text", text, 66.0f, {0.5f, 0.5f}, Vector2(0.0f), {680.0f, 92.0f});
         t.color = Color{0.08f, 0.08f, 0.1f, 1.0f};
         t.fontStyle = Text::FontStyle::Bold;
         strip.gameObject().SetActive(false);
@@ -110,20 +116,20 @@ void BuildFlags(RectTransform& content, UI& ui) {
 
 // One prize: a caption on the left, the number on the right.
 Text& PrizeRow(Component& parent, const char* name, const char* caption, float y, const Color& color) {
-    RectTransform& row = Place(UiBuilder::CreateRect(parent, name, {640.0f, 56.0f}), {0.5f, 1.0f}, {0.0f, y});
-    Label(row, "Caption", caption, 40.0f, {0.0f, 0.5f}, Vector2(0.0f), {400.0f, 56.0f}, TextAnchor::MiddleLeft);
-    Text& value = Label(row, "Value", "0", 44.0f, {1.0f, 0.5f}, Vector2(0.0f), {220.0f, 56.0f}, TextAnchor::MiddleRight);
+    RectTransform& row = Place(UiBuilder::CreateRect(parent, name, {620.0f, 52.0f}), {0.5f, 1.0f}, {0.0f, y});
+    Label(row, "Caption", caption, 38.0f, {0.0f, 0.5f}, Vector2(0.0f), {400.0f, 52.0f}, TextAnchor::MiddleLeft);
+    Text& value = Label(row, "Value", "0", 42.0f, {1.0f, 0.5f}, Vector2(0.0f), {220.0f, 52.0f}, TextAnchor::MiddleRight);
     value.color = color;
     return value;
 }
 
 void BuildPrizes(RectTransform& content, UI& ui, RewardsManager& rewards) {
-    ui.player_kills_text = &Label(content, "Kills", "Kills: 0", 44.0f, {0.5f, 1.0f}, {-170.0f, -160.0f}, {320.0f, 60.0f});
-    ui.player_death_text = &Label(content, "Deaths", "Deaths: 0", 44.0f, {0.5f, 1.0f}, {170.0f, -160.0f}, {320.0f, 60.0f});
-    ui.coin_text = &PrizeRow(content, "Coins", "Coins", -240.0f, kGold);
-    ui.gem_text = &PrizeRow(content, "Gems", "Gems", -300.0f, Color{0.55f, 0.85f, 1.0f, 1.0f});
-    ui.cup_text = &PrizeRow(content, "Cups", "Cups", -360.0f, Color{1.0f, 0.62f, 0.3f, 1.0f});
-    Text& streak = PrizeRow(content, "WinStreak", "Win streak", -420.0f, Color{0.5f, 1.0f, 0.55f, 1.0f});
+    ui.player_kills_text = &Label(content, "Kills", "Kills: 0", 42.0f, {0.5f, 1.0f}, {-165.0f, -142.0f}, {310.0f, 56.0f});
+    ui.player_death_text = &Label(content, "Deaths", "Deaths: 0", 42.0f, {0.5f, 1.0f}, {165.0f, -142.0f}, {310.0f, 56.0f});
+    ui.coin_text = &PrizeRow(content, "Coins", "Coins", -212.0f, kGold);
+    ui.gem_text = &PrizeRow(content, "Gems", "Gems", -266.0f, Color{0.55f, 0.85f, 1.0f, 1.0f});
+    ui.cup_text = &PrizeRow(content, "Cups", "Cups", -320.0f, Color{1.0f, 0.62f, 0.3f, 1.0f});
+    Text& streak = PrizeRow(content, "WinStreak", "Win streak", -374.0f, Color{0.5f, 1.0f, 0.55f, 1.0f});
     ui.streak_text = &streak;
     rewards.winStreakPanel = &streak.transform().parent()->gameObject();
 }
@@ -135,8 +141,8 @@ void BuildMedals(RectTransform& content, UI& ui) {
                                        {"MedalSecond", "2ND", Color{0.78f, 0.8f, 0.84f, 1.0f}},
                                        {"MedalThird", "3RD", Color{0.8f, 0.5f, 0.28f, 1.0f}}}};
     for (const Badge& b : badges) {
-        Image& medal = Panel(content, b.name, b.color, {150.0f, 150.0f}, {0.5f, 1.0f}, {0.0f, -480.0f});
-        Text& t = Label(medal, "Text", b.text, 48.0f, {0.5f, 0.5f}, Vector2(0.0f), {150.0f, 150.0f});
+        Image& medal = Panel(content, b.name, b.color, {120.0f, 120.0f}, {0.5f, 1.0f}, {0.0f, -440.0f});
+        Text& t = Label(medal, "Text", b.text, 42.0f, {0.5f, 0.5f}, Vector2(0.0f), {120.0f, 120.0f});
         t.color = Color{0.1f, 0.1f, 0.12f, 1.0f};
         t.fontStyle = Text::FontStyle::Bold;
         medal.gameObject().SetActive(false);
@@ -146,13 +152,13 @@ void BuildMedals(RectTransform& content, UI& ui) {
 
 void BuildButtons(RectTransform& content, UI& ui) {
     auto button = [&](const char* name, const char* text, float y) -> Button& {
-        Button& b = UiBuilder::CreateButton(content, name, text, {560.0f, 90.0f});
+        Button& b = UiBuilder::CreateButton(content, name, text, {540.0f, 76.0f});
         Place(*b.GetComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, y});
         return b;
     };
-    button("Reward", "Claim reward", 230.0f).onClick.AddListener(ui, &UI::GoReward);
-    button("PlayAgain", "Play again", 130.0f).onClick.AddListener(ui, &UI::ReplayGame);
-    button("Menu", "Menu", 30.0f).onClick.AddListener(ui, &UI::GoMenu);
+    button("Reward", "Claim reward", 196.0f).onClick.AddListener(ui, &UI::GoReward);
+    button("PlayAgain", "Play again", 110.0f).onClick.AddListener(ui, &UI::ReplayGame);
+    button("Menu", "Menu", 24.0f).onClick.AddListener(ui, &UI::GoMenu);
 }
 
 RewardsManager& BuildRewards(Scene& scene) {
@@ -175,14 +181,6 @@ void Solid(GameObject& o, std::shared_ptr<Mesh> mesh, const Color& color) {
     o.AddComponent<MeshRenderer>(std::move(mesh), Material::Create(color));
 }
 
-Color HeroColor(int hero) {
-    static const std::array<Color, 4> colors{{{0.25f, 0.5f, 0.95f, 1.0f},
-                                              {0.3f, 0.75f, 0.45f, 1.0f},
-                                              {0.95f, 0.7f, 0.2f, 1.0f},
-                                              {0.65f, 0.35f, 0.85f, 1.0f}}};
-    return colors[static_cast<size_t>(hero) % colors.size()];
-}
-
 // A slow breathing sway of the whole figure.
 std::shared_ptr<const AnimatorController> HeroPoseController() {
     static const auto controller = AnimatorController::Builder()
@@ -193,27 +191,16 @@ std::shared_ptr<const AnimatorController> HeroPoseController() {
     return controller;
 }
 
-// The hero as the bots are drawn (capsule torso, round head with a visor, box legs and gun),
-// in the hero's colour and a victory pose: the gun held high.
+// The hero as its bots are drawn, on the blue side, in a victory stance: feet apart, the
+// gun raised across the chest.
 GameObject& BuildHeroModel(GameObject& podium, int hero) {
-    const Color skin{0.93f, 0.78f, 0.64f, 1.0f};
-    const Color dark{0.16f, 0.17f, 0.19f, 1.0f};
-    const Color color = HeroColor(hero);
     GameObject& model = Part(podium, ("Hero " + std::to_string(hero)).c_str(), {0.0f, 1.0f + 1.5f, 0.0f}, {0.0f, 200.0f, 0.0f});
-    GameObject& figure = Part(model, "Figure", Vec3::zero);
-    Solid(Part(figure, "Torso", {0.0f, -0.25f, 0.0f}), Mesh::Capsule(0.3f, 0.95f), color);
-    GameObject& head = Part(figure, "Head", {0.0f, 0.38f, 0.0f}, {-8.0f, 0.0f, 0.0f});
-    Solid(head, Mesh::Sphere(0.2f), skin);
-    Solid(Part(head, "Visor", {0.0f, 0.02f, 0.16f}), Mesh::Box({0.28f, 0.09f, 0.08f}), dark);
-    for (const float side : {-0.14f, 0.14f}) {
-        GameObject& hip = Part(figure, side < 0.0f ? "LegL" : "LegR", {side, -0.6f, 0.0f}, {0.0f, 0.0f, side * 40.0f});
-        Solid(Part(hip, "Leg", {0.0f, -0.45f, 0.0f}), Mesh::Box({0.18f, 0.9f, 0.2f}), color);
-    }
-    GameObject& arm = Part(figure, "ArmR", {0.36f, 0.0f, 0.0f}, {0.0f, 0.0f, 150.0f});
-    Solid(Part(arm, "Arm", {0.0f, -0.3f, 0.0f}), Mesh::Box({0.14f, 0.6f, 0.14f}), color);
-    Solid(Part(arm, "Gun", {0.0f, -0.62f, 0.1f}, {90.0f, 0.0f, 0.0f}), Mesh::Box({0.09f, 0.12f, 0.6f}), dark);
-    GameObject& left = Part(figure, "ArmL", {-0.36f, 0.0f, 0.0f}, {0.0f, 0.0f, -20.0f});
-    Solid(Part(left, "Arm", {0.0f, -0.3f, 0.0f}), Mesh::Box({0.14f, 0.6f, 0.14f}), color);
+    BotFigure::Build(model, hero, Color{0.22f, 0.45f, 0.92f, 1.0f});
+    Transform* figure = model.transform().Find("Figure");
+    figure->Find("LegL")->SetLocalEulerAngles({0.0f, 0.0f, -8.0f});
+    figure->Find("LegR")->SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
+    figure->Find("Gun")->SetLocalEulerAngles({-35.0f, -20.0f, 0.0f});
+    figure->Find("Head")->SetLocalEulerAngles({-8.0f, 0.0f, 0.0f});
     model.AddComponent<Animator>(HeroPoseController());
     model.SetActive(false);
     return model;
@@ -251,7 +238,7 @@ Podium& BuildPodium(Scene& scene, Animator& panelAnim) {
 }  // namespace
 
 void ResultsScreen::Build(Scene& scene, UI& ui) {
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "Results", {1920.0f, 1080.0f}, kSortingOrder);
+    Canvas& canvas = ScreenCanvas::Create(scene, "Results", kSortingOrder);
     RectTransform& root = *canvas.GetComponent<RectTransform>();
     ui.resultsAnim = &canvas.gameObject().AddComponent<Animator>(ResultsController());
     ui.endDelay = kEndDelay;
@@ -263,9 +250,13 @@ void ResultsScreen::Build(Scene& scene, UI& ui) {
     });
     BuildBanners(root, ui);
 
-    Image& panel = Panel(root, "Panel", Color{0.0f, 0.0f, 0.0f, 0.0f}, {1920.0f, 1080.0f}, {0.5f, 0.5f}, Vector2(0.0f));
+    // The panel covers the whole canvas, so its content keeps to the screen's left edge at
+    // any aspect; the podium stands to its right.
+    Image& panel = Panel(root, "Panel", Color{0.0f, 0.0f, 0.0f, 0.0f}, Vector2(0.0f), {0.5f, 0.5f}, Vector2(0.0f));
+    panel.rectTransform()->Stretch();
     panel.gameObject().AddComponent<CanvasGroup>();
-    Image& content = Panel(panel, "Content", UiBuilder::style().panel, {820.0f, 1000.0f}, {0.0f, 0.5f}, {70.0f, 0.0f});
+    Image& content = Panel(panel, "Content", UiBuilder::style().panel, {ResultsScreen::kContentWidth, ResultsScreen::kContentHeight}, {0.0f, 0.5f},
+                           {70.0f, 0.0f});
     Animator& panelAnim = panel.gameObject().AddComponent<Animator>(PanelController());
     RectTransform& box = *content.rectTransform();
     RewardsManager& rewards = BuildRewards(scene);

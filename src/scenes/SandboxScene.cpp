@@ -1,4 +1,5 @@
 #include "scenes/SandboxScene.h"
+#include "scenes/ScreenCanvas.h"
 
 #include <cmath>
 #include <memory>
@@ -199,7 +200,7 @@ private:
 };
 
 void AddHud(Scene& scene) {
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "HUD", {1920.0f, 1080.0f});
+    Canvas& canvas = ScreenCanvas::Create(scene, "HUD");
     Image& panel = UiBuilder::CreateImage(canvas, "Panel", UiBuilder::style().panel, Sprite::RoundedRect(18.0f),
                                           {560.0f, 430.0f});
     RectTransform& pr = *panel.rectTransform();

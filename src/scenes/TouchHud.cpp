@@ -8,6 +8,7 @@
 #include "game/weapons/PlayerWeaponsManager.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
+#include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
 
@@ -27,6 +28,7 @@ RectTransform& Place(RectTransform& r, const Vector2& anchor, const Vector2& pos
 Joystick& BuildStick(Component& root) {
     Image& base = UiBuilder::CreateImage(root, "Joystick", kReleased, Sprite::Circle(), {TouchHud::kStickSize, TouchHud::kStickSize});
     Place(*base.rectTransform(), {0.0f, 0.0f}, {260.0f, 250.0f});
+    base.gameObject().AddComponent<WorldOverlayBlocker>();
     Image& knob = UiBuilder::CreateImage(base, "Handle", kPressed, Sprite::Circle(),
                                          {TouchHud::kStickSize * 0.42f, TouchHud::kStickSize * 0.42f});
     knob.raycastTarget = false;
@@ -53,14 +55,30 @@ TouchController& BuildLookPad(Component& root) {
     return pad;
 }
 
-TouchButton& BuildButton(Component& root, const char* name, const char* label, float size, const Vector2& position) {
+// A round button: a dark disc inside a ring of the button's colour while released, the disc
+// filled with that colour while pressed, so it reads over a bright sky and over the gun alike.
+SpriteRef ButtonFace(const char* name, const Color& ring, const Color& fill) {
+    auto sprite = std::make_shared<Sprite>(name);
+    sprite->AddEllipse({0.0f, 0.0f, 1.0f, 1.0f}, ring);
+    sprite->AddEllipse({0.07f, 0.07f, 0.86f, 0.86f}, fill);
+    return sprite;
+}
+
+TouchButton& BuildButton(Component& root, const char* name, const char* label, float size, const Vector2& position,
+                         const Color& tint) {
     Image& hit = UiBuilder::CreateImage(root, name, kClear, Sprite::Circle(), {size, size});
-    Place(*hit.rectTransform(), {1.0f, 0.0f}, position);
-    Image& released = UiBuilder::CreateImage(hit, "Released", kReleased, Sprite::Circle(), {size, size});
+    Place(*hit.rectTransform(), {1.0f, 0.5f}, position);
+    hit.gameObject().AddComponent<WorldOverlayBlocker>();
+    const Color shade{0.05f, 0.07f, 0.1f, 0.5f};
+    Image& released = UiBuilder::CreateImage(hit, "Released", Color::white,
+                                              ButtonFace("released", tint.WithAlpha(0.9f), shade), {size, size});
     released.raycastTarget = false;
-    Image& pressed = UiBuilder::CreateImage(hit, "Pressed", kPressed, Sprite::Circle(), {size, size});
+    Image& pressed = UiBuilder::CreateImage(hit, "Pressed", Color::white,
+                                            ButtonFace("pressed", Color{1.0f, 1.0f, 1.0f, 0.95f}, tint.WithAlpha(0.85f)),
+                                            {size, size});
     pressed.raycastTarget = false;
-    Text& text = UiBuilder::CreateText(hit, "Label", label, size * 0.2f, TextAnchor::MiddleCenter, {size, size * 0.4f});
+    Text& text = UiBuilder::CreateText(hit, "Label", label, size * 0.22f, TextAnchor::MiddleCenter, {size, size * 0.4f});
+    text.fontStyle = Text::FontStyle::Bold;
     text.raycastTarget = false;
     auto& button = hit.gameObject().AddComponent<TouchButton>();
     button.enable = &pressed.gameObject();
@@ -84,9 +102,11 @@ TouchHud::Controls TouchHud::Build(Component& hudCanvas, Player& player) {
     c.root = &root.gameObject();
     c.lookPad = &BuildLookPad(root);
     c.joystick = &BuildStick(root);
-    c.fire = &BuildButton(root, "FireButton", "FIRE", kFireSize, {-250.0f, 260.0f});
+    // Both above the held gun, which fills the bottom right corner: FIRE under the right thumb
+    // at the edge, AIM above and inward of it.
+    c.fire = &BuildButton(root, "FireButton", "FIRE", kFireSize, {-kFireLeft, kFireUp}, Color{0.95f, 0.32f, 0.22f, 1.0f});
     c.fire->shoot = true;
-    c.aim = &BuildButton(root, "AimButton", "AIM", kAimSize, {-470.0f, 170.0f});
+    c.aim = &BuildButton(root, "AimButton", "AIM", kAimSize, {-kAimLeft, kAimUp}, Color{0.3f, 0.62f, 1.0f, 1.0f});
     c.aim->aim = true;
     for (TouchButton* b : {c.fire, c.aim}) {
         b->controller = c.lookPad;

@@ -1,7 +1,7 @@
 #pragma once
 // The on-screen controls of touch play, built under the match HUD canvas: the movement stick
-// in the lower left, a look pad over the right half, and the fire and aim buttons in the lower
-// right (each with pressed and released visuals), wired to the hero's movement controller,
+// in the lower left, a look pad over the right half, and the fire and aim buttons at the right
+// edge above the held gun (each with pressed and released visuals), wired to the hero's movement controller,
 // weapon manager, input handler and auto-shoot. A ControlsManager (on its own object, active
 // in both modes) switches the hero to touch play when Input::touchSupported() at build time
 // and to desktop play otherwise; the controls themselves are shown only in touch play.
@@ -25,6 +25,12 @@ public:
     static constexpr float kStickSize = 300.0f;
     static constexpr float kFireSize = 230.0f;
     static constexpr float kAimSize = 150.0f;
+    // Centres from the middle of the right edge, in reference pixels: the held gun fills a
+    // fixed share of the screen's height whatever its aspect, so the buttons keep to the height.
+    static constexpr float kFireLeft = 190.0f;
+    static constexpr float kFireUp = 40.0f;
+    static constexpr float kAimLeft = 430.0f;
+    static constexpr float kAimUp = 190.0f;
     // Look gains of the pad (with the stored sensitivity) and degrees of view per look unit.
     static constexpr float kBaseSens = 0.05f;
     static constexpr float kIndexSens = 0.02f;

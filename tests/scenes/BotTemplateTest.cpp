@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/bots/BotBehaviour.h"
-#include "game/bots/EnemyTunnel.h"
 #include "game/bots/Enemy.h"
+#include "game/bots/EnemyTunnel.h"
 #include "game/bots/RaycastManager.h"
 #include "game/bots/RigController.h"
 #include "platform/anim/Animation.h"
@@ -48,11 +48,30 @@ TEST_F(BotTemplateTest, ADeadBotFallsToTheGroundAndRisesWhenItRunsAgain) {
     EXPECT_TRUE(b.anim->IsInState("dead"));
     EXPECT_LT(Figure(b).position().y, standing - 1.0f);
     EXPECT_GT(Vec3::Angle(Figure(b).up(), Vec3::up), 80.0f) << "it lies flat";
+    EXPECT_GT(Vec3::Angle(b.bulletPos->forward(), Vec3::up), 60.0f) << "the gun drops with it, not pointing at the sky";
+    EXPECT_LT(b.bulletPos->position().y, 0.6f) << "the gun lies near the ground";
+    Step(60);
+    EXPECT_NEAR(Figure(b).position().y, standing - 1.25f, 0.05f) << "it settles and stays down";
     b.Animate("run");
     Step(60);
     EXPECT_TRUE(b.anim->IsInState("run"));
-    EXPECT_NEAR(Figure(b).position().y, standing, 1e-3f);
-    EXPECT_LT(Vec3::Angle(Figure(b).up(), Vec3::up), 1.0f);
+    // Up again, bobbing a little and leaning into the walk.
+    EXPECT_NEAR(Figure(b).position().y, standing, 0.05f);
+    EXPECT_LT(Vec3::Angle(Figure(b).up(), Vec3::up), 6.0f);
+}
+
+TEST_F(BotTemplateTest, AHitMakesTheFigureFlinchAndThenCarryOn) {
+    BotBehaviour& b = Spawn();
+    Enemy& e = *b.main;
+    e.alive = true;
+    e.hp = 100.0f;
+    e.GetDamage(10, false);
+    Step(3);
+    EXPECT_TRUE(b.anim->IsInState("flinch"));
+    EXPECT_GT(Vec3::Angle(Figure(b).up(), Vec3::up), 3.0f) << "it recoils from the hit";
+    Step(30);
+    EXPECT_TRUE(b.anim->IsInState("idle"));
+    EXPECT_LT(Vec3::Angle(Figure(b).up(), Vec3::up), 0.5f);
 }
 
 struct RigCase {

@@ -8,6 +8,7 @@
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsService.h"
+#include "platform/render/RenderSettings.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/MapLayout.h"
 #include "support/EngineFixture.h"
@@ -33,6 +34,13 @@ TEST(MapLayoutTest, ABadFieldFailsTheFileWithItsName) {
         {R"({"boxes": [], "points": {"roam": [[0, 0, 0], [1, "a", 2]]}})", "points.roam[1]"},
         {R"({"boxes": [], "points": {}, "floor": {"size": [-5, 5]}})", "floor.size"},
         {R"({"boxes": [], "points": {}, "sun": {"pitch": "high"}})", "sun.pitch"},
+        {R"({"boxes": [{"material": "marble"}], "points": {}})", "boxes[0].material"},
+        {R"({"boxes": [{"kind": "tank"}], "points": {}})", "boxes[0].kind"},
+        {R"({"boxes": [{"kind": "wall_opening", "opening": [0, 2, 0]}], "points": {}})", "boxes[0].opening"},
+        {R"({"boxes": [], "points": {}, "floor": {"material": 3}})", "floor.material"},
+        {R"({"boxes": [], "points": {}, "sky": {"clouds": 2}})", "sky.clouds"},
+        {R"({"boxes": [], "points": {}, "sky": {"fog": [40, 10]}})", "sky.fog"},
+        {R"({"boxes": [], "points": {}, "sky": {"zenith": "blue"}})", "sky.zenith"},
         {R"({"boxes": [], "points": {}, "bots": 0})", "bots"},
         {R"({"boxes": [], "points": {}, "bots": 2.5})", "bots"},
         {R"({"boxes": [], "points": {}, "bots": "many"})", "bots"},
@@ -124,6 +132,55 @@ TEST_F(MapBuilderTest, BoxesBecomeTaggedSolidsAndPointsKeepTheirOrder) {
     ASSERT_EQ(built.Points("roam").size(), 3u);
     EXPECT_EQ(built.Points("roam")[1]->position(), Vector3(3.0f, 0.0f, 0.0f));
     EXPECT_TRUE(built.Points("nope").empty());
+}
+
+// The props of a layout: what is solid where, and what only draws.
+TEST_F(MapBuilderTest, PropKindsBuildTheirSolidsAndAWallOpeningLetsThroughItsGap) {
+    MapLayout layout;
+    std::string error;
+    ASSERT_TRUE(MapLayout::Parse(R"({"boxes": [
+        {"name": "Door", "tag": "Wall", "kind": "wall_opening", "position": [0, 1.5, 5], "size": [8, 3, 0.5]},
+        {"name": "Window", "tag": "Wall", "kind": "wall_opening", "opening": [2, 1, 1], "position": [0, 1.5, -5],
+         "size": [8, 3, 0.5]},
+        {"name": "Deck", "tag": "Wall", "kind": "platform", "material": "wood", "position": [10, 2, 0], "size": [4, 0.3, 4]},
+        {"name": "Drum", "tag": "Wall", "kind": "barrel", "color": "#c03020", "position": [-10, 0.6, 0], "size": [0.9, 1.2, 0.9]}],
+        "points": {}})",
+                                 "t.json", layout, error))
+        << error;
+    LoadMap(layout);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0.0f, 1.0f, 0.0f}, Vec3::forward, hit, 10.0f)) << "through the doorway";
+    ASSERT_TRUE(Physics::Raycast({2.5f, 1.0f, 0.0f}, Vec3::forward, hit, 10.0f)) << "beside it, the wall";
+    EXPECT_EQ(hit.gameObject->name(), "Door");
+    EXPECT_FALSE(Physics::Raycast({0.0f, 1.5f, 0.0f}, -Vec3::forward, hit, 10.0f)) << "through the window";
+    EXPECT_TRUE(Physics::Raycast({0.0f, 0.5f, 0.0f}, -Vec3::forward, hit, 10.0f)) << "the window's sill";
+    EXPECT_TRUE(Physics::Raycast({0.0f, 2.5f, 0.0f}, -Vec3::forward, hit, 10.0f)) << "its lintel";
+    EXPECT_TRUE(Physics::Raycast({10.0f, 5.0f, 0.0f}, -Vec3::up, hit, 10.0f));
+    EXPECT_NEAR(hit.point.y, 2.15f, 1e-3f) << "the deck stands raised";
+    EXPECT_TRUE(Physics::Raycast({11.75f, 0.5f, -5.0f}, Vec3::forward, hit, 10.0f)) << "on its posts";
+    EXPECT_TRUE(Physics::Raycast({-10.0f, 0.5f, -5.0f}, Vec3::forward, hit, 10.0f)) << "the barrel is solid";
+}
+
+TEST_F(MapBuilderTest, StaticSurfacesAreMergedByLookIntoAFewDrawsAndTheSkyIsSet) {
+    std::string text = R"({"sky": {"zenith": "#204080", "fog": [20, 90]}, "floor": {"material": "sand"}, "boxes": [)";
+    for (int i = 0; i < 12; ++i) {
+        text += (i ? "," : "") + std::string(R"({"kind": "crate", "position": [)") + std::to_string(i * 3) +
+                R"(, 0.75, 8], "size": [1.5, 1.5, 1.5]})";
+    }
+    text += R"(, {"material": "concrete", "position": [0, 1, -8], "size": [10, 2, 1]}], "points": {}})";
+    MapLayout layout;
+    std::string error;
+    ASSERT_TRUE(MapLayout::Parse(text, "t.json", layout, error)) << error;
+    Scene* built = nullptr;
+    Load([&](Scene& s) {
+        MapBuilder::Build(s, layout);
+        built = &s;
+    });
+    Transform* surfaces = built->Find("Surfaces") ? &built->Find("Surfaces")->transform() : nullptr;
+    ASSERT_NE(surfaces, nullptr);
+    EXPECT_EQ(surfaces->childCount(), 3) << "crate wood, crate trim and concrete: one draw each";
+    EXPECT_EQ(RenderSettings::Of(*built).fogEnd, 90.0f);
+    EXPECT_EQ(RenderSettings::Of(*built).skyZenithColor, *Color::FromHex("#204080"));
 }
 
 TEST_F(MapBuilderTest, EveryShippedMapIsPlayableFromThePlayerStart) {

@@ -179,6 +179,39 @@ TEST_F(MatchHudTest, OverAPlayedStretchEveryTeamPointIsADeathOnTheOtherSidesRows
     EXPECT_EQ(blueDeaths, GameController::redScore);
 }
 
+TEST_F(MatchHudTest, TheScoreboardHeldOpenShowsTheLiveCountsOfTheMatch) {
+    StartMatch();
+    Step(120);  // past the opening
+    ScriptedInput::Press(KeyCode::Tab);
+    Step();
+    ASSERT_EQ(board->panel->alpha, 1.0f);
+    Enemy* red = nullptr;
+    for (Enemy* e : manager->enemies) {
+        if (e->red_team && e->alive) red = e;
+    }
+    ASSERT_NE(red, nullptr);
+    red->GetDamage(1000, true);
+    Step(static_cast<int>(5.0 / kFrame));  // held through more play
+    EXPECT_EQ(board->blue_elements[0]->k->text, std::to_string(ui->player_kills)) << "the player's row follows its card";
+    EXPECT_EQ(board->blue_elements[0]->d->text, std::to_string(ui->player_deaths));
+    EXPECT_GE(ui->player_kills, 1);
+    const auto rowOf = [&](const std::string& name) -> ScoreboardElement* {
+        for (const auto& row : board->red_elements) {
+            if (row->username->text == name) return row.Get();
+        }
+        return nullptr;
+    };
+    ScoreboardElement* row = rowOf(red->id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NE(row->d->text, "0") << "the bot's death shows while the window stays open";
+    for (size_t i = 0; i < board->red_names.size() && i < board->red_elements.size(); ++i) {
+        EXPECT_EQ(board->red_elements[i]->k->text, std::to_string(board->red_kills[i]));
+        EXPECT_EQ(board->red_elements[i]->d->text, std::to_string(board->red_deaths[i]));
+    }
+    ScriptedInput::Release(KeyCode::Tab);
+    Step();
+}
+
 // Every visible label of the HUD lies on the screen, at the development window size and at the
 // reference size, and the widgets of the top row do not overlap.
 class MatchHudLayoutTest : public MatchHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
@@ -206,8 +239,56 @@ TEST_P(MatchHudLayoutTest, EveryLabelIsOnScreenAndTheTopRowDoesNotOverlap) {
     Screen::SetResolution(oldWidth, oldHeight, false);
 }
 
+// The banners of the middle of the screen (streak, killed-by, the result) never cover one
+// another, whichever of them play at the same time.
+TEST_P(MatchHudLayoutTest, TheBannersStackWithoutOverlapping) {
+    const int oldWidth = Screen::width();
+    const int oldHeight = Screen::height();
+    Screen::SetResolution(GetParam().first, GetParam().second, false);
+    StartMatch();
+    const std::vector<std::pair<const char*, Rect>> banners = {
+        {"streak", ui->sequelRenderer->rectTransform()->GetScreenRect()},
+        {"killed by", ui->killedBy_text->transform().parent()->GetComponent<RectTransform>()->GetScreenRect()},
+        {"result", ui->win_result->transform().parent()->GetComponent<RectTransform>()->GetScreenRect()},
+    };
+    for (size_t i = 0; i < banners.size(); ++i) {
+        for (size_t j = i + 1; j < banners.size(); ++j) {
+            EXPECT_FALSE(banners[i].second.Overlaps(banners[j].second)) << banners[i].first << " and " << banners[j].first;
+        }
+    }
+    Screen::SetResolution(oldWidth, oldHeight, false);
+}
+
+// The results panel keeps inside the screen with a margin above and below, and its buttons and
+// labels inside the panel.
+TEST_P(MatchHudLayoutTest, TheResultsPanelFitsTheScreen) {
+    const int oldWidth = Screen::width();
+    const int oldHeight = Screen::height();
+    Screen::SetResolution(GetParam().first, GetParam().second, false);
+    StartMatch();
+    const float w = static_cast<float>(Screen::width());
+    const float h = static_cast<float>(Screen::height());
+    ASSERT_NE(ui->winFlag, nullptr);
+    GameObject* content = &ui->winFlag->transform().parent()->gameObject();
+    const Rect panel = content->GetComponent<RectTransform>()->GetScreenRect();
+    EXPECT_GE(panel.xMin(), 0.0f);
+    EXPECT_LE(panel.xMax(), w * 0.5f) << "the podium keeps the right half";
+    EXPECT_GE(panel.yMin(), h * 0.05f) << "a margin below";
+    EXPECT_LE(panel.yMax(), h * 0.95f) << "a margin above";
+    for (RectTransform* r : content->GetComponentsInChildren<RectTransform>(true)) {
+        const Rect child = r->GetScreenRect();
+        EXPECT_GE(child.xMin(), panel.xMin() - 0.5f) << r->name();
+        EXPECT_LE(child.xMax(), panel.xMax() + 0.5f) << r->name();
+        EXPECT_GE(child.yMin(), panel.yMin() - 0.5f) << r->name();
+        EXPECT_LE(child.yMax(), panel.yMax() + 0.5f) << r->name();
+    }
+    Screen::SetResolution(oldWidth, oldHeight, false);
+}
+
+// 16:9 at two sizes, 4:3 and a 19.5:9 phone.
 INSTANTIATE_TEST_SUITE_P(Screens, MatchHudLayoutTest,
-                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}));
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1920, 1080}, std::pair{1280, 960},
+                                           std::pair{2340, 1080}));
 
 }  // namespace
 }  // namespace hf::testing

@@ -6,9 +6,12 @@
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/bots/EnemyManager.h"
+#include "game/bots/PersonalSpace.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/player/HeroRig.h"
 #include "game/player/Player.h"
+#include "platform/render/Camera.h"
 #include "platform/core/RunSummary.h"
 #include "platform/device/NameGenerator.h"
 #include "platform/device/Screen.h"
@@ -140,6 +143,35 @@ TEST_F(MatchSceneTest, TheHeroShootsDownARedBotStandingInFrontOfIt) {
     UI* ui = scene().FindObjectOfType<UI>();
     ASSERT_NE(ui, nullptr);
     EXPECT_EQ(ui->player_kills, 1);
+}
+
+// A bot sent at the hero, or put right on it, never stands inside the hero's body: the gap
+// between them keeps the bot's figure out of the first-person view.
+TEST_F(MatchSceneTest, ABotPushedAtTheHeroStaysOutsideItsBody) {
+    ASSERT_NO_FATAL_FAILURE(StartPastOpening());
+    Enemy* bot = nullptr;
+    for (Enemy* e : manager->enemies) {
+        if (e->red_team && e->alive) bot = e;
+    }
+    ASSERT_NE(bot, nullptr);
+    const Transform& hero = HeroRig::HitVolume(*player)->transform();
+    Transform& root = bot->bot->parent->transform();
+    const auto apart = [&] {
+        const Vector3 d = root.position() - hero.position();
+        return std::sqrt(d.x * d.x + d.z * d.z);
+    };
+    PlaceAhead(*bot, 0.2f);
+    Step();
+    EXPECT_GE(apart(), PersonalSpace::kDistance - 1e-3f) << "put on the hero, it is pushed out at once";
+    float closest = 1e9f;
+    for (int frame = 0; frame < 240; ++frame) {
+        bot->bot->agent->SetDestination(hero.position());
+        Step();
+        closest = std::min(closest, apart());
+    }
+    EXPECT_GE(closest, PersonalSpace::kDistance - 1e-3f) << "walking at the hero, it stops at its edge";
+    const float near = player->cam->GetComponent<Camera>()->nearClipPlane;
+    EXPECT_GT(closest - 0.4f - 0.35f, near) << "the gap is wider than the camera's near plane";
 }
 
 TEST_F(MatchSceneTest, BotsOfBothSidesFindEachOtherAndTradeFire) {

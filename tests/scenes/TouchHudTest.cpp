@@ -20,7 +20,11 @@
 #include "platform/physics/PhysicsService.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Joystick.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/UiTestSupport.h"
+#include "scenes/ScreenCanvas.h"
 
 namespace hf::testing {
 namespace {
@@ -50,7 +54,7 @@ protected:
             floor.AddComponent<BoxCollider>(Vector3(80.0f, 1.0f, 80.0f), Vector3(0.0f, -0.5f, 0.0f));
             player = &HeroRig::Build(s, catalog, Vector3(0.0f, 0.05f, 0.0f));
             player->startTime = 0.1f;
-            Canvas& hud = UiBuilder::CreateCanvas(s, "HUD", {1920.0f, 1080.0f});
+            Canvas& hud = ScreenCanvas::Create(s, "HUD");
             hudButton = &UiBuilder::CreateButton(hud, "Scoreboard", "TAB");
             hudButton->onClick.AddListener([this] { ++hudClicks; });
             controls = TouchHud::Build(hud, *player);
@@ -103,6 +107,56 @@ TEST_F(TouchHudTest, TouchPlaySwitchesTheHeroToTheOnScreenControls) {
     EXPECT_LT(stick.yMax(), 360.0f) << "and low";
     EXPECT_GT(CentreOf(*controls.fire).x, 640.0f) << "fire on the right";
 }
+
+// The screen rectangle the held gun and the hands holding it cover, through the weapon camera.
+Rect HeldGunArea(Scene& scene, const PlayerWeaponsManager& weapons, const Vector2& screen) {
+    Vector2 lo(1e9f);
+    Vector2 hi(-1e9f);
+    for (MeshRenderer* r : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!r->mesh || (LayerMask::Bit(r->gameObject().layer()) & weapons.FPSWeaponLayer) == 0) continue;
+        const Matrix4x4& m = r->transform().localToWorldMatrix();
+        for (const Vector3& v : r->mesh->positions) {
+            const Vector3 p = weapons.weaponCamera->WorldToScreenPoint(Vector3(m * Vector4(v, 1.0f)), screen);
+            if (p.z <= 0.0f) continue;
+            lo = glm::min(lo, Vector2(p));
+            hi = glm::max(hi, Vector2(p));
+        }
+    }
+    return Rect::MinMax(glm::max(lo, Vector2(0.0f)), glm::min(hi, screen));
+}
+
+class TouchLayoutTest : public TouchHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// On a 16:9 desktop, a 4:3 tablet and a 19.5:9 phone the stick and both buttons are on the
+// screen, apart from each other and off the held gun, so the gun and hands stay in sight.
+TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
+    const auto [w, h] = GetParam();
+    ScopedScreen display(w, h);
+    Build(true, true);
+    GunUp();
+    const Vector2 screen(static_cast<float>(w), static_cast<float>(h));
+    const Rect gun = HeldGunArea(scene(), *weapons, screen);
+    ASSERT_GT(gun.width * gun.height, 0.02f * screen.x * screen.y) << "the held gun is in view";
+    const std::vector<std::pair<const char*, Rect>> controlsOnScreen = {
+        {"stick", controls.joystick->GetComponent<RectTransform>()->GetScreenRect()},
+        {"fire", controls.fire->GetComponent<RectTransform>()->GetScreenRect()},
+        {"aim", controls.aim->GetComponent<RectTransform>()->GetScreenRect()},
+    };
+    for (size_t i = 0; i < controlsOnScreen.size(); ++i) {
+        const auto& [name, r] = controlsOnScreen[i];
+        EXPECT_GE(r.xMin(), 0.0f) << name;
+        EXPECT_GE(r.yMin(), 0.0f) << name;
+        EXPECT_LE(r.xMax(), screen.x) << name;
+        EXPECT_LE(r.yMax(), screen.y) << name;
+        EXPECT_FALSE(r.Overlaps(gun)) << name << " covers the held gun";
+        for (size_t j = i + 1; j < controlsOnScreen.size(); ++j) {
+            EXPECT_FALSE(r.Overlaps(controlsOnScreen[j].second)) << name << " and " << controlsOnScreen[j].first;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TouchLayoutTest,
+                         ::testing::Values(std::pair{1280, 720}, std::pair{1280, 960}, std::pair{2340, 1080}));
 
 TEST_F(TouchHudTest, AHudButtonOverTheLookPadKeepsItsTaps) {
     Build(true, true);

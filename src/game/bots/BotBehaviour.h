@@ -59,7 +59,7 @@ public:
     RaycastManager* raycastManager = nullptr;
     std::vector<RigController*> rigControllers;  // the aiming rig layers (arms and body)
     RigController* headRig = nullptr;
-    Animator* anim = nullptr;          // bools "run" and "dead"
+    Animator* anim = nullptr;          // bools "run" and "dead", trigger "hit"
     Transform* lookTarget = nullptr;   // the point the rig layers aim at
     Transform* bulletPos = nullptr;    // the muzzle
     ParticleSystem* muzzleFlash = nullptr;  // optional: played at every shot

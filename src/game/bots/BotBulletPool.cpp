@@ -37,7 +37,7 @@ void BotBulletPool::Populate(int count, int layer) {
     LayerMask::SetLayerName(layer, kBulletLayerName);
     Physics::IgnoreLayerCollision(layer, layer, true);
     Scene& s = scene();
-    auto mesh = Mesh::Box({0.05f, 0.05f, kTracerLength});
+    auto mesh = Mesh::Box({0.08f, 0.08f, kTracerLength});
     auto material = TracerMaterial(red_team);
     for (int i = 0; i < count; ++i) {
         GameObject& obj = s.CreateGameObject(std::string(red_team ? "BotBulletRed " : "BotBulletBlue ") +

@@ -29,6 +29,7 @@
 #include "platform/core/Random.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/anim/Animator.h"
 #include "platform/render/WorldLabel.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -229,6 +230,8 @@ void Enemy::ShowHpLabel(float value) {
 }
 
 void Enemy::GetHit() {
+    // The figure flinches; a dead one keeps falling.
+    if (alive && bot && bot->anim) bot->anim->SetTrigger("hit");
     regen = false;
     StopRoutine(regenTimer_);
     if (hp > 1.0f) regenTimer_ = StartRoutine(RegenDelay());

@@ -38,11 +38,11 @@ void Scoreboard::Start() {
 }
 
 void Scoreboard::Update() {
-    if (Input::GetKeyDown(KeyCode::Tab) && active) {
-        UpdateScoreboard();
-        ShowPanel(true);
-    }
+    if (Input::GetKeyDown(KeyCode::Tab) && active) ShowPanel(true);
     if (Input::GetKeyUp(KeyCode::Tab)) ShowPanel(false);
+    // Refreshed on every frame it is open, so a kill made while Tab is held shows at once;
+    // a closed window costs nothing.
+    if (open_) UpdateScoreboard();
 }
 
 void Scoreboard::Add(const std::string& name, int team) {
@@ -73,6 +73,7 @@ void Scoreboard::UpdateScoreboard() {
 }
 
 void Scoreboard::ShowPanel(bool show) {
+    open_ = show;
     if (!panel) return;
     panel->alpha = show ? 1.0f : 0.0f;
     panel->interactable = show;

@@ -7,8 +7,8 @@
 // pool adds every bot one second later and sets `active`. Eliminations count by name: a name
 // found on both sides counts on both, a name on neither changes nothing.
 //
-// Every frame: Tab down (while `active`) takes a snapshot into the rows and shows the window;
-// Tab up hides it. The window is not refreshed while the key is held. Rows are in registration
+// Every frame: Tab down (while `active`) shows the window and Tab up hides it; while it is
+// open the rows follow the live counts on every frame. Rows are in registration
 // order; rows past the participants keep what they showed, participants past the rows are
 // counted but not shown. Every row reads "BOT" in its latency column, the player's included.
 #include <string>
@@ -53,9 +53,12 @@ public:
 
     void Start() override;
     void Update() override;
+    bool open() const { return open_; }
 
 private:
     void ShowPanel(bool show);
+
+    bool open_ = false;
 };
 
 }  // namespace hf

@@ -38,9 +38,9 @@ GameObject& Child(Scene& s, const char* name, GameObject& parent, const Vector3&
 void BuildWeaponSocket(Scene& s, GameObject& cam, PlayerWeaponsManager& manager) {
     GameObject& socket = Child(s, "WeaponSocket", cam);
     manager.weaponParentSocket = &socket.transform();
-    manager.defaultWeaponPosition = &Child(s, "DefaultWeaponPosition", cam, Vector3(0.25f, -0.22f, 0.45f)).transform();
+    manager.defaultWeaponPosition = &Child(s, "DefaultWeaponPosition", cam, Vector3(0.21f, -0.19f, 0.42f)).transform();
     manager.aimingWeaponPosition = &Child(s, "AimingWeaponPosition", cam, Vector3(0.0f, -0.15f, 0.4f)).transform();
-    manager.downWeaponPosition = &Child(s, "DownWeaponPosition", cam, Vector3(0.25f, -0.8f, 0.45f)).transform();
+    manager.downWeaponPosition = &Child(s, "DownWeaponPosition", cam, Vector3(0.21f, -0.8f, 0.42f)).transform();
 }
 
 // The movement controller with its body health, aim point and sounds; off until the player's

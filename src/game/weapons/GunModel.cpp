@@ -1,5 +1,7 @@
 #include "game/weapons/GunModel.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/ClipLibrary.h"
 #include "platform/core/GameObject.h"
@@ -33,6 +35,64 @@ Prefab MuzzleFlash() {
                   }};
 }
 
+
+// The pieces are laid out at full size and the model drawn a little smaller, so the gun and
+// both hands fit the lower right of the view.
+constexpr float kModelScale = 0.8f;
+// The bore's height above the receiver's centre; the muzzle sits on it.
+constexpr float kBoreHeight = 0.02f;
+const Color kSteel{0.1f, 0.1f, 0.12f, 1.0f};
+const Color kGlove{0.8f, 0.6f, 0.42f, 1.0f};  // tan leather, so the hands read against the dark gun
+const Color kSleeve{0.2f, 0.42f, 0.9f, 1.0f};  // the hero fights for blue
+const Color kSight{1.0f, 0.55f, 0.15f, 1.0f};
+
+Color Shade(const Color& c, float f) { return (c * f).WithAlpha(1.0f); }
+
+// Receiver, stock, magazine, handguard, barrel with its muzzle brake, and the sights: the
+// proportions follow the tuning (a short barrel has no stock, a multi-shot gun a thick barrel
+// and a pump). Returns the barrel tip's z.
+float BuildBody(GameObject& model, const GunTuning& t) {
+    const float barrel = t.barrelLength;
+    const bool shotgun = t.bulletsPerShot > 1;
+    const bool longGun = barrel >= 0.35f;
+    Piece(model, "Body", Mesh::Box(Vector3(0.075f, 0.1f, 0.3f)), t.color, Vector3(0.0f));
+    Piece(model, "Grip", Mesh::Box(Vector3(0.055f, 0.14f, 0.065f)), Shade(t.color, 0.6f), Vector3(0.0f, -0.1f, -0.08f),
+          Vector3(-15.0f, 0.0f, 0.0f));
+    if (longGun) {
+        Piece(model, "Stock", Mesh::Box(Vector3(0.06f, 0.085f, 0.22f)), Shade(t.color, 0.7f), Vector3(0.0f, -0.02f, -0.25f));
+    }
+    if (!shotgun) {
+        Piece(model, "Magazine", Mesh::Box(Vector3(0.05f, 0.14f, 0.07f)), kSteel, Vector3(0.0f, -0.11f, 0.07f),
+              Vector3(12.0f, 0.0f, 0.0f));
+    }
+    const float guard = std::min(0.24f, barrel * 0.6f);
+    Piece(model, shotgun ? "Pump" : "Handguard", Mesh::Box(Vector3(0.07f, 0.07f, guard)), Shade(t.color, 0.8f),
+          Vector3(0.0f, shotgun ? -0.02f : 0.0f, 0.15f + guard * 0.5f));
+    // A cylinder stands along Y; tip it forward along +Z.
+    const float bore = shotgun ? 0.03f : 0.016f;
+    Piece(model, "Barrel", Mesh::Cylinder(bore, barrel, 10), kSteel, Vector3(0.0f, kBoreHeight, 0.15f + barrel * 0.5f),
+          Vector3(90.0f, 0.0f, 0.0f));
+    const float tip = 0.15f + barrel;
+    Piece(model, "MuzzleBrake", Mesh::Cylinder(bore + 0.01f, 0.05f, 10), kSteel, Vector3(0.0f, kBoreHeight, tip - 0.025f),
+          Vector3(90.0f, 0.0f, 0.0f));
+    Piece(model, "RearSight", Mesh::Box(Vector3(0.03f, 0.022f, 0.025f)), kSteel, Vector3(0.0f, 0.061f, -0.09f));
+    Piece(model, "FrontSight", Mesh::Box(Vector3(0.012f, 0.05f, 0.012f)), kSight, Vector3(0.0f, 0.05f, tip - 0.07f));
+    return tip;
+}
+
+// Gloved hands on the grip and under the handguard, each with its sleeved forearm reaching
+// back toward the camera, so the gun is held in both hands.
+void BuildHands(GameObject& model) {
+    GameObject& right = Piece(model, "HandR", Mesh::Box(Vector3(0.075f, 0.09f, 0.1f)), kGlove,
+                              Vector3(0.012f, -0.11f, -0.085f), Vector3(-15.0f, 0.0f, 0.0f));
+    Piece(right, "ForearmR", Mesh::Box(Vector3(0.085f, 0.085f, 0.36f)), kSleeve, Vector3(0.04f, -0.04f, -0.2f),
+          Vector3(10.0f, 14.0f, 0.0f));
+    // The left hand wraps the handguard's near side, where the camera sees it.
+    GameObject& left = Piece(model, "HandL", Mesh::Box(Vector3(0.06f, 0.085f, 0.12f)), kGlove, Vector3(-0.045f, -0.03f, 0.25f),
+                             Vector3(0.0f, 0.0f, 20.0f));
+    Piece(left, "ForearmL", Mesh::Box(Vector3(0.085f, 0.085f, 0.42f)), kSleeve, Vector3(-0.11f, -0.07f, -0.17f),
+          Vector3(12.0f, -34.0f, 0.0f));
+}
 }  // namespace
 
 void GunModel::Apply(const GunTuning& t, WeaponController& gun) {
@@ -54,15 +114,12 @@ void GunModel::Apply(const GunTuning& t, WeaponController& gun) {
 Prefab GunModel::Build(const GunTuning& tuning) {
     return Prefab{tuning.name, [tuning](GameObject& root) {
                       GameObject& model = root.scene().CreateGameObject("Model", &root.transform());
-                      const float barrel = tuning.barrelLength;
-                      Piece(model, "Body", Mesh::Box(Vector3(0.08f, 0.1f, 0.3f)), tuning.color, Vector3(0.0f));
-                      Piece(model, "Grip", Mesh::Box(Vector3(0.06f, 0.14f, 0.06f)), (tuning.color * 0.7f).WithAlpha(1.0f),
-                           Vector3(0.0f, -0.1f, -0.08f), Vector3(-15.0f, 0.0f, 0.0f));
-                      // A cylinder stands along Y; tip it forward along +Z.
-                      Piece(model, "Barrel", Mesh::Cylinder(0.02f, barrel), Color(0.1f, 0.1f, 0.12f, 1.0f),
-                           Vector3(0.0f, 0.02f, 0.15f + barrel * 0.5f), Vector3(90.0f, 0.0f, 0.0f));
+                      model.transform().SetLocalScale(Vector3(kModelScale));
+                      const float tip = BuildBody(model, tuning);
+                      BuildHands(model);
+                      // Just past the barrel's end, so the flash blooms in front of the tip.
                       GameObject& muzzle = root.scene().CreateGameObject("Muzzle", &root.transform());
-                      muzzle.transform().SetLocalPosition(Vector3(0.0f, 0.02f, 0.15f + barrel));
+                      muzzle.transform().SetLocalPosition(Vector3(0.0f, kBoreHeight, tip + 0.02f) * kModelScale);
                       auto& audio = root.AddComponent<AudioSource>();
                       audio.outputGroup = "Weapons";
                       auto& gun = root.AddComponent<WeaponController>();

@@ -1,6 +1,8 @@
 #pragma once
-// Builds a hero's gun template from primitives: a body box, a grip box, a barrel cylinder and a
-// muzzle transform at the barrel's end (bullets leave along its forward axis, +Z). The template
+// Builds a hero's gun template from primitives: receiver, grip, stock and magazine as its
+// proportions call for, handguard, barrel with muzzle brake, rear and front sights, and the
+// gloved hands with their forearms that hold it; a muzzle transform just past the barrel's
+// end (bullets and the flash leave along its forward axis, +Z). The template
 // root carries the WeaponController (tuned from a GunTuning) and an AudioSource in "Weapons".
 #include "game/weapons/GunTuning.h"
 #include "platform/core/Prefab.h"

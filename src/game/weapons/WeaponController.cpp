@@ -147,6 +147,8 @@ void WeaponController::SpawnMuzzleFlash() {
     if (!muzzleFlashTemplate || !weaponMuzzle) return;
     Transform& muzzle = *weaponMuzzle;
     GameObject& flash = Instantiate(muzzleFlashTemplate, muzzle.position(), muzzle.rotation(), &muzzle);
+    // Drawn by the camera that draws the gun, so the gun never covers its own flash.
+    flash.SetLayerRecursively(muzzle.gameObject().layer());
     if (unparentMuzzleFlash) flash.transform().SetParent(nullptr, true);
     Destroy(flash, kMuzzleFlashLifetime);
 }

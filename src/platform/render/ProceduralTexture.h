@@ -10,6 +10,10 @@ enum class ProceduralTexture {
     Noise,    // fine grain (concrete, walls)
     SoftDot,  // round spot fading to transparent (particles)
     Smoke,    // soft spot broken up by noise (gas clouds, dust)
+    Concrete, // cast slabs: mottled grey with form seams and pores
+    Metal,    // brushed sheet with a panel seam and rivets
+    Wood,     // planks with grain, knots and dark joints (crates, boards)
+    Sand,     // fine grain with wind ripples
     Count
 };
 

@@ -21,6 +21,8 @@ public:
     Color skyZenithColor{0.26f, 0.47f, 0.80f, 1.0f};
     Color skyHorizonColor{0.75f, 0.84f, 0.93f, 1.0f};
     Color skyGroundColor{0.40f, 0.39f, 0.37f, 1.0f};
+    // Share of the sky covered by soft white clouds drifting over the gradient, 0..1.
+    float cloudCover = 0.0f;
 
     bool fog = true;
     Color fogColor{0.75f, 0.84f, 0.93f, 1.0f};

@@ -114,6 +114,7 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.skyHorizon = Rgb(rs.skyHorizonColor);
     l.skyGround = Rgb(rs.skyGroundColor);
     l.perPixel = quality.perPixelLighting;
+    l.cloudCover = std::clamp(rs.cloudCover, 0.0f, 1.0f);
     const Light* light = FindLight(scene);
     if (!light) return l;
     l.lightDirection = Vec3::Normalized(light->transform().forward());

@@ -84,6 +84,66 @@ TextureImage Noise() {
     return img;
 }
 
+// A grey image whose every pixel is `grey(u, v)`, u and v in [0, 1).
+template <class F>
+TextureImage Greys(F grey) {
+    TextureImage img = Blank(kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            Put(img, x, y, grey(static_cast<float>(x) / kSize, static_cast<float>(y) / kSize), 1.0f);
+        }
+    }
+    return img;
+}
+
+// 1 on a line of `width` (in texture units) every `period`, fading to 0 either side.
+float Seam(float t, float period, float width) {
+    const float d = std::fabs(t / period - std::round(t / period)) * period;
+    return std::clamp(1.0f - d / width, 0.0f, 1.0f);
+}
+
+TextureImage Concrete() {
+    return Greys([](float u, float v) {
+        const float mottle = Fractal(u, v, 4, 4, 41u);
+        const float pores = TextureGenerator::TileableNoise(u * 64.0f, v * 64.0f, 64, 43u) > 0.86f ? 0.25f : 0.0f;
+        const float seams = std::max(Seam(u, 0.5f, 0.008f), Seam(v, 1.0f, 0.008f));
+        return 0.62f + 0.38f * mottle - pores - 0.45f * seams;
+    });
+}
+
+TextureImage Metal() {
+    return Greys([](float u, float v) {
+        const float brushed = TextureGenerator::TileableNoise(u * 4.0f, v * 96.0f, 4, 51u);
+        const float wear = Fractal(u, v, 4, 3, 53u);
+        const float seam = Seam(u, 1.0f, 0.01f);
+        const float du = u - std::round(u * 4.0f) / 4.0f;
+        const float dv = v - std::round(v * 4.0f) / 4.0f;
+        const float rivet = (du * du + dv * dv) < 0.00012f ? 0.35f : 0.0f;
+        return 0.6f + 0.22f * brushed + 0.18f * wear - 0.5f * seam + rivet;
+    });
+}
+
+TextureImage Wood() {
+    return Greys([](float u, float v) {
+        // Four planks across v; the grain runs along u and each plank has its own shade.
+        const float plank = std::floor(v * 4.0f);
+        const float shade = static_cast<float>(Hash(static_cast<int>(plank), 7, 61u) & 0xffu) / 255.0f;
+        const float grain = TextureGenerator::TileableNoise(u * 6.0f, v * 48.0f, 6, 63u);
+        const float rings = 0.5f + 0.5f * std::sin((v * 48.0f + grain * 6.0f) * 1.7f);
+        const float joint = Seam(v, 0.25f, 0.012f);
+        return 0.55f + 0.15f * shade + 0.22f * rings * grain + 0.1f * grain - 0.6f * joint;
+    });
+}
+
+TextureImage Sand() {
+    return Greys([](float u, float v) {
+        const float grain = TextureGenerator::TileableNoise(u * 128.0f, v * 128.0f, 128, 71u);
+        const float drift = Fractal(u, v, 2, 3, 73u);
+        const float ripple = 0.5f + 0.5f * std::sin((v * 12.0f + drift * 3.0f) * 6.2831853f);
+        return 0.7f + 0.12f * grain + 0.12f * ripple + 0.1f * drift;
+    });
+}
+
 TextureImage Spot(bool smoky) {
     constexpr int size = 64;
     TextureImage img = Blank(size);
@@ -132,6 +192,10 @@ TextureImage TextureGenerator::Generate(ProceduralTexture kind) {
         case ProceduralTexture::Noise: return Noise();
         case ProceduralTexture::SoftDot: return Spot(false);
         case ProceduralTexture::Smoke: return Spot(true);
+        case ProceduralTexture::Concrete: return Concrete();
+        case ProceduralTexture::Metal: return Metal();
+        case ProceduralTexture::Wood: return Wood();
+        case ProceduralTexture::Sand: return Sand();
         case ProceduralTexture::None:
         case ProceduralTexture::Count: break;
     }

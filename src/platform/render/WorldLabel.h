@@ -25,6 +25,8 @@ public:
     bool bold = true;
     bool outline = true;        // a dark rim keeps light text readable on a bright sky
     float maxDistance = 80.0f;  // hidden beyond this distance from the camera
+    // Off for a label a WorldTag paints as part of its tag.
+    bool standalone = true;
 };
 
 }  // namespace hf

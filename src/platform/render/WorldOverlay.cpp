@@ -10,7 +10,11 @@
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/render/WorldBar.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/render/WorldOverlayBlocker.h"
+#include "platform/render/WorldTag.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiContext.h"
 
 namespace hf {
@@ -70,6 +74,118 @@ void PaintBar(ImDrawList& dl, const WorldOverlayItem& item, float screenHeight) 
     }
 }
 
+
+// Proportions of a tag, from the name's pixel height.
+constexpr float kBarHeight = 0.8f;   // the bar's height
+constexpr float kBarWidth = 4.4f;    // its width
+constexpr float kGap = 0.12f;        // between the name and the bar
+constexpr float kValueSize = 0.82f;  // the number's height, of the bar's
+
+const WorldLabel* NameOf(const WorldTag& tag) {
+    for (const Ref<WorldLabel>& l : tag.names) {
+        if (l && l->isActiveAndEnabled() && l->text.find_first_not_of(' ') != std::string::npos) return l.Get();
+    }
+    return nullptr;
+}
+
+float Fade(const WorldTag& tag, float distance) {
+    if (distance <= tag.fadeStart) return 1.0f;
+    const float span = std::max(tag.maxDistance - tag.fadeStart, 1e-3f);
+    return std::clamp(1.0f - (distance - tag.fadeStart) / span, 0.0f, 1.0f);
+}
+
+bool MakeTag(const Camera& cam, const WorldTag& tag, const Vector2& screen, WorldOverlayItem& item) {
+    const WorldLabel* name = NameOf(tag);
+    Vector3 p;
+    if (!name || !Project(cam, tag, tag.offset, tag.maxDistance, screen, p)) return false;
+    item.kind = WorldOverlayItem::Kind::Tag;
+    item.distance = p.z;
+    item.center = Vector2(p);
+    const float px = std::clamp(tag.worldHeight * PixelsPerUnit(cam, screen.y, p.z), tag.minPixelSize, tag.maxPixelSize);
+    item.textSize = px;
+    item.text = name->text;
+    item.color = name->color;
+    item.value = tag.value && tag.value->isActiveAndEnabled() ? tag.value->text : std::string();
+    item.fill = tag.bar ? std::clamp(tag.bar->transform().localScale().x, 0.0f, 1.0f) : 1.0f;
+    item.barColor = tag.bar ? tag.bar->color : Color::white;
+    item.backgroundColor = tag.backgroundColor;
+    item.alpha = Fade(tag, p.z);
+    const float width = std::max(UiContext::MeasureText(item.text, px, true).x, px * kBarWidth);
+    item.size = Vector2(width, px * (1.0f + kGap + kBarHeight));
+    return item.alpha > 0.0f && OnScreen(item.center, item.size, screen);
+}
+
+bool Crowds(const Rect& a, const Rect& b) {
+    const Rect i = a.Intersect(b);
+    const float smaller = std::min(a.width * a.height, b.width * b.height);
+    return i.width * i.height > 0.2f * smaller;
+}
+
+// Nearest first: a tag that crowds a nearer one, or covers a HUD widget, is left out.
+void AddTags(Scene& scene, const Camera& cam, const Vector2& screen, std::vector<WorldOverlayItem>& items) {
+    std::vector<WorldOverlayItem> tags;
+    for (WorldTag* tag : scene.FindObjectsOfType<WorldTag>()) {
+        WorldOverlayItem item;
+        if (MakeTag(cam, *tag, screen, item)) tags.push_back(std::move(item));
+    }
+    if (tags.empty()) return;
+    std::vector<Rect> blocked;
+    for (WorldOverlayBlocker* b : scene.FindObjectsOfType<WorldOverlayBlocker>()) {
+        if (auto* r = b->GetComponent<RectTransform>(); r && b->isActiveAndEnabled()) blocked.push_back(r->GetScreenRect());
+    }
+    std::stable_sort(tags.begin(), tags.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
+    std::vector<Rect> kept;
+    for (WorldOverlayItem& tag : tags) {
+        const Rect area = WorldOverlay::Area(tag);
+        const auto hits = [&](const Rect& r) { return r.Overlaps(area); };
+        if (std::any_of(blocked.begin(), blocked.end(), hits)) continue;
+        if (std::any_of(kept.begin(), kept.end(), [&](const Rect& r) { return Crowds(r, area); })) continue;
+        kept.push_back(area);
+        items.push_back(std::move(tag));
+    }
+}
+
+Color Faded(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+void OutlinedText(ImDrawList& dl, ImFont* font, float px, const ImVec2& pos, const Color& color, const char* text) {
+    const ImU32 rim = Packed(Color(0.0f, 0.0f, 0.0f, 0.8f * color.a));
+    const float o = std::max(1.0f, px / 16.0f);
+    for (const ImVec2 d : {ImVec2(-o, 0), ImVec2(o, 0), ImVec2(0, -o), ImVec2(0, o)}) {
+        dl.AddText(font, px, ImVec2(pos.x + d.x, pos.y + d.y), rim, text);
+    }
+    dl.AddText(font, px, pos, Packed(color), text);
+}
+
+// The name centred on top; under it a rounded dark backing with the fill inset and the
+// number centred inside.
+void PaintTag(ImDrawList& dl, const WorldOverlayItem& item, float screenHeight) {
+    const float px = item.textSize;
+    const float top = std::round(screenHeight - item.center.y - item.size.y * 0.5f);
+    ImFont* font = UiContext::Font(true);
+    const float nameWidth = UiContext::MeasureText(item.text, px, true).x;
+    OutlinedText(dl, font, px, ImVec2(std::round(item.center.x - nameWidth * 0.5f), top), Faded(item.color, item.alpha),
+                 item.text.c_str());
+    const float barW = std::round(px * kBarWidth);
+    const float barH = std::round(px * kBarHeight);
+    const ImVec2 a(std::round(item.center.x - barW * 0.5f), top + std::round(px * (1.0f + kGap)));
+    const ImVec2 b(a.x + barW, a.y + barH);
+    const float round = std::max(2.0f, barH * 0.25f);
+    dl.AddRectFilled(a, b, Packed(Faded(item.backgroundColor, item.alpha)), round);
+    const float inset = std::max(1.0f, std::round(barH * 0.12f));
+    if (item.fill > 0.0f) {
+        const float inner = (barW - 2.0f * inset) * item.fill;
+        dl.AddRectFilled(ImVec2(a.x + inset, a.y + inset), ImVec2(a.x + inset + inner, b.y - inset),
+                         Packed(Faded(item.barColor, item.alpha)), round * 0.6f);
+    }
+    if (item.value.empty()) return;
+    const float vpx = barH * kValueSize;
+    const float vw = UiContext::MeasureText(item.value, vpx, true).x;
+    OutlinedText(dl, font, vpx, ImVec2(std::round(item.center.x - vw * 0.5f), a.y + std::round((barH - vpx) * 0.5f)),
+                 Faded(Color::white, item.alpha), item.value.c_str());
+}
 }  // namespace
 
 void WorldOverlay::Install() {
@@ -93,7 +209,7 @@ std::vector<WorldOverlayItem> WorldOverlay::Collect(Scene& scene, const Vector2&
     if (!cam) return items;
     for (WorldLabel* label : scene.FindObjectsOfType<WorldLabel>()) {
         Vector3 p;
-        if (label->text.empty() || !Project(*cam, *label, label->offset, label->maxDistance, screen, p)) continue;
+        if (!label->standalone || label->text.empty() || !Project(*cam, *label, label->offset, label->maxDistance, screen, p)) continue;
         WorldOverlayItem item;
         item.kind = WorldOverlayItem::Kind::Label;
         item.distance = p.z;
@@ -125,15 +241,22 @@ std::vector<WorldOverlayItem> WorldOverlay::Collect(Scene& scene, const Vector2&
         item.backgroundColor = bar->backgroundColor;
         if (OnScreen(item.center, item.size, screen)) items.push_back(std::move(item));
     }
+    AddTags(scene, *cam, screen, items);
     std::stable_sort(items.begin(), items.end(),
                      [](const WorldOverlayItem& a, const WorldOverlayItem& b) { return a.distance > b.distance; });
     return items;
+}
+
+Rect WorldOverlay::Area(const WorldOverlayItem& item) {
+    return {item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x, item.size.y};
 }
 
 void WorldOverlay::Paint(Scene& scene, ImDrawList& drawList, const Vector2& screenSize) {
     for (const WorldOverlayItem& item : Collect(scene, screenSize)) {
         if (item.kind == WorldOverlayItem::Kind::Label) {
             PaintLabel(drawList, item, screenSize.y);
+        } else if (item.kind == WorldOverlayItem::Kind::Tag) {
+            PaintTag(drawList, item, screenSize.y);
         } else {
             PaintBar(drawList, item, screenSize.y);
         }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/core/Color.h"
+#include "platform/ui/Rect.h"
 
 struct ImDrawList;
 
@@ -15,15 +16,19 @@ namespace hf {
 class Scene;
 
 struct WorldOverlayItem {
-    enum class Kind { Label, Bar };
+    enum class Kind { Label, Bar, Tag };
     Kind kind = Kind::Label;
     float distance = 0.0f;   // along the camera's forward axis
     Vector2 center{0.0f};    // screen pixels, y up
-    Vector2 size{0.0f};      // pixels: a label's (text width, text height), a bar's full rectangle
+    Vector2 size{0.0f};      // pixels: a label's (text width, text height), a bar's or tag's full rectangle
     float fill = 1.0f;       // bars: the coloured part, 0..1
     Color color;
     Color backgroundColor;   // bars
-    std::string text;        // labels
+    std::string text;        // labels; a tag's name
+    std::string value;       // tags: the number inside the bar
+    Color barColor;          // tags: the bar's fill
+    float textSize = 0.0f;   // tags: the name's pixel height
+    float alpha = 1.0f;      // tags: fades with the distance
     bool bold = false;
     bool outline = false;
 };
@@ -38,9 +43,12 @@ public:
     static bool installed();
 
     // What would be painted for the scene's main camera on a screen of `screenSize`: visible
-    // labels and bars, farthest first so nearer ones cover them.
+    // labels, bars and tags (thinned and kept off blockers, see WorldTag), farthest first so
+    // nearer ones cover them.
     static std::vector<WorldOverlayItem> Collect(Scene& scene, const Vector2& screenSize);
     static void Paint(Scene& scene, ImDrawList& drawList, const Vector2& screenSize);
+    // The screen rectangle a tag's item covers (pixels, y up).
+    static Rect Area(const WorldOverlayItem& item);
 };
 
 }  // namespace hf

@@ -33,6 +33,11 @@ struct Rect {
         const Vector2 hi = glm::max(lo, glm::min(max(), o.max()));
         return MinMax(lo, hi);
     }
+    // Share some area; rects that only touch along an edge do not overlap.
+    bool Overlaps(const Rect& o) const {
+        const Rect i = Intersect(o);
+        return i.width > 0.0f && i.height > 0.0f;
+    }
     bool operator==(const Rect&) const = default;
 };
 

@@ -114,7 +114,7 @@ TEST_F(ScoreboardTest, AddPutsANameOnItsSideWithNoKillsOrDeaths) {
     EXPECT_EQ(b.blue_deaths, (std::vector<int>{0, 0}));
 }
 
-TEST_F(ScoreboardTest, TabInTheFirstSecondShowsNothingAndLaterShowsASnapshotWhileHeld) {
+TEST_F(ScoreboardTest, TabInTheFirstSecondShowsNothingAndLaterShowsTheLiveCountsWhileHeld) {
     LoadEmpty();
     IdPool::red_pool = {"Rex", "Rae"};
     IdPool::blue_pool = {"Bea"};
@@ -142,13 +142,19 @@ TEST_F(ScoreboardTest, TabInTheFirstSecondShowsNothingAndLaterShowsASnapshotWhil
     EXPECT_EQ(b.red_elements[2]->username->text, "") << "a row without a participant keeps its content";
 
     b.AddKill("Rex");
+    b.AddDeath("Mira");
     Step();
-    EXPECT_EQ(b.red_elements[0]->k->text, "0") << "not refreshed while held";
+    EXPECT_EQ(b.red_elements[0]->k->text, "1") << "a kill made while the window is open shows at once";
+    EXPECT_EQ(b.blue_elements[0]->d->text, "1");
+    b.AddKill("Rex");
+    Step(Seconds(0.5f));
+    EXPECT_EQ(b.red_elements[0]->k->text, "2") << "it keeps following while held";
     TapTab(false);
     EXPECT_EQ(b.panel->alpha, 0.0f);
     EXPECT_FALSE(b.panel->interactable);
+    b.AddKill("Rex");
     TapTab(true);
-    EXPECT_EQ(b.red_elements[0]->k->text, "1");
+    EXPECT_EQ(b.red_elements[0]->k->text, "3") << "a kill made while it was closed shows when it opens";
 }
 
 TEST_F(ScoreboardTest, ParticipantsBeyondTheRowsAreCountedButNotShown) {

@@ -32,6 +32,7 @@ struct FrameLighting {
     Vector3 skyHorizon{0.0f};
     Vector3 skyGround{0.0f};
     Vector3 sunColor{0.0f};
+    float cloudCover = 0.0f;
 };
 
 }  // namespace hf

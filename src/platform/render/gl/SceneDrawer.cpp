@@ -154,6 +154,7 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     sky_.Set("uGround", lighting.skyGround);
     sky_.Set("uSunDirection", -lighting.lightDirection);
     sky_.Set("uSunColor", lighting.sunColor);
+    sky_.Set("uCloudCover", lighting.cloudCover);
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);

@@ -227,6 +227,22 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
+uniform float uCloudCover;
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+float noise(vec2 p) {
+    vec2 i = floor(p);
+    vec2 f = fract(p);
+    f = f * f * (3.0 - 2.0 * f);
+    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
+}
+// Clouds on a flat layer overhead: four octaves of noise, thinned toward the horizon.
+float clouds(vec3 dir) {
+    if (uCloudCover <= 0.0 || dir.y <= 0.02) return 0.0;
+    vec2 p = dir.xz / dir.y * 1.4;
+    float n = 0.5 * noise(p) + 0.25 * noise(p * 2.1) + 0.125 * noise(p * 4.3) + 0.0625 * noise(p * 8.7);
+    float edge = 1.0 - uCloudCover;
+    return smoothstep(edge * 0.9, edge * 0.9 + 0.25, n) * smoothstep(0.02, 0.25, dir.y);
+}
 void main() {
     vec3 dir = normalize(vRay);
     vec3 sky = mix(uHorizon, uZenith, sqrt(max(dir.y, 0.0)));
@@ -234,10 +250,12 @@ void main() {
     vec3 color = dir.y >= 0.0 ? sky : ground;
     // A sharp disc and a wide glow, from products rather than a high power (cheap to shade).
     float sun = max(dot(dir, uSunDirection), 0.0);
+    float cloud = clouds(dir);
+    color = mix(color, vec3(0.97, 0.98, 1.0) - 0.12 * cloud * cloud, cloud * 0.85);
     float s4 = sun * sun;
     s4 *= s4;
     float glow = s4 * s4 * s4;
-    color += uSunColor * (smoothstep(0.9975, 0.9992, sun) * 0.9 + glow * 0.12);
+    color += uSunColor * (smoothstep(0.9975, 0.9992, sun) * 0.9 * (1.0 - cloud) + glow * 0.12);
     fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
 }
 )";
