@@ -15,6 +15,8 @@
 #include "app/ProgressLine.h"
 #include "app/script/InputScript.h"
 #include "app/Services.h"
+#include "game/match/MatchEvents.h"
+#include "game/match/MatchSummary.h"
 #include "game/progression/EconomyCharts.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
@@ -26,6 +28,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
@@ -54,6 +57,13 @@ std::string DefaultScene(const SceneManager& scenes) {
         if (scenes.Has(name)) return name;
     }
     return "empty";
+}
+
+// A log that cannot be written is reported and the run goes on without the file.
+void OpenEventLog(const std::string& path) {
+    MatchEvents::Reset();
+    std::string error;
+    if (!path.empty() && !MatchEvents::Open(path, error)) Log::Error("Match event log not written: " + error);
 }
 
 // A scene that could not run stopped the program (Application::QuitWithError): says why and
@@ -118,6 +128,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         ->excludes(touch);
     app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague")
         ->check(OptionChecks::WholeRange(0, 3));
+    app.add_option("--events", out.events, "Write the match event log to this file (one JSON object a line)");
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
@@ -176,6 +187,7 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     base.frames = run;
     base.seconds = Time::timeAsDouble();
     base.wallMs = wallMs;
+    MatchSummary::ReportRunEnd();
     base.logErrors = Log::ErrorCount();
     std::fflush(stderr);
     std::cout << FormatSummary(base, RunSummary::Fields()) << std::endl;
@@ -188,6 +200,9 @@ int RunApp(int argc, const char* const* argv) {
 
     Log::ResetCounts();
     RunSummary::Clear();
+    // A run after another in this process starts with no key held and nothing queued.
+    ScriptedInput::Reset();
+    OpenEventLog(options.events);
     Application::ClearFailure();
     // Declared before the engine, so the store closes after the last scene is gone.
     struct CloseStorage {

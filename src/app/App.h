@@ -31,6 +31,8 @@ struct AppOptions {
     bool autoplay = false;
     // Stored as "hero" before the first scene, so the match loads that hero.
     std::optional<int> hero;
+    // The match event log, one JSON object a line; empty: none written (still counted and hashed).
+    std::string events;
     // Bots every match asks for, over its map's and scene's own count.
     std::optional<int> bots;
     // Times the built-in profiler's scopes and prints the costliest at the end of the run.

@@ -141,6 +141,9 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     variation.controller = &controller;
     variation.tdm = settings.mode == MatchMode::Tdm;
     variation.demolition = settings.mode == MatchMode::Demolition;
+    variation.map = settings.map;
+    // The front end's mode indexes: 0 team deathmatch, 1 demolition.
+    variation.modeIndex = settings.mode == MatchMode::Demolition ? 1 : 0;
     auto& flow = match.AddComponent<GameFlowManager>();
     flow.enemyManager = &manager;
     flow.startSequenceTime = settings.openingSeconds;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
@@ -7,6 +9,8 @@
 #include "game/progression/PrefKeys.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
+#include "game/match/MatchEvents.h"
+#include "platform/storage/TempFolder.h"
 #include "support/RunProcess.h"
 
 namespace hf::testing {
@@ -112,6 +116,47 @@ TEST(AppCommandLineTest, ListScenesPrintsOneNameALineAndHelpExitsZero) {
     const ProcessResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+}
+
+TEST(AppCommandLineTest, EveryRunReportsItsEventCountHashAndMatchSeconds) {
+    const ProcessResult empty = RunGame("--headless --scene empty --frames 3");
+    ASSERT_EQ(empty.exitCode, 0) << empty.err;
+    const auto none = nlohmann::json::parse(LastLine(empty.out))["summary"];
+    EXPECT_EQ(none["events"], 0);
+    EXPECT_EQ(none["events_hash"], "cbf29ce484222325") << "the hash of an empty log";
+    EXPECT_EQ(none["match_seconds"], 0.0);
+
+}
+
+TEST(AppCommandLineTest, TwoProcessesOfOneSeedLogTheSameMatchAndTheSummaryHashesTheLog) {
+    TempFolder first;
+    TempFolder second;
+    const std::string match = "--headless --scene tdm --autoplay --seconds 10 --seed 11";
+    const std::string log = first / "events.jsonl";
+    const ProcessResult written = RunGame(match + " --data-dir " + first.path() + " --events " + log);
+    ASSERT_EQ(written.exitCode, 0) << written.err;
+    const auto j = nlohmann::json::parse(LastLine(written.out))["summary"];
+    const std::string text = ReadBytes(log);
+    ASSERT_NE(text.find("\"event\":\"kill\""), std::string::npos) << text;
+    EXPECT_EQ(j["events"], std::count(text.begin(), text.end(), '\n'));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(MatchEvents::HashText(text)));
+    EXPECT_EQ(j["events_hash"], hex);
+
+    const ProcessResult unwritten = RunGame(match + " --data-dir " + second.path());
+    ASSERT_EQ(unwritten.exitCode, 0) << unwritten.err;
+    const auto k = nlohmann::json::parse(LastLine(unwritten.out))["summary"];
+    EXPECT_EQ(k["events"], j["events"]) << "the log is counted without a file";
+    EXPECT_EQ(k["events_hash"], j["events_hash"]);
+    EXPECT_EQ(k["bots_silent"], j["bots_silent"]);
+    EXPECT_EQ(k["bots_idle_pct"], j["bots_idle_pct"]);
+}
+
+TEST(AppCommandLineTest, AnEventLogThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
+    const ProcessResult r = RunGame("--headless --scene empty --frames 3 --events /nonexistent-folder/e.jsonl");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("Match event log not written"), std::string::npos) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(r.out))["summary"]["log_errors"], 1);
 }
 
 TEST(AppOptionsTest, FrameCountComesFromFramesThenSecondsThenTheDefault) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/bots/BotBehaviour.h"
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/skills/BagThrower.h"
@@ -68,6 +69,8 @@ TEST_F(HeroHudTest, TheHealthBarFollowsDamageHealAndRevive) {
     Step(1);
     EXPECT_EQ(player->hp_text->text, std::to_string(static_cast<int>(std::trunc(max - 20.5f))));
     EXPECT_GT(player->healCanvas->alpha, 0.2f);
+    // The bots leave, so no shot after the revive moves the bar this test watches.
+    for (BotBehaviour* bot : scene().FindObjectsOfType<BotBehaviour>()) bot->parent->SetActive(false);
     player->GetHit(500.0f);
     EXPECT_EQ(player->hp_text->text, "0");
     Step(static_cast<int>(std::lround((Player::kReviveDelay + 0.1) / kFrame)));

@@ -244,8 +244,10 @@ TEST_P(RedBotHoldsItsTarget, ThroughEveryRecheckWhileTheTargetStaysInSight) {
     }
     ASSERT_NE(shooter, nullptr);
     ASSERT_NE(blue, nullptr);
-    // The shooter's own bullets never cross its sight, and the target is never worn down.
+    // The shooter's own bullets never cross its sight, and the target is never worn down: a
+    // shotgun with no pellets spends its rounds without a shot.
     shooter->bot->isShotgun = true;
+    shooter->bot->pelletCount = 0;
     shooter->bot->freeze = false;
     shooter->bot->active = true;
     Ref<GameObject> expected;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/bots/BotActivity.h"
 #include "game/bots/Enemy.h"
 #include "game/bots/BotBulletPool.h"
 #include "game/bots/EnemyManager.h"
@@ -154,17 +155,38 @@ void BotBehaviour::TargetAvaible() {
 }
 
 void BotBehaviour::Shoot() {
-    if (isShotgun) return;
     if (!pool) {
         Log::Error("Pool not defined");
         return;
     }
     Transform& muzzle = bulletPos ? *bulletPos : transform();
     if (targetEnemy) muzzle.LookAt(targetEnemy->transform().position());
+    if (isShotgun) {
+        FirePellets(muzzle);
+        return;
+    }
     const float yaw = muzzle.eulerAngles().y;
     pool->ShootBullet(name, static_cast<int>(std::trunc(damage)), &gameObject(), muzzle.position(), spread, yaw,
                       yaw + 180.0f, bulletGrey);
+    Fired();
+}
+
+void BotBehaviour::FirePellets(Transform& muzzle) {
+    if (!targetEnemy) return;
+    if (Vec3::Distance(muzzle.position(), targetEnemy->transform().position()) > pelletRange) return;
+    const float yaw = muzzle.eulerAngles().y;
+    for (int i = 0; i < pelletCount; ++i) {
+        const float fan = Random::Range(-pelletSpread, pelletSpread);
+        pool->ShootBullet(name, static_cast<int>(std::trunc(damage)), &gameObject(), muzzle.position(), spread, yaw,
+                          yaw + 180.0f + fan, bulletGrey, true);
+    }
+    if (pelletCount > 0) Fired();
+}
+
+void BotBehaviour::Fired() {
+    if (shootCount == 0) BotActivity::FirstShot();
     shootCount += 1;
+    fired_ = true;
     if (muzzleFlash) muzzleFlash->Play();
     if (shotSound) shotSound->PlayOneShot(shotSound->clip);
 }
@@ -306,6 +328,30 @@ void BotBehaviour::Update() {
     HF_PROFILE_SCOPE("bot behaviour");
     const float dt = Time::deltaTime();
     const bool acting = active && !freeze;
+    Act(dt, acting);
+    if (acting) {
+        TrackActivity(dt);
+    } else {
+        tracked_ = false;  // death and freeze are no idle time, and a respawn is no move
+    }
+}
+
+void BotBehaviour::TrackActivity(float dt) {
+    const Vector3 root = parent ? parent->transform().position() : transform().position();
+    const Quaternion rotation = transform().localRotation();
+    if (tracked_) {
+        const bool moved = Vec3::Distance(root, lastRootPos_) > BotActivity::kStillDistance;
+        const float cosHalf = std::min(1.0f, std::abs(glm::dot(rotation, lastRot_)));
+        const bool turned = 2.0f * std::acos(cosHalf) * Mathf::Rad2Deg > BotActivity::kStillAngle;
+        BotActivity::Lived(dt, !moved && !turned && !fired_);
+    }
+    lastRootPos_ = root;
+    lastRot_ = rotation;
+    tracked_ = true;
+    fired_ = false;
+}
+
+void BotBehaviour::Act(float dt, bool acting) {
     if (acting) Turn(dt);
     if (moving && acting) {
         if (transform().localPosition().x != 0.0f) transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});

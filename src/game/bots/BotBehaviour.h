@@ -9,7 +9,13 @@
 // face local yaw 180 and check for opponents when `checkTime` reaches `checkDelay`; with one,
 // run the magazine cycle (a magazine of N rounds gives N shots `shootDelay` apart, then
 // `reloadTime` without fire), take the target's bearing and re-check it every `checkDelay`.
-// Shotgun bots cycle their magazine but fire nothing. Blindness skips every check.
+// A shotgun bot's shot is a spread of `pelletCount` pellets from its side's pool, each turned
+// by up to `pelletSpread` degrees either way, and only while its target is within
+// `pelletRange`; out of range the round is spent without a shot, as before. (Shotgun bots that
+// never fired left a third of a match's opponents harmless.) Blindness skips every check.
+//
+// Activity: every acting frame counts toward BotActivity, idle when the bot's root neither
+// moved nor its body turned and it fired nothing.
 //
 // The figure faces the body's backward axis: a body at local yaw 180 looks along its root's
 // forward, and targetRot = bearing + 180 turns it toward the target.
@@ -107,6 +113,9 @@ public:
     float shootTimer = 0.0f;
     int shootCount = 0;
     bool isShotgun = false;
+    int pelletCount = 0;       // pellets of one shotgun shot
+    float pelletSpread = 0.0f;  // horizontal spread of the pellets, degrees either way
+    float pelletRange = 0.0f;   // a shotgun fires only at a target this close
     bool bulletGrey = false;  // free-for-all bullets (demolition and deathmatch)
 
     bool dontUpdateRigs = false;
@@ -135,7 +144,8 @@ public:
     void StopAttack();
     // The target is still in sight.
     void TargetAvaible();
-    // One bullet from the side's pool toward the target ("Pool not defined" without a pool).
+    // One bullet (a shotgun: one spread of pellets, in range only) from the side's pool toward
+    // the target ("Pool not defined" without a pool).
     void Shoot();
     // "run" or "dead"; anything else does nothing.
     void Animate(const std::string& animation);
@@ -171,6 +181,16 @@ private:
     void Roam(float dt);
     void Fight(float dt);
     void CycleMagazine(float dt);
+    void Act(float dt, bool acting);
+    void FirePellets(Transform& muzzle);
+    // A shot left: counts it, flashes the muzzle and plays the shot sound.
+    void Fired();
+    // One acting frame for BotActivity.
+    void TrackActivity(float dt);
+    Vector3 lastRootPos_{0.0f};
+    Quaternion lastRot_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool tracked_ = false;  // lastRootPos_ and lastRot_ hold the previous acting frame
+    bool fired_ = false;    // a shot left this frame
     Routine BlindTimer();
     Ref<GameObject> marker_;  // the bot's own destination marker in train mode
 };

@@ -39,6 +39,7 @@ public:
     bool redTeam = false;
     bool greyTeam = false;
     bool active = false;  // in flight
+    bool pellet = false;  // one pellet of a shotgun bot's spread (the kill names it)
     std::string botName;
     BotBulletPool* pool = nullptr;
     Rigidbody* rb = nullptr;        // optional: its velocity is zeroed at every reuse

@@ -65,7 +65,7 @@ void BotBulletPool::Populate(int count, int layer) {
 }
 
 void BotBulletPool::ShootBullet(const std::string& bot_name, int damage, GameObject* parent, const Vector3& pos,
-                                float spread, float /*bot_rot*/, float target_rot, bool grey) {
+                                float spread, float /*bot_rot*/, float target_rot, bool grey, bool pellet) {
     if (bullets.empty() || bullets.size() != bulletObjs.size()) {
         Log::Error("Pool not defined");
         return;
@@ -93,6 +93,7 @@ void BotBulletPool::ShootBullet(const std::string& bot_name, int damage, GameObj
     bullet->damage = static_cast<float>(damage);
     bullet->parent = parent;
     bullet->pool = this;
+    bullet->pellet = pellet;
     obj->transform().SetPosition(pos);
     const float pitch = Random::Range(-spread, spread + 1.0f);
     const float yaw = target_rot + 180.0f + Random::Range(-kYawJitter, kYawJitter);

@@ -34,8 +34,9 @@ public:
     // Fires the next bullet of the ring from `pos` with Euler angles (uniform in [-spread,
     // spread + 1], target_rot + 180 + uniform in [-1.5, 1.5], 0) degrees. `bot_rot` is not used.
     // `damage` is whole. "Pool not defined" (error) when the ring is empty or broken.
+    // `pellet` marks the bullet as one pellet of a shotgun spread.
     void ShootBullet(const std::string& bot_name, int damage, GameObject* parent, const Vector3& pos, float spread,
-                     float bot_rot, float target_rot, bool grey);
+                     float bot_rot, float target_rot, bool grey, bool pellet = false);
 };
 
 }  // namespace hf

@@ -18,7 +18,10 @@ public:
     float shootDelay = 0.3f;    // seconds between shots, before difficulty scaling
     float spread = 2.0f;        // vertical spread in degrees, before difficulty scaling
     float ultiFillRate = 1.0f;  // copied to the bot; bots do not use it
-    bool isShotgun = false;     // shotgun bots fire no bullets
+    bool isShotgun = false;     // a shotgun hero: its shot is a spread of pellets
+    int pelletCount = 0;        // pellets of one shotgun shot
+    float pelletSpread = 0.0f;  // horizontal spread of the pellets, degrees either way
+    float pelletRange = 0.0f;   // a shotgun fires only at a target this close
 };
 
 }  // namespace hf

@@ -17,6 +17,8 @@ constexpr Bounds kBulletCount{1.0, 1000.0};  // a magazine
 constexpr Bounds kSeconds{0.0, 60.0};        // reload time, delay between shots
 constexpr Bounds kSpread{0.0, 180.0};        // degrees off the aim
 constexpr Bounds kUltiFillRate{0.0, 1000.0};
+constexpr Bounds kPelletRange{0.001, 100000.0};
+constexpr int kMaxPellets = 20;
 
 struct Reader {
     const Json& entry;
@@ -30,6 +32,17 @@ struct Reader {
             error = where + "." + field + " " + why;
             return false;
         }
+        return true;
+    }
+    bool Whole(const char* field, int minimum, int maximum, int& out) const {
+        const auto it = entry.find(field);
+        if (it == entry.end() || !it->is_number_integer() || it->get<int64_t>() < minimum ||
+            it->get<int64_t>() > maximum) {
+            error = where + "." + field + " must be a whole number from " + std::to_string(minimum) + " to " +
+                    std::to_string(maximum);
+            return false;
+        }
+        out = it->get<int>();
         return true;
     }
     bool Flag(const char* field, bool& out) const {
@@ -68,6 +81,12 @@ bool ReadRecord(const Json& entry, int position, const std::string& source, BotS
         !read.Number("bulletCount", kBulletCount, r.bulletCount) || !read.Number("reloadTime", kSeconds, r.reloadTime) ||
         !read.Number("shootDelay", kSeconds, r.shootDelay) || !read.Number("spread", kSpread, r.spread) ||
         !read.Number("ultiFillRate", kUltiFillRate, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
+        return false;
+    }
+    // Pellets come out of the side's ring of bullets, so a spread stays well below a ring's size.
+    if (r.isShotgun && (!read.Whole("pelletCount", 1, kMaxPellets, r.pelletCount) ||
+                        !read.Number("pelletSpread", kSpread, r.pelletSpread) ||
+                        !read.Number("pelletRange", kPelletRange, r.pelletRange))) {
         return false;
     }
     out = std::move(r);
@@ -113,6 +132,9 @@ bool BotStatRecords::ApplyTo(int hero, BotDatabase& database) const {
     database.spread = r.spread;
     database.ultiFillRate = r.ultiFillRate;
     database.isShotgun = r.isShotgun;
+    database.pelletCount = r.pelletCount;
+    database.pelletSpread = r.pelletSpread;
+    database.pelletRange = r.pelletRange;
     return true;
 }
 

@@ -6,6 +6,8 @@
 // (non-empty), "index" (its position in the list), "max_hp" (0.001 to 100000), "damage" (0 to
 // 100000), "reloadTime" and "shootDelay" (0 to 60 s), "spread" (0 to 180°), "ultiFillRate" (0 to
 // 1000), "bulletCount" (1 to 1000) and "isShotgun". The bounds sit beside the reader.
+// A shotgun record also has "pelletCount" (1 to 20, a whole number), "pelletSpread" (0 to
+// 180°, either way) and "pelletRange" (0.001 to 100000); other records may leave them out.
 #include <string>
 #include <vector>
 
@@ -28,6 +30,9 @@ public:
         float spread = 0.0f;
         float ultiFillRate = 0.0f;
         bool isShotgun = false;
+        int pelletCount = 0;
+        float pelletSpread = 0.0f;
+        float pelletRange = 0.0f;
     };
 
     std::vector<Record> heroes;

@@ -18,11 +18,13 @@
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
 #include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/ShootEffects.h"
+#include "game/weapons/WeaponController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/device/NameGenerator.h"
@@ -88,6 +90,13 @@ void Enemy::UpdateTeam(bool red_, bool blue_, bool grey_) {
     if (blue_team && healthBarColor) healthBarColor->UpdateMode(true);
 }
 
+const char* Enemy::sideName() const {
+    if (grey) return "Grey";
+    if (red_team) return "Red";
+    if (blue_team) return "Blue";
+    return "?";
+}
+
 void Enemy::LoadEnemy(float spread_, float damage_, float delay_) {
     const BotDatabase* record = database;
     if (!record) {
@@ -104,6 +113,9 @@ void Enemy::LoadEnemy(float spread_, float damage_, float delay_) {
         bot->shootDelay = record->shootDelay * delay_;
         bot->ultiFillRate = record->ultiFillRate;
         bot->isShotgun = record->isShotgun;
+        bot->pelletCount = record->pelletCount;
+        bot->pelletSpread = record->pelletSpread;
+        bot->pelletRange = record->pelletRange;
         bot->spread = record->spread * spread_;
     }
     CreateId();
@@ -168,6 +180,7 @@ void Enemy::StartBot() {
     transform().SetPosition(spawnPos);
     UpdateHP();
     ShowHealthBar(true);
+    MatchEvents::Emit("spawn", {{"name", id}, {"side", sideName()}, {"hero", database ? database->heroName : ""}});
 }
 
 void Enemy::UpdateHP() {
@@ -243,6 +256,7 @@ void Enemy::Eliminate() {
         // The tutorial's own elimination joins with the tutorial.
         return;
     }
+    LogKill();
     if ((red_team || grey) && assistor) assistor->Disable();
     SetHitVolume(false);
     ShowHealthBar(false);
@@ -273,6 +287,30 @@ Routine Enemy::DeathTimer(float seconds, bool removeForGood) {
     }
     if (bot && bot->freeze) co_return;
     Respawn();
+}
+
+void Enemy::LogKill() {
+    const bool byPlayer = killerIndex == 0;
+    const char* killerSide = byPlayer ? "Blue" : killerIndex == 1 ? "Red" : (grey ? "Grey" : "Blue");
+    const std::string& killer = byPlayer ? IdPool::playerName : lastAttacker;
+    if (hitPart_) {
+        MatchEvents::Emit("kill", {{"killer", killer}, {"killer_side", killerSide}, {"victim", id},
+                                   {"victim_side", sideName()}, {"weapon", hitWeapon_}, {"hit", hitPart_}});
+    } else {
+        MatchEvents::Emit("kill", {{"killer", killer}, {"killer_side", killerSide}, {"victim", id},
+                                   {"victim_side", sideName()}, {"weapon", hitWeapon_}});
+    }
+}
+
+void Enemy::NoteHit(std::string_view weapon, const char* part) {
+    hitWeapon_.assign(weapon);
+    hitPart_ = part;
+}
+
+const char* Enemy::HitPart(float y) const {
+    if (head_area && y > head_area->transform().position().y) return "head";
+    if (body_area && y < body_area->transform().position().y) return "foot";
+    return "body";
 }
 
 void Enemy::DieEffector() {
@@ -308,6 +346,7 @@ void Enemy::Respawn() {
     if ((red_team || grey) && assistor) assistor->Enable();
     ShowHealthBar(true);
     SetHitVolume(true);
+    MatchEvents::Emit("respawn", {{"name", id}, {"side", sideName()}});
 }
 
 void Enemy::Freeze() {
@@ -369,6 +408,8 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
         PoisonBulletSkill(d);
         if (!alive) return;  // the burst killed it: the rest of the hit deals nothing
     }
+    const WeaponController* gun = player ? player->weaponController : nullptr;
+    NoteHit(gun ? std::string_view(gun->weaponName) : std::string_view("gun"), HitPart(y));
     GetHit();
     d = HeightScaled(d, y);
     Player::damageHitEffect = true;
@@ -424,6 +465,7 @@ void Enemy::HitByBotBullet(BotBullet& bullet, float y, int killer) {
     // The credit is taken from the bullet here as well, so it never depends on whether the
     // bullet's own contact callback ran first.
     lastAttacker = bullet.botName;
+    NoteHit(bullet.pellet ? "pellet" : "bullet", HitPart(y));
     GetHit();
     if (bot && bullet.parent) bot->CheckAttacked(*bullet.parent);
     const float d = HeightScaled(bullet.damage, y);
@@ -473,6 +515,7 @@ void Enemy::PoisonCloudTick(const PoisonProp& prop, bool blueCloud) {
         if (!HurtByBlueSide()) return;
         enablePoisonDamage = false;
         killerIndex = 0;
+        NoteHit("poison cloud", nullptr);
         Player::damageHitEffect = true;
         Player::damage_given = prop.damage;
         hp -= c;
@@ -486,6 +529,7 @@ void Enemy::PoisonCloudTick(const PoisonProp& prop, bool blueCloud) {
     if (blueCloud ? !red_team : !blue_team) return;
     enablePoisonDamage = false;
     killerIndex = blueCloud ? 2 : 1;
+    NoteHit("poison cloud", nullptr);
     hp -= c;
     if (hp < kDeathHp) {
         lastAttacker = prop.id;
@@ -545,6 +589,7 @@ void Enemy::StopPoison() {
 void Enemy::GetDamageFromPlayer(float damage) {
     if (!alive) return;
     killerIndex = 0;
+    NoteHit("poison", nullptr);
     Player::damage_given = damage;
     Player::damageHitEffect = true;
     ShootEffects::crosshair_active = true;
@@ -565,6 +610,7 @@ void Enemy::GetDamageFromPlayer(float damage) {
 
 void Enemy::GetDamage(int damage, bool isPlayer) {
     if (!alive) return;
+    NoteHit("damage", nullptr);
     hp -= static_cast<float>(damage);
     if (isPlayer) {
         killerIndex = 0;

@@ -22,7 +22,13 @@
 // Bullet hits scale with the height of contact (above `head_area`: headshotMultiplier, below
 // `body_area`: footshotMultiplier). Damage is subtracted as its integer part; the bot dies when
 // health falls below kDeathHp. A dead bot takes no damage and is never eliminated twice.
+//
+// Event log: "spawn" when the bot enters play (name, side, hero), "respawn" when it returns,
+// and "kill" when it dies: killer and victim as the scoreboard names them, their sides, the
+// weapon (the player's gun, "bullet" or "pellet" of a bot, "poison" or "poison cloud") and the
+// part hit ("head", "body" or "foot"; none for poison).
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -138,6 +144,8 @@ public:
     // Side flags, the object's tag ("Red" for red and free-for-all bots, "Blue", else "?") and
     // the bar colour of team mates.
     void UpdateTeam(bool red_, bool blue_, bool grey_);
+    // "Red", "Blue", "Grey" (free-for-all) or "?" (no side), as the event log names sides.
+    const char* sideName() const;
     // Applies the stat record scaled by the difficulty factors, names the bot, records spawnPos.
     void LoadEnemy(float spread_, float damage_, float delay_);
     void CreateId();
@@ -193,6 +201,9 @@ private:
     Routine RegenDelay();
     Routine DeathTimer(float seconds, bool removeForGood);
     void ShowHealthBar(bool show);
+    void LogKill();
+    // The weapon and part of the hit being dealt, for the kill it may cause.
+    void NoteHit(std::string_view weapon, const char* part);
     void SetHitVolume(bool on);
     void ShowHpLabel(float value);
 
@@ -205,6 +216,8 @@ private:
     // The damage scaled by the height of contact.
     float HeightScaled(float damage, float y) const;
     bool HurtByBlueSide() const { return red_team || grey; }
+    // "head", "body" or "foot" for a contact at height y.
+    const char* HitPart(float y) const;
     void TurnOnPlayer();
     Routine PoisonVolumeTimer();
     Routine PoisonBulletTimer();
@@ -213,6 +226,8 @@ private:
     RoutineHandle deathTimer_;
     RoutineHandle poisonVolumeTimer_;
     RoutineHandle poisonBulletTimer_;
+    std::string hitWeapon_;
+    const char* hitPart_ = nullptr;
 };
 
 }  // namespace hf

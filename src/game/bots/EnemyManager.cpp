@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/bots/BotActivity.h"
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/bots/EnemyTunnel.h"
@@ -34,8 +35,9 @@ void EnemyManager::SpawnEnemies() {
     enemies.clear();
     redEnemies.clear();
     blueEnemies.clear();
-    // The name lists hold only this match's bots.
+    // The name lists and the activity figures hold only this match's bots.
     IdPool::ClearPools();
+    BotActivity::Reset();
     botCount = CalculateBotCount();
     if (botCount < 0) {
         Log::Error("No Active Gamemodes!!");
@@ -184,7 +186,10 @@ void EnemyManager::LoadEnemies() {
 }
 
 void EnemyManager::LoadEnemyIndex() {
-    for (Enemy* enemy : enemies) enemy->LoadEnemy(spreadMultiplier, damageMultiplier, delayMultiplier);
+    for (Enemy* enemy : enemies) {
+        enemy->LoadEnemy(spreadMultiplier, damageMultiplier, delayMultiplier);
+        BotActivity::Joined();
+    }
 }
 
 void EnemyManager::StartBots() {

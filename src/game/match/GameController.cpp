@@ -6,6 +6,7 @@
 #include "game/bots/EnemyManager.h"
 #include "game/hud/TextEffectManager.h"
 #include "game/hud/UI.h"
+#include "game/match/MatchEvents.h"
 #include "game/player/Player.h"
 #include "platform/core/Log.h"
 
@@ -21,10 +22,15 @@ void GameController::Start() {
     blueScore = 0;
     redScore = 0;
     playerScore = 0;
+    loggedBlue_ = 0;
+    loggedRed_ = 0;
+    loggedObjective_ = objectiveScore;
 }
 
 void GameController::Update() {
-    if (!updateScores || !active) return;
+    if (!updateScores) return;
+    LogScore();
+    if (!active) return;
     if (Tdm) UpdateTdm();
     if (demolition) UpdateDemolition();
     updateScores = false;
@@ -52,6 +58,7 @@ void GameController::SetTdm() {
 
 void GameController::SetDemolition() {
     objectiveScore = kDemolitionStart;
+    loggedObjective_ = objectiveScore;
     UpdateDemolition();
     if (ui && ui->player) ui->player->SetDemolition(this);
 }
@@ -100,18 +107,47 @@ void GameController::UpdateDemolition() {
 }
 
 void GameController::WinGame() {
+    LogResult("win");
     if (ui) ui->WinGame();
     active = false;
 }
 
 void GameController::LoseGame() {
+    LogResult("lose");
     if (ui) ui->LoseGame();
     active = false;
 }
 
 void GameController::LoseGameNoFreeze() {
+    LogResult("lose");
     if (ui) ui->LoseGameNoFreeze();
     active = false;
+}
+
+void GameController::LogScore() {
+    const bool objectiveMoved = demolition && objectiveScore != loggedObjective_;
+    if (blueScore == loggedBlue_ && redScore == loggedRed_ && !objectiveMoved) return;
+    loggedBlue_ = blueScore;
+    loggedRed_ = redScore;
+    loggedObjective_ = objectiveScore;
+    if (demolition) {
+        MatchEvents::Emit("score", {{"blue", blueScore}, {"red", redScore}, {"bots_left", objectiveScore - 1}});
+    } else {
+        MatchEvents::Emit("score", {{"blue", blueScore}, {"red", redScore}});
+    }
+}
+
+// Only the first result of a match is logged; later calls find the match no longer active.
+void GameController::LogResult(const char* result) {
+    if (!active) return;
+    LogScore();
+    MatchEvents::MarkResult();
+    MatchEvents::Emit("result", {{"result", result},
+                                 {"blue", blueScore},
+                                 {"red", redScore},
+                                 {"kills", ui ? ui->player_kills : 0},
+                                 {"deaths", ui ? ui->player_deaths : 0},
+                                 {"match_seconds", MatchEvents::matchSeconds()}});
 }
 
 void GameController::UpdateZombie() { RearrangeScoreboard(); }

@@ -8,6 +8,11 @@
 // Score check: any writer of a score raises `updateScores`; the controller's next Update runs
 // the check of the mode (UpdateTdm / UpdateDemolition) while `active`, then clears the flag.
 // Only the first declared result counts: every end operation clears `active`.
+//
+// Event log: every score check whose scores differ from the last ones logged writes "score"
+// (blue, red; demolition adds the bots still to eliminate), before the check may end the match;
+// the first declared result writes "result" with the final scores, the player's kills and
+// deaths and the seconds of play.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -73,7 +78,13 @@ public:
     void Update() override;
 
 private:
+    void LogScore();
+    void LogResult(const char* result);
+
     std::vector<int> zombieScores_;
+    int loggedBlue_ = 0;
+    int loggedRed_ = 0;
+    int loggedObjective_ = 0;
 };
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #include "game/match/GameFlowManager.h"
 
 #include "game/bots/EnemyManager.h"
+#include "game/match/MatchEvents.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,6 +21,8 @@ void GameFlowManager::StartGame() {
     if (camAnimator) Destroy(*camAnimator);
     if (hud) hud->SetBool("start", true);
     started_ = true;
+    MatchEvents::MarkPlayStart();
+    MatchEvents::Emit("play_start");
     if (enemyManager) {
         enemyManager->StartBots();
     } else {

@@ -1,7 +1,8 @@
 #pragma once
 // The opening of a match: before its first frame it waits `startSequenceTime` seconds (the
 // opening camera move), then StartGame() hides the final canvas, stops the opening camera
-// animation for good, raises the HUD animation's "start" and wakes every spawned bot.
+// animation for good, raises the HUD animation's "start" and wakes every spawned bot. Play
+// starts there for the event log ("play_start", and match_seconds counts from it).
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 

@@ -1,7 +1,11 @@
 #include "game/match/MatchSummary.h"
 
+#include <cmath>
+
+#include "game/bots/BotActivity.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/match/MatchEvents.h"
 #include "game/progression/Currency.h"
 #include "game/progression/EconomyCharts.h"
 #include "game/progression/PrefKeys.h"
@@ -46,6 +50,15 @@ void MatchSummary::ReportBalances() {
     RunSummary::Set("balances.cups", stored.cups);
     RunSummary::Set("balances.xp", PlayerPrefs::GetInt(prefs::xp));
     RunSummary::Set("balances.win_streak", PlayerPrefs::GetInt(prefs::win_streak));
+}
+
+void MatchSummary::ReportRunEnd() {
+    RunSummary::Set("events", MatchEvents::count());
+    RunSummary::Set("events_hash", MatchEvents::hashHex());
+    // Rounded to the millisecond, like the log's times.
+    RunSummary::Set("match_seconds", std::round(MatchEvents::matchSeconds() * 1000.0) / 1000.0);
+    RunSummary::Set("bots_idle_pct", std::round(BotActivity::idlePercent() * 100.0) / 100.0);
+    RunSummary::Set("bots_silent", BotActivity::silent());
 }
 
 void MatchSummary::Report() const {

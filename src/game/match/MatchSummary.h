@@ -22,6 +22,11 @@ public:
     void Report() const;
     // The stored balances, experience and win streak, read back from the preference store.
     static void ReportBalances();
+    // Once, as a headless run ends: "events" (count), "events_hash" (16 hex digits) and
+    // "match_seconds" (play from the end of the opening to the declared result, or to the end of
+    // the run when none was declared; 0 outside a match), "bots_idle_pct" and "bots_silent"
+    // (BotActivity). Figures that would cost a summary write every frame are reported here.
+    static void ReportRunEnd();
 
 private:
     bool balancesReported_ = false;

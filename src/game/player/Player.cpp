@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/hud/ComboManager.h"
 #include "game/hud/DamageHUD.h"
@@ -11,6 +12,7 @@
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/CamTarget.h"
@@ -188,6 +190,19 @@ void Player::Dead() {
     }
     if (ultiManager) ultiManager->Cut();
     healing = false;
+    LogDeath();
+}
+
+void Player::LogDeath() const {
+    const Enemy* by = killerEnemy_.Get();
+    const bool pellet = by && by->bot && by->bot->isShotgun;
+    MatchEvents::Emit("kill", {{"killer", hittedBy},
+                               {"killer_side", by ? by->sideName() : "?"},
+                               {"victim", IdPool::playerName},
+                               {"victim_side", "Blue"},
+                               {"weapon", pellet ? "pellet" : "bullet"},
+                               {"hit", "body"}});
+    MatchEvents::Emit("player_death", {{"name", IdPool::playerName}, {"revives", !demolition_}});
 }
 
 Routine Player::reviveTimer() {
@@ -210,6 +225,7 @@ void Player::Revive() {
     alive = true;
     Spawn();
     if (ultiManager) ultiManager->ResetPlayerWeapon();
+    MatchEvents::Emit("revive", {{"name", IdPool::playerName}});
 }
 
 void Player::Spawn() {
@@ -229,6 +245,10 @@ void Player::Spawn() {
 void Player::StartPlayer() {
     if (coreController) coreController->SetEnabled(true);
     if (playerInputHandler) playerInputHandler->SetEnabled(true);
+    // The hero enters play when it gets control.
+    MatchEvents::Emit("spawn", {{"name", IdPool::playerName},
+                                {"side", "Blue"},
+                                {"weapon", weaponController ? weaponController->weaponName : ""}});
 }
 
 void Player::Freeze() {

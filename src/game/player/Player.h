@@ -143,6 +143,10 @@ public:
     void PlaguePoison();
     void ResetPoison();
     void AdjustCamera();
+    // Event log: "kill" (the bot that shot the hero, its side, "bullet" or "pellet") and
+    // "player_death" (whether the hero revives); "revive" and "spawn" (when it gets control)
+    // come from Revive and StartPlayer.
+    void LogDeath() const;
 
     // Runtime state, readable for the HUD and tests.
     bool regenerating() const { return regen_; }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/hud/UI.h"
+#include "game/match/MatchEvents.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/StatsManager.h"
@@ -67,6 +68,12 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
     if (playerKills > kKillsForGem) gemPrize += 1;
     xpPrize = Saturated(xpPrize + int64_t{kXpPerKill} * playerKills);
     SaveRewards();
+    MatchEvents::Emit("rewards", {{"result", isWin ? "win" : "lose"},
+                                  {"coins", coinPrize},
+                                  {"gems", gemPrize},
+                                  {"cups", cupPrize},
+                                  {"xp", xpPrize},
+                                  {"streak", streak}});
     // Daily quests measure their progress against the kills counted here.
     StatsManager::AddToFile(Application::persistentDataPath(), StatsManager::kKills, playerKills);
     DisplayRewards();

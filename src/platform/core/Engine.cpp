@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/device/NameGenerator.h"
 
 namespace hf {
 namespace {
@@ -19,6 +20,9 @@ Engine::Engine(EngineConfig config) : config_(config) {
     Time::Reset();
     Time::SetFixedDeltaTime(config_.fixedDeltaTime);
     Random::InitState(config_.seed);
+    // The name generator skips names it drew lately; a new engine's seed must draw the same
+    // names as the previous one's, so that memory starts over too.
+    NameGenerator::ForgetRecent();
     scenes_.engine_ = this;
 }
 

@@ -27,6 +27,9 @@ protected:
         record->shootDelay = delay;
         record->reloadTime = reload;
         record->isShotgun = shotgun;
+        record->pelletCount = 6;
+        record->pelletSpread = 5.0f;
+        record->pelletRange = 15.0f;
         target = &Volume({0.0f, 0.0f, 10.0f}, "Blue");
         CombatBot b = Bot(Vec3::zero, "Red", &targets);
         b.enemy->database = record;
@@ -81,13 +84,60 @@ TEST_F(BotFireTest, AMagazineOfThreeGivesThreeShotsAFifthApartThenTwoSecondsOfRe
     EXPECT_TRUE(last.redTeam);
 }
 
-TEST_F(BotFireTest, AShotgunBotCyclesItsMagazineButNeverFires) {
+// A shotgun bot's shot is a spread of pellets from its side's pool while the target is in
+// range; out of range it spends its rounds and reloads without a shot.
+struct ShotgunCase {
+    const char* name;
+    float range;
+    int pelletsPerShot;
+};
+
+class Shotgun : public BotFireTest, public ::testing::WithParamInterface<ShotgunCase> {};
+
+TEST_P(Shotgun, FiresASpreadOfPelletsOnlyAtATargetInRange) {
+    const ShotgunCase& c = GetParam();
     CombatBot b = Gunner(3.0f, 0.2f, 2.0f, true);
+    const int ring = static_cast<int>(redPool->bullets.size());
+    b.bot->pelletRange = c.range;  // the target stands 10 units ahead
+    b.bot->pool = redPool;
+    std::vector<float> yaws;
+    int pellets = 0;
+    for (int i = 0; i < Seconds(0.25f); ++i) {
+        const int before = redPool->shoot;
+        Step();
+        if (redPool->shoot == before) continue;
+        const int fired = (redPool->shoot - before + ring) % ring;
+        pellets += fired;
+        for (int k = 0; k < fired; ++k) {
+            const BotBullet& p = *redPool->bullets[static_cast<size_t>((before + 1 + k) % ring)];
+            EXPECT_TRUE(p.pellet) << c.name;
+            EXPECT_TRUE(p.redTeam) << c.name;
+            EXPECT_EQ(p.botName, b.bot->name) << c.name;
+            yaws.push_back(p.transform().eulerAngles().y);
+        }
+    }
+    EXPECT_EQ(pellets, c.pelletsPerShot) << c.name << ": the first shot of the magazine";
+    if (yaws.size() > 1) {
+        // One muzzle yaw, fanned by up to 5 degrees either way plus the pool's own jitter.
+        float low = 1e9f;
+        float high = -1e9f;
+        for (float yaw : yaws) {
+            const float d = Mathf::DeltaAngle(yaws.front(), yaw);
+            low = std::min(low, d);
+            high = std::max(high, d);
+        }
+        EXPECT_LE(high - low, 2.0f * (5.0f + 1.5f) + 1e-3f) << c.name;
+        EXPECT_GT(high - low, 0.5f) << c.name << ": the pellets fan out";
+    }
+    shots.clear();
     Run(b, 3.0f);
-    EXPECT_TRUE(reloadSeen) << "the magazine still empties and reloads";
-    EXPECT_EQ(ActiveBullets(*redPool), 0);
-    EXPECT_EQ(redPool->shoot, 0);
+    EXPECT_TRUE(reloadSeen) << c.name << ": the magazine still empties and reloads";
+    EXPECT_EQ(shots.empty(), c.pelletsPerShot == 0) << c.name;
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, Shotgun,
+                         ::testing::Values(ShotgunCase{"a target in range", 15.0f, 6},
+                                           ShotgunCase{"a target out of range", 9.0f, 0}));
 
 TEST_F(BotFireTest, AFrozenBotNeitherFiresNorTurnsNorLooks) {
     CombatBot b = Gunner(3.0f, 0.2f, 2.0f, false);

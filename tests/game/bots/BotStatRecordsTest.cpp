@@ -19,6 +19,9 @@ TEST(BotStatRecordsTest, TheShippedFileHoldsFourHeroesInIndexOrder) {
     for (size_t i = 0; i < records.heroes.size(); ++i) EXPECT_EQ(records.heroes[i].index, static_cast<int>(i));
     EXPECT_EQ(records.heroes[1].heroName, "medusa");
     EXPECT_EQ(records.heroes[2].heroName, "leo");
+    EXPECT_TRUE(records.heroes[2].isShotgun);
+    EXPECT_GE(records.heroes[2].pelletCount, 2) << "a shotgun bot fires a spread";
+    EXPECT_GT(records.heroes[2].pelletRange, 0.0f);
 }
 
 using BotStatRecordsSceneTest = EngineFixture;
@@ -34,6 +37,8 @@ TEST_F(BotStatRecordsSceneTest, RecordsFillTheDatabaseComponentOfAHero) {
     EXPECT_FLOAT_EQ(database.max_hp, 120.0f);
     EXPECT_FLOAT_EQ(database.shootDelay, 0.25f);
     EXPECT_FLOAT_EQ(database.bulletCount, 12.0f);
+    EXPECT_FALSE(database.isShotgun);
+    EXPECT_EQ(database.pelletCount, 0) << "a gun without pellets needs none in its record";
     database.max_hp = 77.0f;
     EXPECT_FALSE(records.ApplyTo(1, database));
     EXPECT_FALSE(records.ApplyTo(-1, database));
@@ -62,6 +67,37 @@ TEST_P(BadBotFile, ABadFileIsRefusedNamingTheFileAndTheField) {
     EXPECT_NE(error.find(c.named), std::string::npos) << error;
     EXPECT_EQ(records.heroes.size(), 2u) << "nothing replaced on failure";
 }
+
+TEST_F(BotStatRecordsSceneTest, AShotgunRecordBringsItsPelletsSpreadAndRange) {
+    std::string text = kOneHero;
+    text.replace(text.find("\"isShotgun\": false"), 18,
+                 "\"isShotgun\": true, \"pelletCount\": 6, \"pelletSpread\": 5, \"pelletRange\": 18");
+    BotStatRecords records;
+    std::string error;
+    ASSERT_TRUE(BotStatRecords::Parse(text, "bots.json", records, error)) << error;
+    LoadEmpty();
+    auto& database = scene().CreateGameObject("Record").AddComponent<BotDatabase>();
+    ASSERT_TRUE(records.ApplyTo(0, database));
+    EXPECT_TRUE(database.isShotgun);
+    EXPECT_EQ(database.pelletCount, 6);
+    EXPECT_FLOAT_EQ(database.pelletSpread, 5.0f);
+    EXPECT_FLOAT_EQ(database.pelletRange, 18.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shotgun, BadBotFile,
+                         ::testing::Values(BadCase{"\"isShotgun\": false", "\"isShotgun\": true", "pelletCount"},
+                                           BadCase{"\"isShotgun\": false",
+                                                   "\"isShotgun\": true, \"pelletCount\": 0, \"pelletSpread\": 5, \"pelletRange\": 18",
+                                                   "pelletCount"},
+                                           BadCase{"\"isShotgun\": false",
+                                                   "\"isShotgun\": true, \"pelletCount\": 2.5, \"pelletSpread\": 5, \"pelletRange\": 18",
+                                                   "pelletCount"},
+                                           BadCase{"\"isShotgun\": false",
+                                                   "\"isShotgun\": true, \"pelletCount\": 6, \"pelletSpread\": -1, \"pelletRange\": 18",
+                                                   "pelletSpread"},
+                                           BadCase{"\"isShotgun\": false",
+                                                   "\"isShotgun\": true, \"pelletCount\": 6, \"pelletSpread\": 5, \"pelletRange\": 0",
+                                                   "pelletRange"}));
 
 INSTANTIATE_TEST_SUITE_P(Fields, BadBotFile,
                          ::testing::Values(BadCase{"\"max_hp\": 120", "\"max_hp\": 0", "max_hp"},

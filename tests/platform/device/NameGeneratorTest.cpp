@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 
 namespace hf::testing {
@@ -17,6 +18,17 @@ std::vector<std::string> Draw(uint64_t seed, int count) {
     std::vector<std::string> names;
     for (int i = 0; i < count; ++i) names.push_back(NameGenerator::Generate());
     return names;
+}
+
+TEST(NameGeneratorTest, EachNewEngineOfOneSeedDrawsTheSameNames) {
+    auto names = [] {
+        Engine engine(EngineConfig{.seed = 5});
+        std::vector<std::string> out;
+        for (int i = 0; i < 10; ++i) out.push_back(NameGenerator::Generate());
+        return out;
+    };
+    const auto first = names();
+    EXPECT_EQ(names(), first) << "the second engine does not skip the first one's names";
 }
 
 TEST(NameGeneratorTest, NamesAreShortCapitalisedWordsWithAVowel) {
