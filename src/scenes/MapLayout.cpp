@@ -142,7 +142,97 @@ public:
         return true;
     }
 
+    // A number that must lie in [lo, hi] when present.
+    bool Bounded(const Json& o, const char* key, const std::string& field, float lo, float hi, float& out) {
+        float v = out;
+        if (!Number(o, key, field, v)) return false;
+        if (v < lo || v > hi) {
+            return Fail(field + "." + key, "must lie between " + Whole(lo) + " and " + Whole(hi));
+        }
+        out = v;
+        return true;
+    }
+
+    bool PositiveSize(const Json& o, const std::string& field, Vector3& size) {
+        if (!Vec3Field(o, "size", field, size)) return false;
+        if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) return Fail(field + ".size", "must be three positive numbers");
+        return true;
+    }
+
+    // Runs `one` on every entry of the optional list `key`.
+    template <class T, class F>
+    bool List(const Json& root, const char* key, std::vector<T>& out, F one) {
+        const auto it = root.find(key);
+        if (it == root.end()) return true;
+        if (!it->is_array()) return Fail(key, "must be a list");
+        for (size_t i = 0; i < it->size(); ++i) {
+            const std::string field = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!(*it)[i].is_object()) return Fail(field, "must be an object");
+            T item;
+            if (!one((*it)[i], field, item)) return false;
+            out.push_back(std::move(item));
+        }
+        return true;
+    }
+
+    bool Grass(const Json& root, MapLayout& m) {
+        return List(root, "grass", m.grass, [this](const Json& o, const std::string& f, MapGrass& g) {
+            return Vec3Field(o, "position", f, g.position) && PositiveSize(o, f, g.size) && ColorField(o, "color", f, g.color);
+        });
+    }
+
+    bool Medkits(const Json& root, MapLayout& m) {
+        return List(root, "medkits", m.medkits, [this](const Json& o, const std::string& f, MapMedkit& k) {
+            std::string team = "Blue";
+            if (!Vec3Field(o, "position", f, k.position) || !PositiveSize(o, f, k.size) || !String(o, "team", f, team) ||
+                !Bounded(o, "time", f, 1.0f, 3600.0f, k.time)) {
+                return false;
+            }
+            if (team != "Red" && team != "Blue") return Fail(f + ".team", "must be \"Red\" or \"Blue\"");
+            k.redTeam = team == "Red";
+            return true;
+        });
+    }
+
+    bool Pickups(const Json& root, MapLayout& m) {
+        return List(root, "pickups", m.pickups, [this](const Json& o, const std::string& f, MapPickup& p) {
+            float time = static_cast<float>(p.time);
+            if (!Vec3Field(o, "position", f, p.position) || !Bounded(o, "time", f, 1.0f, 3600.0f, time)) return false;
+            p.time = static_cast<int>(time);
+            const auto kinds = o.find("kinds");
+            if (kinds == o.end() || !kinds->is_array() || kinds->empty()) return Fail(f + ".kinds", "must be a list of kinds");
+            for (const Json& k : *kinds) {
+                if (!k.is_string() || (k != "health" && k != "shield")) return Fail(f + ".kinds", "must hold \"health\" or \"shield\"");
+                p.kinds.push_back(k.get<std::string>());
+            }
+            return true;
+        });
+    }
+
+    bool Zone(const Json& root, MapLayout& m) {
+        const auto it = root.find("zone");
+        if (it == root.end()) return true;
+        if (!it->is_object()) return Fail("zone", "must be an object");
+        m.zone.present = true;
+        return Vec3Field(*it, "position", "zone", m.zone.position) && PositiveSize(*it, "zone", m.zone.size);
+    }
+
+    bool Track(const Json& root, MapLayout& m) {
+        const auto it = root.find("track");
+        if (it == root.end()) return true;
+        if (!it->is_object()) return Fail("track", "must be an object");
+        m.track.present = true;
+        return Vec3Field(*it, "start", "track", m.track.start) && Bounded(*it, "length", "track", 2.0f, 1000.0f, m.track.length);
+    }
+
+    bool Features(const Json& root, MapLayout& m) {
+        return Grass(root, m) && Medkits(root, m) && Pickups(root, m) && Zone(root, m) && Track(root, m) &&
+               Bounded(root, "countdown", "map", 10.0f, 3600.0f, m.countdown);
+    }
+
 private:
+    static std::string Whole(float v) { return std::to_string(static_cast<long long>(v)); }
+
     const std::string& source_;
     std::string& error_;
 };
@@ -161,7 +251,7 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     Reader r(source, error);
     MapLayout m;
     if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Boxes(*root, m) ||
-        !r.Points(*root, m)) {
+        !r.Points(*root, m) || !r.Features(*root, m)) {
         return false;
     }
     out = std::move(m);

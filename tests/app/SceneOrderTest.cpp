@@ -10,7 +10,8 @@ namespace {
 TEST(SceneOrderTest, WithoutAnIntroARunStartsInTheTeamDeathmatchAndTheEndScenesAreThere) {
     const ProcessResult list = RunGame("--list-scenes");
     ASSERT_EQ(list.exitCode, 0);
-    for (const char* name : {"tdm\n", "reward\n", "menu\n", "Menu\n", "lobby_demo\n"}) {
+    for (const char* name : {"tdm\n", "demolition\n", "deathmatch\n", "train\n", "zone\n", "reward\n", "menu\n", "Menu\n",
+                             "lobby_demo\n"}) {
         EXPECT_NE(list.out.find(name), std::string::npos) << name;
     }
     ASSERT_EQ(list.out.find("intro\n"), std::string::npos) << "update this test once the intro exists";

@@ -1,7 +1,10 @@
 #include "game/match/MatchSummary.h"
 
 #include "game/hud/UI.h"
+#include "game/match/ConquerManager.h"
+#include "game/match/DeathMatchController.h"
 #include "game/match/GameController.h"
+#include "game/match/Train.h"
 #include "game/progression/Currency.h"
 #include "game/progression/EconomyCharts.h"
 #include "game/progression/PrefKeys.h"
@@ -47,7 +50,8 @@ void MatchSummary::ReportBalances() {
 }
 
 void MatchSummary::Report() const {
-    RunSummary::Set("mode", ModeName(controller));
+    RunSummary::Set("mode", modeName.empty() ? ModeName(controller) : modeName.c_str());
+    RunSummary::Set("mode_index", modeIndex);
     RunSummary::Set("result", UI::win ? "win" : (UI::lose ? "lose" : "none"));
     RunSummary::Set("blue", GameController::blueScore);
     RunSummary::Set("red", GameController::redScore);
@@ -59,6 +63,26 @@ void MatchSummary::Report() const {
     RunSummary::Set("rewards.cups", rewards ? rewards->cupPrize : 0);
     RunSummary::Set("rewards.xp", rewards ? rewards->xpPrize : 0);
     RunSummary::Set("rewards.streak", rewards ? rewards->streak : 0);
+    ReportModeFigures();
+}
+
+void MatchSummary::ReportModeFigures() const {
+    if (controller && controller->demolition) {
+        RunSummary::Set("demolition.eliminated", GameController::kDemolitionStart - GameController::objectiveScore);
+    }
+    if (dmController) {
+        RunSummary::Set("deathmatch.place", dmController->PlayerPlace());
+        RunSummary::Set("deathmatch.score", dmController->playerScore());
+        RunSummary::Set("deathmatch.leader", dmController->bestScore());
+    }
+    if (train) {
+        RunSummary::Set("train.position", train->transform().position().z - train->startPos);
+        RunSummary::Set("train.road", train->roadLength);
+    }
+    if (zone) {
+        RunSummary::Set("zone.blue", zone->bluePoints());
+        RunSummary::Set("zone.red", zone->redPoints());
+    }
 }
 
 }  // namespace hf

@@ -143,6 +143,9 @@ public:
     void PlaguePoison();
     void ResetPoison();
     void AdjustCamera();
+    // The body's own health died (below the kill height, or fall damage): the hero dies as
+    // any death of its mode does, with no bot to credit.
+    void BodyDied();
 
     // Runtime state, readable for the HUD and tests.
     bool regenerating() const { return regen_; }
