@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
+#include "app/ContentLocation.h"
 #include "app/HeadlessSummary.h"
+#include "app/ProgressLine.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
@@ -82,7 +85,15 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     const auto wallStart = std::chrono::steady_clock::now();
     const long long frames = HeadlessFrameCount(options);
     long long run = 0;
-    for (; run < frames && !engine.quitRequested(); ++run) engine.Step(options.fixedDt);
+    // Progress on a terminal only: logs and tests read standard error as plain log lines.
+    const bool progress = isatty(STDERR_FILENO) != 0;
+    for (; run < frames && !engine.quitRequested(); ++run) {
+        const double before = Time::timeAsDouble();
+        engine.Step(options.fixedDt);
+        if (progress && ProgressLine::Due(before, Time::timeAsDouble())) {
+            std::cerr << ProgressLine::Format(Time::timeAsDouble(), RunSummary::Fields()) << std::endl;
+        }
+    }
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
 
@@ -128,7 +139,9 @@ int RunApp(int argc, const char* const* argv) {
                   << JoinNames(engine.scenes().Names()) << "\n";
         return kExitUsage;
     }
-    const std::string contentDir = options.contentDir.empty() ? HEROFRONT_CONTENT_DIR : options.contentDir;
+    const std::string contentDir =
+        options.contentDir.empty() ? FindContentDir(ExecutablePath(), HEROFRONT_CONTENT_DIR) : options.contentDir;
+    Log::Info("Content from " + contentDir);
     if (std::string error; !GameContent::Load(contentDir, error)) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;

@@ -3,6 +3,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/MatchScene.h"
+#include "scenes/NetLobbyScene.h"
 #include "scenes/PlaceholderMenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SandboxScene.h"
@@ -15,6 +16,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("sandbox", BuildSandboxScene);
     MatchScene::Register(scenes);
     RewardScene::Register(scenes);
+    NetLobbyScene::Register(scenes);
     // Last, so the real menu and lobby take their names once they are registered above.
     PlaceholderMenuScene::Register(scenes);
 }

@@ -4,6 +4,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
@@ -25,24 +26,22 @@ void Screenshot::Capture(std::string path) {
     Pending().push_back(std::move(path));
 }
 
-std::string Screenshot::NextDefaultPath() {
+std::string Screenshot::NextDefaultPath() { return NextDefaultPath(std::time(nullptr)); }
+
+std::string Screenshot::NextDefaultPath(std::time_t now) {
     namespace fs = std::filesystem;
     const std::string& data = Application::persistentDataPath();
     const fs::path folder = data.empty() ? fs::path(".") : fs::path(data) / "screenshots";
-    int next = 1;
+    // Local time, as the player reads it; a second picture in the same second gets a suffix.
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d_%H-%M-%S", &local);
     std::error_code ec;
-    if (fs::is_directory(folder, ec)) {
-        for (const auto& entry : fs::directory_iterator(folder, ec)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind("screenshot-", 0) != 0 || entry.path().extension() != ".png") continue;
-            try {
-                next = std::max(next, std::stoi(name.substr(11)) + 1);
-            } catch (const std::exception&) {
-                // someone else's file with our prefix: not a number, not ours
-            }
-        }
+    for (int n = 1;; ++n) {
+        const std::string name = "screenshot-" + std::string(stamp) + (n == 1 ? "" : "-" + std::to_string(n)) + ".png";
+        if (!fs::exists(folder / name, ec)) return (folder / name).string();
     }
-    return (folder / ("screenshot-" + std::to_string(next) + ".png")).string();
 }
 
 int Screenshot::pendingCount() { return static_cast<int>(Pending().size()); }

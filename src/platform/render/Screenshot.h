@@ -3,6 +3,7 @@
 // next frame it draws (the 3D scene with the UI on top) and logs "Screenshot written: <path>".
 // Without a window nothing is drawn and requests wait.
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@ namespace hf {
 class Screenshot {
 public:
     static void Capture(std::string path);
-    // screenshot-<n>.png in the application data folder's "screenshots" (or the working
-    // folder when none is set), with n one past the highest number already there.
+    // screenshot-<date>_<time>.png (local time, "2026-12-24_23-05-09") in the application data
+    // folder's "screenshots" (or the working folder when none is set); "-2", "-3"... when a
+    // picture of the same second is already there.
     static std::string NextDefaultPath();
+    static std::string NextDefaultPath(std::time_t now);
     // Requests not yet written.
     static int pendingCount();
     // The renderer takes the requests of the frame it just drew.

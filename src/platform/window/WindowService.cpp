@@ -36,7 +36,7 @@ void WindowService::BeginFrame() {
 
 void WindowService::SyncCursor() {
     // A mouse that plays a finger must keep moving over the screen, so it is never grabbed.
-    const bool locked = Input::cursorLocked() && !mouseAsTouch_;
+    const bool locked = Input::cursorLocked() && !mouseAsTouch_ && !grabSuspended_;
     const bool visible = Input::cursorVisible();
     const int wanted = (locked ? 2 : 0) + (visible ? 1 : 0);
     translator_->SetCursorLocked(locked);
@@ -70,7 +70,18 @@ bool WindowService::HandleWindowEvent(const SDL_Event& e) {
             if (Engine* engine = Engine::Current()) engine->RequestQuit();
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) translator_->ReleaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                translator_->ReleaseAll();
+                // Another window has the player's attention: let the mouse go there.
+                grabSuspended_ = true;
+                SyncCursor();
+            }
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+            if (!grabSuspended_) return false;
+            // The click that brings the player back grabs the mouse and fires nothing.
+            grabSuspended_ = false;
+            SyncCursor();
             return true;
         case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); return true;

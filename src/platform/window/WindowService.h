@@ -2,7 +2,8 @@
 // The window's event pump, run each frame right after the input service has opened the
 // frame's input: feeds keys, mouse, typed text, touches and game controllers into Input's
 // state, follows Input's cursor lock and visibility, turns the window's close button into an
-// engine quit, and Alt+Enter into a full screen toggle.
+// engine quit, and Alt+Enter into a full screen toggle. Losing focus releases held keys and
+// the mouse; a click in the window grabs it again (that click does not reach the game).
 //
 // Typed text is collected while the cursor is free (menus, name entry) and not while it is
 // locked for play, so on-screen keyboards do not pop up mid-match.
@@ -28,6 +29,8 @@ public:
     void BeginFrame() override;
 
     int connectedControllers() const { return static_cast<int>(controllers_.size()); }
+    // The window lost focus while play held the mouse: it stays free until a click in the window.
+    bool grabSuspended() const { return grabSuspended_; }
 
 private:
     void SyncCursor();
@@ -43,6 +46,7 @@ private:
     bool mouseAsTouch_ = false;
     int cursorState_ = -1;  // what was last applied: -1 nothing yet, else locked*2 + visible
     int textInput_ = -1;
+    bool grabSuspended_ = false;
 };
 
 }  // namespace hf

@@ -57,14 +57,23 @@ TEST_F(ScreenshotTest, NoPictureOrAnUnwritablePathIsLoggedNotThrown) {
     EXPECT_EQ(log.Count("Screenshot could not be written", LogLevel::Error), 2);
 }
 
-TEST_F(ScreenshotTest, DefaultNamesCountOnFromTheHighestInTheDataFolder) {
+TEST_F(ScreenshotTest, DefaultNamesCarryTheLocalTimeInTheScreenshotsFolderAndNeverOverwrite) {
     Application::SetPersistentDataPath(dir.string());
-    EXPECT_EQ(Screenshot::NextDefaultPath(), (dir / "screenshots" / "screenshot-1.png").string());
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 24;
+    when.tm_hour = 23;
+    when.tm_min = 5;
+    when.tm_sec = 9;
+    when.tm_isdst = -1;
+    const std::time_t at = std::mktime(&when);
+    const fs::path first = dir / "screenshots" / "screenshot-2026-12-24_23-05-09.png";
+    EXPECT_EQ(Screenshot::NextDefaultPath(at), first.string());
     fs::create_directories(dir / "screenshots");
-    for (const char* name : {"screenshot-2.png", "screenshot-9.png", "screenshot-x.png", "other-40.png"}) {
-        std::ofstream(dir / "screenshots" / name) << "png";
-    }
-    EXPECT_EQ(Screenshot::NextDefaultPath(), (dir / "screenshots" / "screenshot-10.png").string());
+    std::ofstream(first) << "png";
+    EXPECT_EQ(Screenshot::NextDefaultPath(at), (dir / "screenshots" / "screenshot-2026-12-24_23-05-09-2.png").string())
+        << "a second picture in the same second keeps the first";
 }
 
 TEST_F(ScreenshotTest, RequestsWaitUntilTheRendererTakesThem) {

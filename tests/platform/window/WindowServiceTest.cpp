@@ -70,6 +70,33 @@ TEST_F(WindowServiceTest, TypedTextIsCollectedOnlyWhileTheCursorIsFree) {
     EXPECT_TRUE(SDL_IsTextInputActive());
 }
 
+TEST_F(WindowServiceTest, LosingFocusFreesTheMouseUntilAClickWhichDoesNotReachTheGame) {
+    WindowService* service = engine().GetService<WindowService>();
+    ASSERT_NE(service, nullptr);
+    Input::SetCursorLocked(true);
+    Step(1);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    focus.window.windowID = SDL_GetWindowID(window_->sdl());
+    Push(focus);
+    Step(1);
+    EXPECT_TRUE(service->grabSuspended());
+    EXPECT_FALSE(SDL_GetRelativeMouseMode()) << "the mouse is free while the window has no focus";
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.state = SDL_PRESSED;
+    click.button.windowID = focus.window.windowID;
+    Push(click);
+    Step(1);
+    EXPECT_FALSE(service->grabSuspended());
+    EXPECT_FALSE(Input::GetMouseButtonDown(0)) << "the click that grabs fires nothing";
+    Push(click);
+    Step(1);
+    EXPECT_TRUE(Input::GetMouseButtonDown(0)) << "later clicks play";
+}
+
 TEST_F(WindowServiceTest, ClosingTheWindowQuitsTheEngine) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
