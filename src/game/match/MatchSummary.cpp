@@ -10,6 +10,7 @@
 #include "game/progression/PrefKeys.h"
 #include "game/progression/RewardsManager.h"
 #include "platform/core/RunSummary.h"
+#include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
@@ -49,10 +50,12 @@ void MatchSummary::ReportBalances() {
     RunSummary::Set("balances.win_streak", PlayerPrefs::GetInt(prefs::win_streak));
 }
 
-void MatchSummary::Report() const {
+void MatchSummary::Report() {
+    if (resultTime_ < 0.0 && (UI::win || UI::lose)) resultTime_ = Time::timeAsDouble();
     RunSummary::Set("mode", modeName.empty() ? ModeName(controller) : modeName.c_str());
     RunSummary::Set("mode_index", modeIndex);
     RunSummary::Set("result", UI::win ? "win" : (UI::lose ? "lose" : "none"));
+    RunSummary::Set("result_time", resultTime_);
     RunSummary::Set("blue", GameController::blueScore);
     RunSummary::Set("red", GameController::redScore);
     RunSummary::Set("kills", ui ? ui->player_kills : 0);

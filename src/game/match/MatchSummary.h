@@ -1,7 +1,8 @@
 #pragma once
 // Reports the match in the headless run summary: mode ("tdm", "demolition", "deathmatch",
-// "train", "zone" or "none") and its front-end index (`mode_index`, 0..5; -1 for none), result ("win", "lose" or "none"), the team scores and the player's kills
-// and deaths. Refreshed every frame, so the summary holds the state at the end of the run.
+// "train", "zone" or "none") and its front-end index (`mode_index`, 0..5; -1 for none), result
+// ("win", "lose" or "none") and `result_time` (game seconds at which it was declared, -1 while
+// none), the team scores and the player's kills and deaths. Refreshed every frame, so the summary holds the state at the end of the run.
 // Also the prizes of the match ("rewards": coins, gems, cups, xp, streak; all 0 until the results
 // screen has paid them, streak the stored one until then) and the player's stored totals
 // ("balances": coins, gems, cups, xp, win_streak), decoded from the preference store at the
@@ -36,13 +37,14 @@ public:
     ConquerManager* zone = nullptr;
 
     void LateUpdate() override;
-    void Report() const;
+    void Report();
     // The stored balances, experience and win streak, read back from the preference store.
     static void ReportBalances();
 
 private:
     void ReportModeFigures() const;
 
+    double resultTime_ = -1.0;
     bool balancesReported_ = false;
     bool paidReported_ = false;
 };
