@@ -5,16 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
 #include "app/ContentLocation.h"
 #include "app/HeadlessSummary.h"
+#include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -22,6 +25,7 @@
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
 
 namespace hf {
@@ -29,6 +33,14 @@ namespace hf {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
+// Limits of the run options: a run of up to about eleven days of game time, frame times from a
+// tenth of a millisecond to a second; beyond them the frame count no longer fits a counter.
+constexpr double kMinSeconds = 0.001;
+constexpr double kMaxSeconds = 1'000'000.0;
+constexpr long double kMaxFrames = 1'000'000'000'000.0L;
+constexpr double kMinFixedDt = 1e-4;
+constexpr double kMaxFixedDt = 1.0;
+constexpr size_t kProfileLines = 14;
 
 // The intro once the front end exists; until then straight into a team deathmatch.
 std::string DefaultScene(const SceneManager& scenes) {
@@ -36,6 +48,14 @@ std::string DefaultScene(const SceneManager& scenes) {
         if (scenes.Has(name)) return name;
     }
     return "empty";
+}
+
+// A scene that could not run stopped the program (Application::QuitWithError): says why and
+// gives its exit code; 0 when none did.
+int ReportedFailure() {
+    if (Application::failureCode() == 0) return 0;
+    std::cerr << "herofront: " << Application::failure() << "\n";
+    return Application::failureCode();
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -49,20 +69,28 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
     app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes)");
-    app.add_option("--seconds", out.seconds, "Game seconds a run lasts")->check(CLI::PositiveNumber);
-    app.add_option("--frames", out.frames, "Frames a run lasts (wins over --seconds)")->check(CLI::PositiveNumber);
-    app.add_option("--seed", out.seed, "Seed of the random generator");
-    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files");
+    app.add_option("--seconds", out.seconds, "Game seconds a run lasts")
+        ->check(OptionChecks::FiniteRange(kMinSeconds, kMaxSeconds));
+    app.add_option("--frames", out.frames, "Frames a run lasts (wins over --seconds)")
+        ->check(OptionChecks::WholeRange(1, kMaxFrames));
+    app.add_option("--seed", out.seed, "Seed of the random generator")
+        ->check(OptionChecks::WholeRange(0, static_cast<long double>(std::numeric_limits<uint64_t>::max())));
+    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files")
+        ->check(OptionChecks::FolderPath());
     app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the build's content/)");
     app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check(OptionChecks::FiniteRange(kMinFixedDt, kMaxFixedDt));
     app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
     app.add_option("--screenshot", out.screenshot, "Render --frames frames (default 1) in the window and write the last to this PNG");
     CLI::Option* touch = app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0)");
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
-    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
+    app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
+        ->check(OptionChecks::WholeRange(1, 1000));
+    app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
+    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
+        ->check(OptionChecks::WholeRange(0, 2));
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -116,6 +144,7 @@ int RunApp(int argc, const char* const* argv) {
 
     Log::ResetCounts();
     RunSummary::Clear();
+    Application::ClearFailure();
     // Declared before the engine, so the store closes after the last scene is gone.
     struct CloseStorage {
         ~CloseStorage() { Storage::Stop(); }
@@ -139,6 +168,17 @@ int RunApp(int argc, const char* const* argv) {
                   << JoinNames(engine.scenes().Names()) << "\n";
         return kExitUsage;
     }
+    if (!options.dataDir.empty()) {
+        if (const auto why = OptionChecks::CannotCreateFolder(options.dataDir)) {
+            std::cerr << "herofront: --data-dir: " << *why << "\n";
+            return kExitUsage;
+        }
+    }
+    if (Storage::Open(options.dataDir) == Storage::Status::FolderInUse) {
+        std::cerr << "herofront: another game is using the data folder " << Application::persistentDataPath()
+                  << "; close it first\n";
+        return kExitUsage;
+    }
     const std::string contentDir =
         options.contentDir.empty() ? FindContentDir(ExecutablePath(), HEROFRONT_CONTENT_DIR) : options.contentDir;
     Log::Info("Content from " + contentDir);
@@ -151,18 +191,34 @@ int RunApp(int argc, const char* const* argv) {
         window = Window::Open(WindowSettings{}, error);
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
-    Storage::Start(options.dataDir);
     Application::SetHeadless(!window);
     AddServices(engine, options);
+    MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
+    Profiler::SetEnabled(options.profile);
+    Profiler::Reset();
+    // Printed when the run returns, whichever way it ends.
+    struct PrintProfile {
+        bool on;
+        ~PrintProfile() {
+            if (on) std::cerr << Profiler::Report(kProfileLines) << std::flush;
+        }
+    } printProfile{options.profile};
     engine.scenes().LoadNow(scene);
-    if (window) return RunWindowed(engine, options, *window);
-    if (!options.screenshot.empty()) {
+    if (const int failed = ReportedFailure()) return failed;
+    int code = 0;
+    if (window) {
+        code = RunWindowed(engine, options, *window);
+    } else if (!options.screenshot.empty()) {
         Log::Error("Screenshot needs a window: " + options.screenshot + " was not written");
         RunHeadless(engine, options, scene);
-        return 1;
+        code = 1;
+    } else {
+        code = RunHeadless(engine, options, scene);
     }
-    return RunHeadless(engine, options, scene);
+    // A scene loaded later in the run may have found its content unusable too.
+    if (const int failed = ReportedFailure()) return failed;
+    return code;
 }
 
 }  // namespace hf

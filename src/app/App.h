@@ -24,6 +24,10 @@ struct AppOptions {
     std::optional<int> quality;  // 0..2; else the stored or default level
     // The demo autopilot plays the local hero through scripted input.
     bool autoplay = false;
+    // Bots every match asks for, over its map's and scene's own count.
+    std::optional<int> bots;
+    // Times the built-in profiler's scopes and prints the costliest at the end of the run.
+    bool profile = false;
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

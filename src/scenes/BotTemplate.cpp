@@ -22,6 +22,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -153,6 +154,11 @@ void BuildBars(GameObject& body, Enemy& enemy) {
 
 void BuildAssistor(GameObject& body, Enemy& enemy) {
     LayerMask::SetLayerName(BotTemplate::kAssistorLayer, BotTemplate::kAssistorLayerName);
+    // The capsule is for aim rays only: nothing reacts to its trigger contacts, so its layer
+    // pairs with none and costs no narrow phase.
+    for (int layer = 0; layer < LayerMask::kLayerCount; ++layer) {
+        Physics::IgnoreLayerCollision(BotTemplate::kAssistorLayer, layer, true);
+    }
     GameObject& assist = Part(body, "Assistor", Vec3::zero);
     assist.SetTag(tags::Assistor);
     assist.SetLayer(BotTemplate::kAssistorLayer);

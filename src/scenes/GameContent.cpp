@@ -4,6 +4,7 @@
 #include <map>
 
 #include "game/progression/EconomyCharts.h"
+#include "game/progression/Roster.h"
 
 namespace hf {
 namespace {
@@ -45,6 +46,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
     Content fresh;
     fresh.dir = contentDir;
     if (!EconomyCharts::LoadShared(contentDir, error)) return false;
+    if (!Roster::LoadShared(contentDir, error)) return false;
     if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
     if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
     if (!LoadMaps(contentDir, fresh.maps, error)) return false;
@@ -57,6 +59,10 @@ bool GameContent::loaded() { return State().loaded; }
 const HeroCatalog& GameContent::heroes() { return State().heroes; }
 const BotStatRecords& GameContent::bots() { return State().bots; }
 const std::string& GameContent::directory() { return State().dir; }
+
+std::string GameContent::MapFile(const std::string& name) {
+    return (std::filesystem::path(State().dir) / "maps" / (name + ".json")).string();
+}
 
 const MapLayout* GameContent::Map(const std::string& name) {
     const auto& maps = State().maps;

@@ -9,6 +9,21 @@
 namespace hf {
 namespace {
 
+using Bounds = ContentFile::Bounds;
+
+// Limits of every numeric field, in metres and degrees. A map fits in two kilometres around its
+// centre: the navigation grid and the physics of larger worlds lose their precision and their
+// memory grows with the area.
+constexpr Bounds kPosition{-1000.0, 1000.0};
+constexpr Bounds kBoxSize{0.01, 1000.0};
+constexpr Bounds kFloorSize{1.0, 1000.0};
+constexpr Bounds kAngle{-360.0, 360.0};
+constexpr Bounds kTiles{0.01, 10000.0};    // texture repeats across the floor
+constexpr Bounds kIntensity{0.0, 10.0};    // sunlight
+constexpr Bounds kFeatureTime{1.0, 3600.0};  // seconds a medkit heals, between two pickups
+constexpr Bounds kRoadLength{2.0, 1000.0};   // the payload's road from its start to either end
+constexpr Bounds kCountdown{10.0, 3600.0};   // seconds of the deathmatch and payload clocks
+
 // Reads one layout; the first bad field stops it with `error` naming the field.
 class Reader {
 public:
@@ -19,11 +34,11 @@ public:
         return false;
     }
 
-    bool Number(const Json& o, const char* key, const std::string& field, float& out) {
+    bool Number(const Json& o, const char* key, const std::string& field, Bounds bounds, float& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) return Fail(field + "." + key, "must be a number");
-        out = it->get<float>();
+        std::string why;
+        if (!ContentFile::Number(*it, bounds, out, why)) return Fail(field + "." + key, why);
         return true;
     }
 
@@ -35,21 +50,20 @@ public:
         return true;
     }
 
-    bool Vector(const Json& v, const std::string& field, float* out, size_t n) {
-        if (!v.is_array() || v.size() != n) return Fail(field, "must be a list of " + std::to_string(n) + " numbers");
+    bool Vector(const Json& v, const std::string& field, Bounds bounds, float* out, size_t n) {
+        const std::string list = "must be a list of " + std::to_string(n) + " numbers " + ContentFile::Range(bounds);
+        if (!v.is_array() || v.size() != n) return Fail(field, list);
         for (size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) {
-                return Fail(field, "must be a list of " + std::to_string(n) + " numbers");
-            }
-            out[i] = v[i].get<float>();
+            std::string why;
+            if (!ContentFile::Number(v[i], bounds, out[i], why)) return Fail(field, list + ", found " + v.dump());
         }
         return true;
     }
 
-    bool Vec3Field(const Json& o, const char* key, const std::string& field, Vector3& out) {
+    bool Vec3Field(const Json& o, const char* key, const std::string& field, Bounds bounds, Vector3& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        return Vector(*it, field + "." + key, &out.x, 3);
+        return Vector(*it, field + "." + key, bounds, &out.x, 3);
     }
 
     bool ColorField(const Json& o, const char* key, const std::string& field, Color& out) {
@@ -81,14 +95,11 @@ public:
     bool Box(const Json& o, const std::string& field, MapBox& box) {
         if (!o.is_object()) return Fail(field, "must be an object");
         if (!String(o, "name", field, box.name) || !String(o, "tag", field, box.tag) ||
-            !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, box.position) ||
-            !Vec3Field(o, "size", field, box.size) || !Number(o, "yaw", field, box.yaw) ||
-            !Number(o, "pitch", field, box.pitch) || !ColorField(o, "color", field, box.color) ||
+            !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, kPosition, box.position) ||
+            !Vec3Field(o, "size", field, kBoxSize, box.size) || !Number(o, "yaw", field, kAngle, box.yaw) ||
+            !Number(o, "pitch", field, kAngle, box.pitch) || !ColorField(o, "color", field, box.color) ||
             !TextureField(o, "texture", field, box.texture)) {
             return false;
-        }
-        if (box.size.x <= 0.0f || box.size.y <= 0.0f || box.size.z <= 0.0f) {
-            return Fail(field + ".size", "must be three positive numbers");
         }
         return true;
     }
@@ -98,20 +109,18 @@ public:
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("floor", "must be an object");
         const auto size = it->find("size");
-        if (size != it->end()) {
-            if (!Vector(*size, "floor.size", &m.floorSize.x, 2)) return false;
-            if (m.floorSize.x <= 0.0f || m.floorSize.y <= 0.0f) return Fail("floor.size", "must be two positive numbers");
-        }
+        if (size != it->end() && !Vector(*size, "floor.size", kFloorSize, &m.floorSize.x, 2)) return false;
         return ColorField(*it, "color", "floor", m.floorColor) &&
-               TextureField(*it, "texture", "floor", m.floorTexture) && Number(*it, "tiles", "floor", m.floorTiles);
+               TextureField(*it, "texture", "floor", m.floorTexture) &&
+               Number(*it, "tiles", "floor", kTiles, m.floorTiles);
     }
 
     bool Sun(const Json& root, MapLayout& m) {
         const auto it = root.find("sun");
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("sun", "must be an object");
-        return Number(*it, "pitch", "sun", m.sunPitch) && Number(*it, "yaw", "sun", m.sunYaw) &&
-               Number(*it, "intensity", "sun", m.sunIntensity);
+        return Number(*it, "pitch", "sun", kAngle, m.sunPitch) && Number(*it, "yaw", "sun", kAngle, m.sunYaw) &&
+               Number(*it, "intensity", "sun", kIntensity, m.sunIntensity);
     }
 
     bool Boxes(const Json& root, MapLayout& m) {
@@ -126,6 +135,16 @@ public:
         return true;
     }
 
+    bool Bots(const Json& root, MapLayout& m) {
+        const auto it = root.find("bots");
+        if (it == root.end()) return true;
+        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 1000) {
+            return Fail("bots", "must be a whole number from 1 to 1000");
+        }
+        m.bots = it->get<int>();
+        return true;
+    }
+
     bool Points(const Json& root, MapLayout& m) {
         const auto it = root.find("points");
         if (it == root.end() || !it->is_object()) return Fail("points", "must be an object of named point lists");
@@ -135,28 +154,15 @@ public:
             std::vector<Vector3>& out = m.points[set];
             for (size_t i = 0; i < list.size(); ++i) {
                 Vector3 p{0.0f};
-                if (!Vector(list[i], field + "[" + std::to_string(i) + "]", &p.x, 3)) return false;
+                if (!Vector(list[i], field + "[" + std::to_string(i) + "]", kPosition, &p.x, 3)) return false;
                 out.push_back(p);
             }
         }
         return true;
     }
 
-    // A number that must lie in [lo, hi] when present.
-    bool Bounded(const Json& o, const char* key, const std::string& field, float lo, float hi, float& out) {
-        float v = out;
-        if (!Number(o, key, field, v)) return false;
-        if (v < lo || v > hi) {
-            return Fail(field + "." + key, "must lie between " + Whole(lo) + " and " + Whole(hi));
-        }
-        out = v;
-        return true;
-    }
-
     bool PositiveSize(const Json& o, const std::string& field, Vector3& size) {
-        if (!Vec3Field(o, "size", field, size)) return false;
-        if (size.x <= 0.0f || size.y <= 0.0f || size.z <= 0.0f) return Fail(field + ".size", "must be three positive numbers");
-        return true;
+        return Vec3Field(o, "size", field, kBoxSize, size);
     }
 
     // Runs `one` on every entry of the optional list `key`.
@@ -177,15 +183,15 @@ public:
 
     bool Grass(const Json& root, MapLayout& m) {
         return List(root, "grass", m.grass, [this](const Json& o, const std::string& f, MapGrass& g) {
-            return Vec3Field(o, "position", f, g.position) && PositiveSize(o, f, g.size) && ColorField(o, "color", f, g.color);
+            return Vec3Field(o, "position", f, kPosition, g.position) && PositiveSize(o, f, g.size) && ColorField(o, "color", f, g.color);
         });
     }
 
     bool Medkits(const Json& root, MapLayout& m) {
         return List(root, "medkits", m.medkits, [this](const Json& o, const std::string& f, MapMedkit& k) {
             std::string team = "Blue";
-            if (!Vec3Field(o, "position", f, k.position) || !PositiveSize(o, f, k.size) || !String(o, "team", f, team) ||
-                !Bounded(o, "time", f, 1.0f, 3600.0f, k.time)) {
+            if (!Vec3Field(o, "position", f, kPosition, k.position) || !PositiveSize(o, f, k.size) || !String(o, "team", f, team) ||
+                !Number(o, "time", f, kFeatureTime, k.time)) {
                 return false;
             }
             if (team != "Red" && team != "Blue") return Fail(f + ".team", "must be \"Red\" or \"Blue\"");
@@ -197,7 +203,7 @@ public:
     bool Pickups(const Json& root, MapLayout& m) {
         return List(root, "pickups", m.pickups, [this](const Json& o, const std::string& f, MapPickup& p) {
             float time = static_cast<float>(p.time);
-            if (!Vec3Field(o, "position", f, p.position) || !Bounded(o, "time", f, 1.0f, 3600.0f, time)) return false;
+            if (!Vec3Field(o, "position", f, kPosition, p.position) || !Number(o, "time", f, kFeatureTime, time)) return false;
             p.time = static_cast<int>(time);
             const auto kinds = o.find("kinds");
             if (kinds == o.end() || !kinds->is_array() || kinds->empty()) return Fail(f + ".kinds", "must be a list of kinds");
@@ -214,7 +220,7 @@ public:
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("zone", "must be an object");
         m.zone.present = true;
-        return Vec3Field(*it, "position", "zone", m.zone.position) && PositiveSize(*it, "zone", m.zone.size);
+        return Vec3Field(*it, "position", "zone", kPosition, m.zone.position) && PositiveSize(*it, "zone", m.zone.size);
     }
 
     bool Track(const Json& root, MapLayout& m) {
@@ -222,17 +228,15 @@ public:
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("track", "must be an object");
         m.track.present = true;
-        return Vec3Field(*it, "start", "track", m.track.start) && Bounded(*it, "length", "track", 2.0f, 1000.0f, m.track.length);
+        return Vec3Field(*it, "start", "track", kPosition, m.track.start) && Number(*it, "length", "track", kRoadLength, m.track.length);
     }
 
     bool Features(const Json& root, MapLayout& m) {
         return Grass(root, m) && Medkits(root, m) && Pickups(root, m) && Zone(root, m) && Track(root, m) &&
-               Bounded(root, "countdown", "map", 10.0f, 3600.0f, m.countdown);
+               Number(root, "countdown", "map", kCountdown, m.countdown);
     }
 
 private:
-    static std::string Whole(float v) { return std::to_string(static_cast<long long>(v)); }
-
     const std::string& source_;
     std::string& error_;
 };
@@ -251,7 +255,7 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     Reader r(source, error);
     MapLayout m;
     if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Boxes(*root, m) ||
-        !r.Points(*root, m) || !r.Features(*root, m)) {
+        !r.Points(*root, m) || !r.Bots(*root, m) || !r.Features(*root, m)) {
         return false;
     }
     out = std::move(m);

@@ -7,10 +7,12 @@
 //    "sun": {"pitch": 50, "yaw": 40, "intensity": 1.1},
 //    "boxes": [{"name": "North wall", "tag": "Wall", "position": [0, 2, 30], "size": [60, 4, 1],
 //               "yaw": 0, "color": "#9a9a9e", "texture": "noise", "layer": "Default"}],
-//    "points": {"red_spawn": [[0, 0, 20]], "roam": [[5, 0, 5]]}}
+//    "points": {"red_spawn": [[0, 0, 20]], "roam": [[5, 0, 5]]}, "bots": 10}
 //
 // Every field but "boxes" and "points" has a default; a bad field fails the whole file with a
-// reason that names the file and the field.
+// reason that names the file and the field. Numbers have bounds (MapLayout.cpp, beside their
+// readers): positions within ±1000 m, box sizes 0.01 to 1000 m, the floor 1 to 1000 m a side,
+// angles within ±360°. A new numeric field declares its ContentFile::Bounds the same way.
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +91,8 @@ struct MapLayout {
     MapVolume zone;
     MapTrack track;
     float countdown = 180.0f;
+    // Bots a match on this map asks for; 0 leaves it to the scene.
+    int bots = 0;
 
     // The named point set, or an empty list.
     const std::vector<Vector3>& Points(const std::string& set) const;

@@ -18,6 +18,8 @@
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
+#include "platform/device/Screen.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -26,6 +28,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/MapFeatures.h"
+#include "scenes/MapLayout.h"
 #include "scenes/MatchOpening.h"
 #include "scenes/ModeHud.h"
 #include "scenes/MatchHud.h"
@@ -35,11 +38,13 @@
 namespace hf {
 namespace {
 
+std::optional<int> g_botCountOverride;
+
 std::vector<Ref<Transform>> Refs(const std::vector<Transform*>& list) {
     return {list.begin(), list.end()};
 }
 
-EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSettings& settings) {
+EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots) {
     GameObject& go = scene.CreateGameObject("EnemyManager");
     EnemyManager& manager = go.AddComponent<EnemyManager>();
     const int heroes = static_cast<int>(GameContent::heroes().heroes.size());
@@ -54,7 +59,7 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, const MatchSceneSe
     manager.blue_spawn = Refs(map.Points("blue_spawn"));
     manager.spawnPoints = Refs(map.Points("spawn"));
     manager.respawnPoints = Refs(map.Points("spawn"));
-    manager.preferedBotCount = settings.bots;
+    manager.preferedBotCount = bots;
     auto& points = scene.CreateGameObject("MapPoints").AddComponent<MapPoints>();
     points.points = Refs(map.Points("roam"));
     manager.mapPoints = &points;
@@ -181,12 +186,14 @@ const char* ModeName(MatchMode mode) {
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const MapLayout* layout = GameContent::Map(settings.map);
+    const std::string file = GameContent::MapFile(settings.map);
     if (!layout) {
-        Log::Error("Map '" + settings.map + "' is not loaded; the match scene stays empty");
+        Application::QuitWithError(1, file + ": the map of this match is missing");
         return;
     }
     FirstLaunchGuard::WriteDefaultsIfFresh();
     RenderSettings::Of(scene);
+    NavMeshWorld::Of(scene).settings().requiredBy = file;
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
@@ -198,7 +205,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.scoreboard = &hud.scoreboard;
     player.enableScoreboard = true;
     CrosshairHud::Build(ui);
-    EnemyManager& manager = BuildSpawner(scene, map, settings);
+    EnemyManager& manager = BuildSpawner(scene, map, BotCount(*layout, settings));
     manager.player = &player;
     // The hit volume walks with the body (the root stays at the spawn) and is what bot sight
     // rays meet, so a bot's re-check of the hero finds the tag it holds.
@@ -244,6 +251,13 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     ResultsScreen::Build(scene, ui);
 }
 
+void MatchScene::OverrideBotCount(std::optional<int> bots) { g_botCountOverride = bots; }
+
+int MatchScene::BotCount(const MapLayout& layout, const MatchSceneSettings& settings) {
+    if (g_botCountOverride) return *g_botCountOverride;
+    return layout.bots > 0 ? layout.bots : settings.bots;
+}
+
 void MatchScene::Register(SceneManager& scenes) {
     scenes.Register(kTeamDeathmatch, [](Scene& s) { Build(s, MatchSceneSettings{}); });
     scenes.Register(kDemolition, [](Scene& s) {
@@ -257,6 +271,11 @@ void MatchScene::Register(SceneManager& scenes) {
     // Zone points come every second on top of the eliminations, so the target is higher.
     scenes.Register(kZone, [](Scene& s) {
         Build(s, MatchSceneSettings{.map = "plaza", .mode = MatchMode::Zone, .winScore = 100});
+    });
+    scenes.Register(kArena, [](Scene& s) {
+        MatchSceneSettings settings;
+        settings.map = "arena";
+        Build(s, settings);
     });
 }
 

@@ -8,12 +8,14 @@
 //   3 "train"       the payload on the railway
 //   5 "zone"        team deathmatch with a capture zone (the plaza)
 // (4, the zombie variation, has no scene.)
+#include <optional>
 #include <string>
 
 namespace hf {
 
 class Scene;
 class SceneManager;
+struct MapLayout;
 
 enum class MatchMode { Tdm, Demolition, Deathmatch, Train, Zone };
 
@@ -21,7 +23,7 @@ struct MatchSceneSettings {
     std::string map = "yard";
     MatchMode mode = MatchMode::Tdm;
     int winScore = 20;
-    int bots = 10;
+    int bots = 10;  // unless the map layout or OverrideBotCount says otherwise
     float openingSeconds = 2.0f;
 };
 
@@ -41,7 +43,15 @@ public:
     static constexpr int kBotBulletsPerSide = 40;
     static constexpr int kBotBulletLayer = 11;
 
+    // The large stress arena that holds a hundred bots.
+    static constexpr const char* kArena = "arena";
+
     static void Build(Scene& scene, const MatchSceneSettings& settings);
+    // Bots every match asks for from now on, over the map's and the scene's own count (the
+    // --bots option); nullopt gives the choice back to them.
+    static void OverrideBotCount(std::optional<int> bots);
+    // What a match on `layout` with `settings` asks for.
+    static int BotCount(const MapLayout& layout, const MatchSceneSettings& settings);
     static void Register(SceneManager& scenes);
 };
 

@@ -14,6 +14,7 @@
 #include "game/progression/Currency.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "game/progression/RewardsManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/RunSummary.h"
@@ -52,6 +53,7 @@ protected:
     void StartMatch(const char* sceneName, int hero = 0, int openingFrames = 3 * 60) {
         FirstLaunchGuard::WriteDefaultsIfFresh();
         PlayerPrefs::SetInt(prefs::hero, hero);
+        Roster::GrantHero(hero);
         engine().scenes().LoadNow(sceneName);
         ui = scene().FindObjectOfType<UI>();
         player = scene().FindObjectOfType<Player>();

@@ -11,6 +11,7 @@
 #include "game/player/Player.h"
 #include "platform/core/RunSummary.h"
 #include "platform/device/NameGenerator.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
@@ -20,6 +21,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/UiService.h"
 #include "scenes/GameContent.h"
+#include "scenes/MapLayout.h"
 #include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
 #include "support/GameSceneFixture.h"
@@ -263,17 +265,54 @@ TEST_F(MatchSceneTest, TheMatchIsDeclaredWonWhenTheBlueScoreReachesTheTarget) {
     }
 }
 
-TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
+TEST(MatchSceneBotCountTest, TheCommandLineWinsOverTheMapWhichWinsOverTheScene) {
+    struct Case {
+        std::optional<int> override;
+        int map;
+        int scene;
+        int expected;
+    };
+    const Case cases[] = {{std::nullopt, 0, 10, 10}, {std::nullopt, 100, 10, 100}, {30, 100, 10, 30}, {3, 0, 10, 3}};
+    for (const Case& c : cases) {
+        MapLayout layout;
+        layout.bots = c.map;
+        MatchSceneSettings settings;
+        settings.bots = c.scene;
+        MatchScene::OverrideBotCount(c.override);
+        EXPECT_EQ(MatchScene::BotCount(layout, settings), c.expected) << c.map << " " << c.scene;
+    }
+    MatchScene::OverrideBotCount(std::nullopt);
+}
+
+TEST_F(MatchSceneTest, TheArenaHoldsAHundredBotsEachOnItsOwnSpawnPoint) {
+    LogCapture log(false);
+    engine().scenes().LoadNow(MatchScene::kArena);
+    Step(2);
+    EXPECT_EQ(log.Count("", LogLevel::Error), 0);
+    EnemyManager* manager = scene().FindObjectOfType<EnemyManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->botCount, 100);
+    ASSERT_EQ(manager->enemies.size(), 99u) << "50 red, 49 blue and the hero";
+    std::set<std::pair<float, float>> spots;
+    for (const Enemy* e : manager->enemies) spots.insert({e->transform().position().x, e->transform().position().z});
+    EXPECT_EQ(spots.size(), 99u);
+}
+
+TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneAndStopsTheProgramNamingTheMapFile) {
     engine().scenes().Register("nowhere", [](Scene& s) {
         MatchSceneSettings settings;
         settings.map = "no-such-map";
         MatchScene::Build(s, settings);
     });
+    Application::ClearFailure();
     LogCapture log;
     engine().scenes().LoadNow("nowhere");
     Step(10);
-    EXPECT_TRUE(log.Contains("Map 'no-such-map' is not loaded", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("maps/no-such-map.json: the map of this match is missing", LogLevel::Error));
+    EXPECT_EQ(Application::failureCode(), 1);
+    EXPECT_TRUE(engine().quitRequested());
     EXPECT_EQ(scene().FindObjectOfType<GameController>(), nullptr);
+    Application::ClearFailure();
 }
 
 }  // namespace

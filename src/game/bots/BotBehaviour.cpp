@@ -15,6 +15,7 @@
 #include "platform/core/Random.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -101,6 +102,7 @@ void BotBehaviour::CheckAttacked(GameObject& attacker) {
 }
 
 void BotBehaviour::CheckForEnemy() {
+    HF_PROFILE_SCOPE("bot sight");
     if (isBlind) {
         MoveRandom(2);
         return;
@@ -307,12 +309,13 @@ void BotBehaviour::Start() {
 }
 
 void BotBehaviour::Update() {
+    HF_PROFILE_SCOPE("bot behaviour");
     const float dt = Time::deltaTime();
     const bool acting = active && !freeze;
     if (acting) Turn(dt);
     if (moving && acting) {
         if (transform().localPosition().x != 0.0f) transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});
-        if (agent && agent->remainingDistance() < kArrivalDistance) Move();
+        if (agent && agent->RemainingDistanceBelow(kArrivalDistance)) Move();
     }
     if (!acting) return;
     if (!attack) {

@@ -15,7 +15,11 @@ namespace hf {
 void BotBullet::StopBullet() {
     active = false;
     transform().SetPosition(kParkPosition);
-    if (auto* c = GetComponent<Collider>()) c->ResetSweep();
+    if (auto* c = GetComponent<Collider>()) {
+        c->ResetSweep();
+        // Waiting for its next shot, it takes no part in physics.
+        c->SetParked(true);
+    }
     ShowTracer(false);
 }
 
@@ -28,7 +32,10 @@ void BotBullet::GreyTag() { gameObject().SetTag(tags::BulletGrey); }
 
 void BotBullet::Launch() {
     // The pool moved the bullet to the muzzle: a teleport, not a path to sweep.
-    if (auto* c = GetComponent<Collider>()) c->ResetSweep();
+    if (auto* c = GetComponent<Collider>()) {
+        c->ResetSweep();
+        c->SetParked(false);
+    }
     ShowTracer(true);
     active = true;
 }

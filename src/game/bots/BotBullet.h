@@ -1,6 +1,7 @@
 #pragma once
 // A bullet of a bot's pool (tags "BulletRed", "BulletBlue", or "BulletGrey" once a free-for-all
-// bot fired it). Parked (inactive, at kParkPosition) → in flight after its pool's ShootBullet →
+// bot fired it). Parked (inactive, at kParkPosition, its collider out of the physics world) →
+// in flight after its pool's ShootBullet →
 // parked again after a stopping contact, or recalled straight into a new flight by the pool.
 //
 // Flight: every frame while `active` it moves along its own forward axis at kSpeed (no gravity,

@@ -48,6 +48,7 @@ void BotBulletPool::Populate(int count, int layer) {
         auto& collider = obj.AddComponent<SphereCollider>(kRadius);
         collider.SetIsTrigger(true);
         collider.SetFastMover(true);
+        collider.SetParked(true);
         auto& bullet = obj.AddComponent<BotBullet>();
         bullet.pool = this;
         // The tracer trails behind the bullet's head.

@@ -59,9 +59,10 @@ void EnemyManager::SpawnEnemies() {
 }
 
 void EnemyManager::SpawnTeam(std::vector<Ref<Transform>>& points, int count, bool red) {
+    std::vector<Vector3> drawn;
     for (int i = 0; i < count; ++i) {
         Vector3 at;
-        if (!DrawPoint(points, 0, at)) return;
+        if (!DrawOrReuse(points, 0, drawn, i, at)) return;
         GameObject* root = nullptr;
         Enemy* enemy = SpawnBot(at, root);
         if (!enemy) continue;
@@ -72,10 +73,11 @@ void EnemyManager::SpawnTeam(std::vector<Ref<Transform>>& points, int count, boo
 }
 
 void EnemyManager::SpawnFreeForAll(int count) {
+    std::vector<Vector3> drawn;
     for (int i = 0; i < count; ++i) {
         Vector3 at;
         // The last point of the list is kept free.
-        if (!DrawPoint(spawnPoints, 1, at)) return;
+        if (!DrawOrReuse(spawnPoints, 1, drawn, i, at)) return;
         GameObject* root = nullptr;
         Enemy* enemy = SpawnBot(at, root);
         if (!enemy) continue;
@@ -103,6 +105,21 @@ bool EnemyManager::DrawPoint(std::vector<Ref<Transform>>& points, int reserve, V
         return false;
     }
     out = point->position();
+    return true;
+}
+
+bool EnemyManager::DrawOrReuse(std::vector<Ref<Transform>>& points, int reserve, std::vector<Vector3>& drawn,
+                               int index, Vector3& out) {
+    if (static_cast<int>(points.size()) - reserve >= 1) {
+        if (!DrawPoint(points, reserve, out)) return false;
+        drawn.push_back(out);
+        return true;
+    }
+    if (drawn.empty()) return DrawPoint(points, reserve, out);  // no point at all: says so
+    if (index == static_cast<int>(drawn.size())) {
+        Log::Info("EnemyManager: " + std::to_string(drawn.size()) + " spawn points for more bots; they are used again in turn");
+    }
+    out = drawn[static_cast<size_t>(index) % drawn.size()];
     return true;
 }
 

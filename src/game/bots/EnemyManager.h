@@ -97,6 +97,10 @@ private:
     int ChooseTemplate();
     // Draws a point index in [0, count - reserve) and removes it; false (logged) when none is left.
     bool DrawPoint(std::vector<Ref<Transform>>& points, int reserve, Vector3& out);
+    // Draws a point while the list lasts; once it is used up, the points drawn so far are
+    // used again in the order they were drawn, so a map holds more bots than it has spawns.
+    bool DrawOrReuse(std::vector<Ref<Transform>>& points, int reserve, std::vector<Vector3>& drawn, int index,
+                     Vector3& out);
 };
 
 }  // namespace hf

@@ -17,6 +17,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -72,6 +73,7 @@ std::string UI::ClockText(double seconds) {
 }
 
 void UI::Update() {
+    HF_PROFILE_SCOPE("HUD");
     if (Input::GetKeyUp(KeyCode::P)) {
         if (Engine* engine = Engine::Current()) engine->scenes().Load(kLeaveScene);
     }

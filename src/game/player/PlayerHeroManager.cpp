@@ -4,6 +4,7 @@
 
 #include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "game/weapons/PlayerWeaponTray.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -11,7 +12,14 @@
 namespace hf {
 
 void PlayerHeroManager::Start() {
-    if (!debugMode) hero_index = PlayerPrefs::GetInt(prefs::hero);
+    if (!debugMode) {
+        hero_index = PlayerPrefs::GetInt(prefs::hero);
+        // A stored pick the player does not own (a damaged or edited store) plays hero 0.
+        if (hero_index > 0 && !Roster::OwnsHero(hero_index)) {
+            Log::Warning("Stored hero " + std::to_string(hero_index) + " is not owned, playing hero 0");
+            hero_index = 0;
+        }
+    }
     LoadHero();
 }
 

@@ -48,11 +48,14 @@ constexpr std::array<KeyInfo, 22 + 16> kFixed = [] {
     return keys;
 }();
 
-constexpr std::array<KeyInfo, 4> kDynamic = {{
+constexpr std::array<KeyInfo, 7> kDynamic = {{
     {hero_prefix, Int},
     {lData_prefix, Int},
     {primary_gun_prefix, Int},
     {secondary_gun_prefix, Int},
+    {quest_day_prefix, Int},
+    {quest_first_prefix, Int},
+    {quest_paid_prefix, Int},
 }};
 
 // Decimal digits without leading zeros ("0" itself is fine).
@@ -67,6 +70,7 @@ std::string HeroKey(int heroIndex) { return std::string(hero_prefix) + std::to_s
 std::string HeroLevelKey(int heroIndex) { return std::string(lData_prefix) + std::to_string(heroIndex); }
 std::string PrimaryGunKey(int gunIndex) { return std::string(primary_gun_prefix) + std::to_string(gunIndex); }
 std::string SecondaryGunKey(int gunIndex) { return std::string(secondary_gun_prefix) + std::to_string(gunIndex); }
+std::string QuestKey(std::string_view prefix, int questIndex) { return std::string(prefix) + std::to_string(questIndex); }
 
 std::span<const FirstLaunchValue> FirstLaunchValues() { return kFirstLaunch; }
 std::span<const KeyInfo> FixedKeys() { return kFixed; }

@@ -61,11 +61,15 @@ inline constexpr std::string_view hero_prefix = "hero_";                    // h
 inline constexpr std::string_view lData_prefix = "lData_";                  // hero level, 1..10
 inline constexpr std::string_view primary_gun_prefix = "primary_gun_";      // primary gun owned when 1
 inline constexpr std::string_view secondary_gun_prefix = "secondary_gun_";  // secondary gun owned when 1
+inline constexpr std::string_view quest_day_prefix = "quest_day_";          // day a quest slot was drawn
+inline constexpr std::string_view quest_first_prefix = "quest_first_";      // kills when it was drawn
+inline constexpr std::string_view quest_paid_prefix = "quest_paid_";        // its reward paid when 1
 
 std::string HeroKey(int heroIndex);
 std::string HeroLevelKey(int heroIndex);
 std::string PrimaryGunKey(int gunIndex);
 std::string SecondaryGunKey(int gunIndex);
+std::string QuestKey(std::string_view prefix, int questIndex);
 
 // "save_system" reads this when the currencies are stored in their encoded form.
 inline constexpr int32_t kSaveSystemTag = 100;

@@ -91,7 +91,10 @@ void BulletPool::Shoot(WeaponController* controller, const Vector3& shotDirectio
     obj->SetActive(true);
     obj->transform().SetPositionAndRotation(muzzlePos, Quat::LookRotation(shotDirection, Vec3::up));
     // Restarting at the muzzle is a teleport, not a path the trigger sweep should follow.
-    if (auto* c = obj->GetComponent<Collider>()) c->ResetSweep();
+    if (auto* c = obj->GetComponent<Collider>()) {
+        c->ResetSweep();
+        c->SetParked(false);
+    }
     if (slotUsed_.size() < bulletObjects.size()) slotUsed_.resize(bulletObjects.size(), false);
     if (!slotUsed_[slot]) {
         slotUsed_[slot] = true;

@@ -167,7 +167,11 @@ void ProjectileStandard::OnHit(const Vector3& point, const Vector3& normal, Coll
 
 void ProjectileStandard::StopBullet() {
     transform().SetPosition(kParkPosition);
-    if (auto* c = GetComponent<Collider>()) c->ResetSweep();
+    if (auto* c = GetComponent<Collider>()) {
+        c->ResetSweep();
+        // Waiting in the pool, it takes no part in physics.
+        c->SetParked(true);
+    }
     velocity_ = Vec3::zero;
     ResetTrail();
     active = false;

@@ -2,6 +2,8 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/RigLayer.h"
+#include "platform/core/LiveComponents.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
 
 namespace hf {
@@ -10,15 +12,24 @@ namespace {
 
 bool Takes(const Component& c) { return c.isActiveAndEnabled() && !c.destroyRequested(); }
 
+template <class T>
+void Snapshot(const Scene& scene, std::vector<T*>& out) {
+    out.clear();
+    if (const auto* list = LiveComponents<T>::Find(scene)) list->Snapshot(out);
+}
+
 }  // namespace
 
 void AnimationService::Animate(Scene& scene, float dt) {
-    // Snapshots: an event callback may create or destroy animators; destruction is deferred,
-    // and each one is checked again right before it runs.
-    for (Animator* a : scene.FindObjectsOfType<Animator>()) {
+    HF_PROFILE_SCOPE("animation");
+    // Snapshots: an event callback may create, enable, disable or destroy animators;
+    // destruction is deferred, and each one is checked again right before it runs.
+    Snapshot(scene, animators_);
+    for (Animator* a : animators_) {
         if (Takes(*a)) a->Advance(dt);
     }
-    for (RigLayer* r : scene.FindObjectsOfType<RigLayer>()) {
+    Snapshot(scene, rigs_);
+    for (RigLayer* r : rigs_) {
         if (Takes(*r)) r->Apply();
     }
 }

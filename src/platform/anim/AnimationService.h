@@ -8,13 +8,25 @@
 // being destroyed, take part: an animator removed with Destroy stops at once, and what it
 // animated stays where it was. Animators or layers made by an animation event join next
 // frame. Main thread only.
+//
+// Animators and rig layers keep themselves on their scene's lists (LiveComponents), so a
+// frame costs what is animated, not the size of the scene.
+#include <vector>
+
 #include "platform/core/Engine.h"
 
 namespace hf {
 
+class Animator;
+class RigLayer;
+
 class AnimationService final : public EngineService {
 public:
     void Animate(Scene& scene, float dt) override;
+
+private:
+    std::vector<Animator*> animators_;  // this frame's snapshots, storage kept
+    std::vector<RigLayer*> rigs_;
 };
 
 }  // namespace hf

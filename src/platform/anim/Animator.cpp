@@ -1,5 +1,7 @@
 #include "platform/anim/Animator.h"
 
+#include "platform/core/LiveComponents.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -503,5 +505,9 @@ void Animator::Fire(const std::vector<std::string>& events) {
         callback();
     }
 }
+
+void Animator::OnEnable() { LiveComponents<Animator>::Of(scene()).Add(*this); }
+
+void Animator::OnDisable() { LiveComponents<Animator>::Of(scene()).Remove(*this); }
 
 }  // namespace hf

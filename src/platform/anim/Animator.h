@@ -92,6 +92,10 @@ public:
     // hand advances the animator the same way.
     void Advance(float dt);
 
+    // Joins and leaves the scene's list that AnimationService plays.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     struct StateRun {
         int state = -1;

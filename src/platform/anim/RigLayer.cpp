@@ -1,5 +1,7 @@
 #include "platform/anim/RigLayer.h"
 
+#include "platform/core/LiveComponents.h"
+
 #include <algorithm>
 
 namespace hf {
@@ -52,5 +54,9 @@ void RigLayer::ApplyAim(Aim& aim, float layerWeight) {
     aim.written = bone->localRotation();
     aim.hasWritten = true;
 }
+
+void RigLayer::OnEnable() { LiveComponents<RigLayer>::Of(scene()).Add(*this); }
+
+void RigLayer::OnDisable() { LiveComponents<RigLayer>::Of(scene()).Remove(*this); }
 
 }  // namespace hf

@@ -34,6 +34,10 @@ public:
     // Applies the constraints once; AnimationService calls it each frame.
     void Apply();
 
+    // Joins and leaves the scene's list that AnimationService applies.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     struct Aim {
         Ref<Transform> bone;

@@ -10,6 +10,7 @@
 //   OnTriggerEnter/Stay/Exit, OnCollisionEnter/Stay/Exit   from the physics step
 //   OnDisable  each time it stops being enabled or active
 //   OnDestroy  once, at the end of the frame in which it (or its object) was destroyed
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,8 @@ public:
     void SetEnabled(bool on);
     // Enabled, its object active in the hierarchy, and awake.
     bool isActiveAndEnabled() const { return live_; }
+    // Grows with every component made in the process: sorting by it gives creation order.
+    uint64_t creationOrder() const { return creationOrder_; }
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
@@ -88,6 +91,7 @@ private:
     void RefreshLive();
 
     GameObject* gameObject_ = nullptr;
+    uint64_t creationOrder_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

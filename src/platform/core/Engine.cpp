@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -55,6 +56,12 @@ void Engine::RunFixedSteps(Scene& scene) {
 }
 
 void Engine::Step(double dt) {
+    StepPhases(dt);
+    Profiler::EndFrame();
+}
+
+void Engine::StepPhases(double dt) {
+    HF_PROFILE_SCOPE("frame");
     dt = std::max(dt, 0.0);
     const double scaled = dt * Time::timeScale_;
     // 1. time
@@ -71,18 +78,34 @@ void Engine::Step(double dt) {
     if (scene) {
         // 3. fixed steps
         fixedAccumulator_ += std::min(scaled, static_cast<double>(config_.maximumDeltaTime));
-        RunFixedSteps(*scene);
+        {
+            HF_PROFILE_SCOPE("fixed steps");
+            RunFixedSteps(*scene);
+        }
         // 4. starts, 5. update, 6. routines
-        scene->RunStarts();
-        scene->Update();
-        scene->routines().RunFrame();
+        {
+            HF_PROFILE_SCOPE("update");
+            scene->RunStarts();
+            scene->Update();
+        }
+        {
+            HF_PROFILE_SCOPE("routines");
+            scene->routines().RunFrame();
+        }
         // 7. animation, 8. late update, 9. render
         for (auto& s : services_) s->Animate(*scene, Time::deltaTime_);
-        scene->LateUpdate();
-        for (auto& s : services_) s->Render(*scene);
+        {
+            HF_PROFILE_SCOPE("late update");
+            scene->LateUpdate();
+        }
+        {
+            HF_PROFILE_SCOPE("render");
+            for (auto& s : services_) s->Render(*scene);
+        }
         // 10. end of frame
         scene->routines().RunEndOfFrame();
         // 11. cleanup
+        HF_PROFILE_SCOPE("cleanup");
         scene->ProcessDestroys();
     }
     scenes_.StepBackgroundLoad();

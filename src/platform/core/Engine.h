@@ -95,6 +95,7 @@ private:
     void NotifyActivated(Scene& scene);
     void NotifyUnloading(Scene& scene);
     void RunFixedSteps(Scene& scene);
+    void StepPhases(double dt);
 
     EngineConfig config_;
     SceneManager scenes_;

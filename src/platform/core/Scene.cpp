@@ -69,6 +69,8 @@ void Scene::EndBuild() {
 }
 
 void Scene::Register(Component& c) {
+    static uint64_t created = 0;
+    c.creationOrder_ = ++created;
     if (dynamic_cast<Transform*>(&c) == nullptr) components_.push_back(&c);
     if (building_ > 0) builtDuringBuild_.push_back(&c);
 }

@@ -34,6 +34,16 @@ void NavMeshAgent::ResetPath() {
     }
 }
 
+float NavMeshAgent::remainingDistance() const {
+    if (remainingStale_) NavMeshWorld::Of(scene()).impl().MeasureRemaining(const_cast<NavMeshAgent&>(*this));
+    return remainingDistance_;
+}
+
+bool NavMeshAgent::RemainingDistanceBelow(float distance) const {
+    if (remainingStale_ && remainingAtLeast_ >= distance) return false;
+    return remainingDistance() < distance;
+}
+
 bool NavMeshAgent::Warp(const Vector3& position) {
     if (!registered_) return false;
     return NavMeshWorld::Of(scene()).impl().Warp(*this, position);

@@ -59,7 +59,10 @@ public:
 
     // Length of the path still to go; infinity while no path is known (none asked for, or
     // still being computed).
-    float remainingDistance() const { return remainingDistance_; }
+    float remainingDistance() const;
+    // Whether remainingDistance() < distance. While the destination is farther than that as the
+    // crow flies it answers without walking the path, so an every-frame arrival check is cheap.
+    bool RemainingDistanceBelow(float distance) const;
     bool pathPending() const { return pathPending_; }
     bool hasPath() const { return hasPath_; }
     NavMeshPathStatus pathStatus() const { return pathStatus_; }
@@ -93,7 +96,11 @@ private:
     bool hasDestination_ = false;
     bool arrived_ = false;
     Vector3 destination_{0.0f};
-    float remainingDistance_ = std::numeric_limits<float>::infinity();
+    mutable float remainingDistance_ = std::numeric_limits<float>::infinity();
+    // Far from its destination an agent's path length is measured only when asked: stale means
+    // remainingDistance_ waits for that measure, and remainingAtLeast_ bounds it from below.
+    mutable bool remainingStale_ = false;
+    float remainingAtLeast_ = 0.0f;
     bool pathPending_ = false;
     bool hasPath_ = false;
     NavMeshPathStatus pathStatus_ = NavMeshPathStatus::PathInvalid;

@@ -37,6 +37,15 @@ public:
     // teleporting a fast mover a short distance).
     void ResetSweep();
 
+    // A parked collider (a pooled bullet between shots) waits out of the physics world: no
+    // query, trigger or body sees it and it costs nothing per step, yet it stays registered, so
+    // it keeps its place in the callback order. Like a move, parking takes effect when the
+    // collider is next synced (the next step or Physics::SyncTransforms); its trigger pairs then
+    // end with an exit, as if it had moved away. Unparking puts it back at its Transform, with
+    // no sweep from where it was parked.
+    void SetParked(bool parked) { parked_ = parked; }
+    bool parked() const { return parked_; }
+
     // The live dynamic or kinematic Rigidbody on the same object, or null.
     Rigidbody* attachedRigidbody() const;
 
@@ -63,6 +72,7 @@ private:
 
     bool isTrigger_ = false;
     bool fastMover_ = false;
+    bool parked_ = false;
     bt::ColliderBody* body_ = nullptr;  // owned by the world while registered
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/physics/Collider.h"
+#include "platform/core/Profiler.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/bullet/Queries.h"
@@ -181,7 +182,9 @@ std::vector<Collider*> PhysicsWorld::OverlapBox(const Vector3& center, const Vec
 void PhysicsWorld::SyncTransforms() { impl_->SyncTransforms(); }
 
 void PhysicsWorld::Step(float dt) {
+    HF_PROFILE_SCOPE("physics step");
     impl_->Step(dt, Physics::settings());
+    HF_PROFILE_SCOPE("trigger callbacks");
     impl_->contacts().Dispatch(*impl_);
 }
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -111,7 +112,9 @@ bool Files::Delete(const std::string& path, std::string* error) {
 bool Files::CreateDirectories(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (fs::is_directory(path)) return true;
+    std::error_code statError;  // a name too long for the system must not throw
+    if (fs::is_directory(path, statError)) return true;
+    if (!ec) ec = statError;
     return Fail(error, "cannot create folder " + path + (ec ? ": " + ec.message() : ""));
 }
 
@@ -128,6 +131,28 @@ std::string Files::DefaultDataDirectory(const char* xdgDataHome, const char* hom
 
 std::string Files::DefaultDataDirectory() {
     return DefaultDataDirectory(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
+
+}  // namespace hf
+
+namespace hf {
+
+std::optional<std::string> Files::SetAside(const std::string& path, std::string* error) {
+    namespace fs = std::filesystem;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::error_code ec;
+    std::string target = path + ".broken-" + stamp;
+    for (int n = 2; fs::exists(target, ec); ++n) target = path + ".broken-" + stamp + "-" + std::to_string(n);
+    fs::rename(path, target, ec);
+    if (ec) {
+        if (error) *error = path + ": " + ec.message();
+        return std::nullopt;
+    }
+    return target;
 }
 
 }  // namespace hf

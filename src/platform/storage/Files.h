@@ -20,6 +20,10 @@ public:
     static bool WriteAllText(const std::string& path, std::string_view text, std::string* error = nullptr);
     // Removes the file. True when it is gone afterwards (also when it never existed).
     static bool Delete(const std::string& path, std::string* error = nullptr);
+    // Moves a damaged file out of the way as "<path>.broken-YYYYMMDD-HHMMSS" (with "-2", "-3"...
+    // when that name is taken), so nothing is lost and a fresh file can start. The new path, or
+    // nothing (with the reason) when it could not be moved.
+    static std::optional<std::string> SetAside(const std::string& path, std::string* error = nullptr);
     // Creates the folder and its parents. True when it exists afterwards.
     static bool CreateDirectories(const std::string& path, std::string* error = nullptr);
 

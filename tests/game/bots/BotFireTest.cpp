@@ -8,6 +8,8 @@
 #include "game/bots/BotCombatFixture.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerTunnel.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace hf::testing {
 namespace {
@@ -249,6 +251,28 @@ TEST_F(BotFireTest, ARedBulletCreditsItsShooterOnTheBlueBotItHurts) {
     EXPECT_EQ(victim.enemy->lastAttacker, "Ana");
     EXPECT_FLOAT_EQ(victim.enemy->hp, 85.0f) << "bot bullets deal 1.5 times their damage to bots";
     EXPECT_FALSE(redPool->bullets[1]->active) << "the victim's intake stops it";
+}
+
+TEST_F(BotFireTest, AParkedBulletTakesNoPartInPhysicsAndAFiredOneStillHits) {
+    Arena(4);
+    std::vector<Ref<GameObject>> none;
+    CombatBot victim = Bot({0.0f, 0.0f, 10.0f}, "Blue", &none);
+    victim.bot->active = false;
+    victim.enemy->alive = true;
+    victim.enemy->hp = 100.0f;
+    GameObject& shooter = scene().CreateGameObject("Shooter");
+    Step();
+    const int registered = PhysicsWorld::Of(scene()).colliderCount();
+    for (const BotBullet* b : redPool->bullets) EXPECT_TRUE(b->GetComponent<Collider>()->parked());
+    redPool->ShootBullet("Ana", 10, &shooter, {0.0f, 1.0f, 0.0f}, 0.0f, 0.0f, 180.0f, false);
+    Collider& fired = *redPool->bullets[1]->GetComponent<Collider>();
+    EXPECT_FALSE(fired.parked());
+    Step(Seconds(0.3f));
+    EXPECT_FLOAT_EQ(victim.enemy->hp, 85.0f);
+    EXPECT_TRUE(fired.parked()) << "stopped by the hit, it waits out of the world again";
+    // Parked bullets stay registered (their place in the callback order) but no query meets them.
+    EXPECT_EQ(PhysicsWorld::Of(scene()).colliderCount(), registered);
+    EXPECT_FALSE(Physics::CheckSphere(BotBullet::kParkPosition, 1.0f, LayerMask::Everything, QueryTriggerInteraction::Collide));
 }
 
 TEST_F(BotFireTest, AFreeForAllBulletLeavingItsShootersBodyNeitherHurtsNorCreditsIt) {

@@ -128,11 +128,28 @@ struct ShortCase {
     int red, blue, free;
     int asked;
     size_t spawned;
+    bool error;  // no point at all on a side that needs one
 };
 
 class TooFewPoints : public BotFixture, public ::testing::WithParamInterface<ShortCase> {};
 
-TEST_P(TooFewPoints, MoreBotsThanPointsLogsAndSpawnsFewer) {
+// Positions of the spawned bots of one side (or every bot in free-for-all), in roster order.
+std::vector<Vector3> Placed(const EnemyManager& m, bool tdm, bool red) {
+    std::vector<Vector3> out;
+    for (const Enemy* e : m.enemies) {
+        if (!tdm || e->red_team == red) out.push_back(e->transform().position());
+    }
+    return out;
+}
+
+// Bots past the number of points stand on the points drawn before, in the order they were drawn.
+void ExpectReusedInTurn(const std::vector<Vector3>& placed, int points) {
+    for (size_t i = static_cast<size_t>(points); points > 0 && i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i], placed[i % static_cast<size_t>(points)]) << "bot " << i;
+    }
+}
+
+TEST_P(TooFewPoints, MoreBotsThanPointsReuseThePointsInTurn) {
     const ShortCase c = GetParam();
     Roster r;
     r.redPoints = c.red;
@@ -142,12 +159,21 @@ TEST_P(TooFewPoints, MoreBotsThanPointsLogsAndSpawnsFewer) {
     LogCapture log;
     SpawnMode(c.tdm, false, false, !c.tdm, c.asked);
     EXPECT_EQ(manager->enemies.size(), c.spawned);
-    EXPECT_GE(log.Count("more bots than spawn points", LogLevel::Error), 1);
+    EXPECT_EQ(log.Contains("more bots than spawn points", LogLevel::Error), c.error);
+    if (c.tdm) {
+        ExpectReusedInTurn(Placed(*manager, true, true), c.red);
+        ExpectReusedInTurn(Placed(*manager, true, false), c.blue);
+    } else {
+        ExpectReusedInTurn(Placed(*manager, false, false), c.free - 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TooFewPoints,
-                         ::testing::Values(ShortCase{true, 2, 5, 0, 10, 2 + 4}, ShortCase{true, 5, 1, 0, 10, 5 + 1},
-                                           ShortCase{false, 0, 0, 3, 4, 2}, ShortCase{false, 0, 0, 1, 4, 0}));
+                         ::testing::Values(ShortCase{true, 2, 5, 0, 10, 5 + 4, false},
+                                           ShortCase{true, 5, 1, 0, 10, 5 + 4, false},
+                                           ShortCase{true, 5, 0, 0, 10, 5, true},
+                                           ShortCase{false, 0, 0, 3, 4, 4, false},
+                                           ShortCase{false, 0, 0, 1, 4, 0, true}));
 
 TEST_F(EnemyManagerTest, LoadAppliesTheHeroRecordWithTheDifficultyScaling) {
     Arena();

@@ -4,6 +4,7 @@
 
 #include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/EngineFixture.h"
@@ -20,6 +21,7 @@ protected:
 
     void StartWithStoredHero(int stored, bool debugMode = false) {
         PlayerPrefs::SetInt(prefs::hero, stored);
+        Roster::GrantHero(stored);  // owned, when a roster is loaded in this process
         Load([this, debugMode](Scene& s) {
             GameObject& root = s.CreateGameObject("Player");
             player = &root.AddComponent<Player>();
@@ -42,6 +44,28 @@ TEST_F(PlayerHeroManagerTest, TheStoredHeroSetsTheHealthOfThePlayer) {
     EXPECT_FLOAT_EQ(player->max_hp, 180.0f);
     EXPECT_FLOAT_EQ(player->hp, 180.0f);
     EXPECT_FLOAT_EQ(heroes->activeData.usagePerSec, 9.0f);
+}
+
+TEST_F(PlayerHeroManagerTest, AStoredHeroThePlayerDoesNotOwnPlaysHeroZero) {
+    std::string error;
+    ASSERT_TRUE(Roster::LoadShared(HEROFRONT_CONTENT_DIR, error)) << error;
+    PlayerPrefs::SetInt(prefs::hero, 2);
+    PlayerPrefs::DeleteKey(prefs::HeroKey(2));
+    LogCapture log;
+    Load([this](Scene& s) {
+        GameObject& root = s.CreateGameObject("Player");
+        player = &root.AddComponent<Player>();
+        heroes = &root.AddComponent<PlayerHeroManager>();
+        heroes->player = player;
+        heroes->database = {{150.0f, 100.0f, 10.0f}, {130.0f, 90.0f, 12.0f}, {180.0f, 110.0f, 9.0f}};
+    }, "unowned");
+    Step();
+    EXPECT_TRUE(log.Contains("Stored hero 2 is not owned, playing hero 0", LogLevel::Warning));
+    EXPECT_EQ(PlayerHeroManager::globalHeroIndex, 0);
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::hero), 2) << "the stored pick is left as it is";
+    Roster::GrantHero(2);
+    StartWithStoredHero(2);
+    EXPECT_EQ(PlayerHeroManager::globalHeroIndex, 2) << "once owned it plays";
 }
 
 TEST_F(PlayerHeroManagerTest, DebugModeKeepsTheScenesHero) {

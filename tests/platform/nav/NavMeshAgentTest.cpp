@@ -86,6 +86,27 @@ TEST_F(NavMeshAgentTest, AnAgentWalksRoundAWallToAPointBehindItWhileItsRemaining
     EXPECT_LT(glm::length(agent->velocity()), 1e-3f);
 }
 
+TEST_F(NavMeshAgentTest, TheCheapArrivalCheckAgreesWithTheRemainingDistanceEveryFrame) {
+    NavMeshAgent* agent = nullptr;
+    Load([&](Scene& s) {
+        WalledFloor(s);
+        agent = &Agent(s, Vector3(0, 0, -5));
+    });
+    ASSERT_TRUE(agent->SetDestination(Vector3(0, 0, 5)));
+    int near = 0;
+    for (int frame = 0; frame < 900 && !(agent->hasPath() && agent->RemainingDistanceBelow(0.0501f)); ++frame) {
+        Step();
+        for (float d : {0.5f, 3.0f, 12.0f}) {
+            // Asked first, the check answers from the straight-line bound while the end is far.
+            const bool below = agent->RemainingDistanceBelow(d);
+            EXPECT_EQ(below, agent->remainingDistance() < d) << "frame " << frame << ", distance " << d;
+            near += below;
+        }
+    }
+    EXPECT_GT(near, 0) << "the walk ended near the destination";
+    EXPECT_LE(agent->remainingDistance(), 0.05f);
+}
+
 TEST_F(NavMeshAgentTest, AnUnreachablePointSendsTheAgentToTheNearestReachablePlace) {
     struct Case {
         const char* name;

@@ -197,5 +197,67 @@ TEST_F(TriggerTest, IgnoredLayerPairsNeverTrigger) {
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
 }
 
+TEST_F(TriggerTest, AParkedColliderLeavesLikeAMoverAwayAndComesBackWithoutSweeping) {
+    GameObject* zone = nullptr;
+    GameObject* bullet = nullptr;
+    Load([&](Scene& s) {
+        zone = &Box(s, "zone", Vector3(0), Vector3(4, 4, 4), 0, true);
+        zone->AddComponent<ContactJournal>(journal);
+        Box(s, "wall", Vector3(0, 0, 10), Vector3(4, 4, 0.2f)).AddComponent<ContactJournal>(journal);
+        bullet = &Sphere(s, "bullet", Vector3(0), 0.1f, true);
+        bullet->GetComponent<SphereCollider>()->SetFastMover(true);
+        bullet->AddComponent<ContactJournal>(journal);
+    });
+    Collider& c = *bullet->GetComponent<SphereCollider>();
+    Step();
+    ASSERT_EQ(CountOf("zone TriggerEnter bullet"), 1);
+    c.SetParked(true);
+    // Until the next sync it is where the last step left it, like a moved collider.
+    EXPECT_TRUE(Physics::CheckSphere(Vector3(0), 0.05f, LayerMask::Everything, QueryTriggerInteraction::Collide));
+    Step();
+    EXPECT_EQ(CountOf("zone TriggerExit bullet"), 1);
+    EXPECT_EQ(CountOf("bullet TriggerExit zone"), 1);
+    EXPECT_EQ(scene().findExtension<PhysicsWorld>()->triggerPairCount(), 0);
+    // Parked, it meets neither queries nor triggers, wherever its Transform goes.
+    bullet->transform().SetPosition(Vector3(0, 0, 1));
+    Step(3);
+    EXPECT_EQ(CountOf("zone TriggerEnter bullet"), 1);
+    bullet->transform().SetPosition(Vector3(0, 0, 5));
+    Step();
+    EXPECT_FALSE(Physics::CheckSphere(Vector3(0, 0, 5), 0.05f, LayerMask::Everything, QueryTriggerInteraction::Collide));
+    // Unparked beyond the wall: no sweep from where it was parked, then the zone is far.
+    bullet->transform().SetPosition(Vector3(0, 0, 12));
+    c.SetParked(false);
+    Step();
+    EXPECT_EQ(CountOf("bullet TriggerEnter wall"), 0);
+    EXPECT_EQ(CountOf("zone TriggerEnter bullet"), 1);
+    // Back in the world it sweeps again: crossing the wall reports it.
+    bullet->transform().SetPosition(Vector3(0, 0, 8));
+    Step();
+    EXPECT_EQ(CountOf("bullet TriggerEnter wall"), 1);
+}
+
+TEST_F(TriggerTest, ALayerChangeOrAMatrixChangeInsideATriggerEndsOrStartsThePair) {
+    GameObject* ball = nullptr;
+    Load([&](Scene& s) {
+        Box(s, "zone", Vector3(0), Vector3(4, 4, 4), 8, true).AddComponent<ContactJournal>(journal);
+        ball = &Sphere(s, "ball", Vector3(0), 0.5f);
+        ball->SetLayer(9);
+        ball->AddComponent<ContactJournal>(journal);
+    });
+    Physics::IgnoreLayerCollision(8, 10);
+    Step();
+    ASSERT_EQ(CountOf("zone TriggerEnter ball"), 1);
+    ball->SetLayer(10);  // a layer the zone ignores
+    Step();
+    EXPECT_EQ(CountOf("zone TriggerExit ball"), 1);
+    Physics::IgnoreLayerCollision(8, 10, false);
+    Step();
+    EXPECT_EQ(CountOf("zone TriggerEnter ball"), 2);
+    Physics::IgnoreLayerCollision(8, 10);
+    Step();
+    EXPECT_EQ(CountOf("zone TriggerExit ball"), 2);
+}
+
 }  // namespace
 }  // namespace hf::testing

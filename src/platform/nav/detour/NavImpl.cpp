@@ -22,6 +22,7 @@ constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 64;
 // An agent this close to its destination (or its stopping distance) has arrived.
 constexpr float kArrivalDistance = 0.05f;
+constexpr float kRemainingSlack = 0.5f;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 // Within this many radii of its destination an agent stops avoiding others.
 constexpr float kFinalApproachRadii = 3.0f;
@@ -40,7 +41,10 @@ std::string Milliseconds(double ms) {
 }  // namespace
 
 NavImpl::~NavImpl() {
-    for (NavMeshAgent* a : agents_) a->crowdIndex_ = -1;
+    for (NavMeshAgent* a : agents_) {
+        MeasureRemaining(*a);
+        a->crowdIndex_ = -1;
+    }
 }
 
 bool NavImpl::Build(Scene& scene) {
@@ -150,7 +154,7 @@ void NavImpl::Remove(NavMeshAgent& agent) {
 // Avoidance keeps agents off the mesh's edges and separation off each other, so near a
 // destination on an edge (the nearest reachable point to an unreachable one) or next to
 // another agent's they would hold them short: the last stretch goes without both.
-bool FinalApproach(const NavMeshAgent& a) { return a.remainingDistance() < a.radius() * kFinalApproachRadii; }
+bool FinalApproach(const NavMeshAgent& a) { return a.RemainingDistanceBelow(a.radius() * kFinalApproachRadii); }
 
 dtCrowdAgentParams NavImpl::ParamsOf(const NavMeshAgent& a) const {
     dtCrowdAgentParams p{};
@@ -196,12 +200,15 @@ void NavImpl::Place(NavMeshAgent& agent) {
 }
 
 void NavImpl::Unplace(NavMeshAgent& agent) {
+    // The length left for later belongs to the path about to go.
+    MeasureRemaining(agent);
     if (crowd_ && agent.crowdIndex_ >= 0) crowd_->removeAgent(agent.crowdIndex_);
     agent.crowdIndex_ = -1;
 }
 
 bool NavImpl::RequestMove(NavMeshAgent& agent) {
     agent.remainingDistance_ = kInfinity;
+    agent.remainingStale_ = false;
     agent.hasPath_ = false;
     agent.arrived_ = false;
     if (!crowd_ || agent.crowdIndex_ < 0) return false;
@@ -228,6 +235,7 @@ void NavImpl::Reset(NavMeshAgent& agent) {
     agent.pathPending_ = false;
     agent.hasPath_ = false;
     agent.remainingDistance_ = kInfinity;
+    agent.remainingStale_ = false;
     agent.pathStatus_ = NavMeshPathStatus::PathInvalid;
     if (!crowd_ || agent.crowdIndex_ < 0) return;
     crowd_->resetMoveTarget(agent.crowdIndex_);
@@ -289,6 +297,7 @@ void NavImpl::UpdatePathState(NavMeshAgent& agent, const dtCrowdAgent& ag) {
         case DT_CROWDAGENT_TARGET_WAITING_FOR_PATH:
             agent.pathPending_ = true;
             agent.remainingDistance_ = kInfinity;
+            agent.remainingStale_ = false;
             return;
         case DT_CROWDAGENT_TARGET_VALID: break;
         case DT_CROWDAGENT_TARGET_FAILED:
@@ -296,14 +305,27 @@ void NavImpl::UpdatePathState(NavMeshAgent& agent, const dtCrowdAgent& ag) {
             agent.hasPath_ = false;
             agent.pathStatus_ = NavMeshPathStatus::PathInvalid;
             agent.remainingDistance_ = kInfinity;
+            agent.remainingStale_ = false;
             return;
-        default: return;  // no target: arrived, stopped by ResetPath, or never sent
+        default:  // no target: arrived, stopped by ResetPath, or never sent
+            MeasureRemaining(agent);
+            return;
     }
     agent.pathPending_ = false;
     agent.hasPath_ = true;
     agent.pathStatus_ = ag.partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+    const float arrival = std::max(agent.stoppingDistance(), kArrivalDistance);
+    // A path is never shorter than the straight line to its end (less a slack for rounding and
+    // for an end a little off the target), so far from it the length can wait until asked.
+    const float atLeast = glm::length(ToVec(ag.corridor.getTarget()) - ToVec(ag.npos)) - kRemainingSlack;
+    if (atLeast > arrival) {
+        agent.remainingStale_ = true;
+        agent.remainingAtLeast_ = atLeast;
+        return;
+    }
+    agent.remainingStale_ = false;
     agent.remainingDistance_ = Remaining(ag);
-    if (agent.remainingDistance_ <= std::max(agent.stoppingDistance(), kArrivalDistance)) {
+    if (agent.remainingDistance_ <= arrival) {
         crowd_->resetMoveTarget(agent.crowdIndex_);
         Halt(agent);
         agent.arrived_ = true;
@@ -325,6 +347,12 @@ float NavImpl::Remaining(const dtCrowdAgent& ag) const {
     // A path with more corners than fit: the rest as the crow flies.
     if (n == kMaxCorners) total += glm::length(ToVec(ag.corridor.getTarget()) - previous);
     return total;
+}
+
+void NavImpl::MeasureRemaining(NavMeshAgent& agent) {
+    if (!agent.remainingStale_) return;
+    agent.remainingStale_ = false;
+    if (crowd_ && agent.crowdIndex_ >= 0) agent.remainingDistance_ = Remaining(*crowd_->getAgent(agent.crowdIndex_));
 }
 
 void NavImpl::Update(float dt) {

@@ -38,6 +38,8 @@ public:
     void Reset(NavMeshAgent& agent);
     bool Warp(NavMeshAgent& agent, const Vector3& position);
     void Update(float dt);
+    // Measures the path length an agent left for later (see NavMeshAgent::remainingDistance).
+    void MeasureRemaining(NavMeshAgent& agent);
 
     float DefaultRadius() const { return settings_.agentRadius; }
     float DefaultHeight() const { return settings_.agentHeight; }

@@ -1,6 +1,7 @@
 #include "platform/physics/bullet/ContactTracker.h"
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -33,11 +34,19 @@ Vector3 VelocityOf(const ColliderBody& c) { return c.body ? c.body->preStepVeloc
 // Calls `f` on every live component of the object, as the list stood when the call began.
 template <class F>
 void ForEachLiveComponent(GameObject& object, F&& f) {
-    std::vector<ObjectId> ids;
-    ids.reserve(object.components().size());
-    for (const auto& c : object.components()) ids.push_back(c->id());
-    for (ObjectId id : ids) {
-        auto* c = dynamic_cast<Component*>(Object::Resolve(id));
+    // Objects carry a handful of components; the ids fit on the stack.
+    constexpr size_t kInline = 16;
+    std::array<ObjectId, kInline> inlineIds;
+    std::vector<ObjectId> heapIds;
+    const size_t n = object.components().size();
+    ObjectId* ids = inlineIds.data();
+    if (n > kInline) {
+        heapIds.resize(n);
+        ids = heapIds.data();
+    }
+    for (size_t i = 0; i < n; ++i) ids[i] = object.components()[i]->id();
+    for (size_t i = 0; i < n; ++i) {
+        auto* c = dynamic_cast<Component*>(Object::Resolve(ids[i]));
         if (c && c->isActiveAndEnabled()) f(*c);
     }
 }
@@ -84,6 +93,36 @@ void Deliver(const ContactEvent& e, const ColliderBody& self, const ColliderBody
     }
 }
 
+// Trigger pairs: both lists sorted by key, no data.
+void DiffPairs(const std::vector<PairKey>& now, std::vector<PairKey>& previous, std::vector<ContactEvent>& out) {
+    for (const PairKey& key : now) {
+        const bool was = std::binary_search(previous.begin(), previous.end(), key);
+        out.push_back(ContactEvent{was ? EventKind::TriggerStay : EventKind::TriggerEnter, key, {}});
+    }
+    for (const PairKey& key : previous) {
+        if (!std::binary_search(now.begin(), now.end(), key)) out.push_back(ContactEvent{EventKind::TriggerExit, key, {}});
+    }
+    previous.assign(now.begin(), now.end());
+}
+
+// The narrow phase of a trigger query: any point at or inside contact counts.
+class TouchCallback final : public btCollisionWorld::ContactResultCallback {
+public:
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int,
+                             const btCollisionObjectWrapper*, int, int) override {
+        if (cp.getDistance() <= 0.0f) touching = true;
+        return 0;
+    }
+    bool touching = false;
+};
+
+// Whether `query` (a trigger) touches `other`, tested with the query's shape first.
+bool Touches(WorldImpl& world, ColliderBody& query, ColliderBody& other) {
+    TouchCallback cb;
+    world.world().contactPairTest(&query.object, &other.object, cb);
+    return cb.touching;
+}
+
 template <class Map, class Keys>
 void Diff(const Map& now, Keys& previous, EventKind enter, EventKind stay, EventKind exit, std::vector<ContactEvent>& out) {
     for (const auto& entry : now) {
@@ -108,41 +147,39 @@ void ContactTracker::Detect(WorldImpl& world, const PhysicsSettings& settings) {
 }
 
 void ContactTracker::DetectTriggers(WorldImpl& world, const PhysicsSettings& settings) {
-    std::set<PairKey> now;
-    QueryFilter everything;
-    for (const auto& rec : world.colliders()) {
-        ColliderBody& c = *rec;
-        if (!c.inWorld) continue;
-        if (c.collider->isTrigger()) {
-            for (ColliderBody* other : OverlapObject(world, c.object, everything)) {
-                if (CollidesWith(settings, c, *other)) now.insert(MakeKey(c.serial, other->serial));
-            }
+    now_.clear();
+    // A trigger–trigger pair is tested from both sides, as either trigger's own query would.
+    world.triggerPairs().ForEachCandidate([&](ColliderBody& x, ColliderBody& y) {
+        if ((x.trigger && Touches(world, x, y)) || (y.trigger && Touches(world, y, x))) {
+            now_.push_back(MakeKey(x.serial, y.serial));
         }
-        if (c.collider->fastMover()) SweepPath(world, c, settings, now);
+    });
+    for (const auto& rec : world.colliders()) {
+        if (rec->inWorld && rec->collider->fastMover()) SweepPath(world, *rec, settings);
     }
     for (const auto& rec : world.colliders()) {
         rec->lastStep = rec->object.getWorldTransform();
         rec->sweepValid = rec->inWorld;
     }
-    std::map<PairKey, ContactData> asMap;
-    for (const PairKey& k : now) asMap.emplace(k, ContactData{});
-    Diff(asMap, triggers_, EventKind::TriggerEnter, EventKind::TriggerStay, EventKind::TriggerExit, events_);
+    std::sort(now_.begin(), now_.end());
+    now_.erase(std::unique(now_.begin(), now_.end()), now_.end());
+    DiffPairs(now_, triggers_, events_);
 }
 
-void ContactTracker::SweepPath(WorldImpl& world, ColliderBody& mover, const PhysicsSettings& settings,
-                               std::set<PairKey>& out) {
+void ContactTracker::SweepPath(WorldImpl& world, ColliderBody& mover, const PhysicsSettings& settings) {
     if (!mover.sweepValid || !mover.shape.convex) return;
     const btTransform& to = mover.object.getWorldTransform();
     const Vector3 path = ToHf(to.getOrigin() - mover.lastStep.getOrigin());
     const float length = glm::length(path);
     if (length < 1e-5f || length > settings.fastMoverTeleportDistance) return;
-    QueryFilter filter;
-    filter.exclude.push_back(&mover.object);
+    // Layers the matrix keeps apart are left out before any narrow phase.
+    sweepFilter_.matrixLayer = mover.collider->gameObject().layer();
+    sweepFilter_.exclude.assign(1, &mover.object);
     const auto& shape = static_cast<const btConvexShape&>(*mover.shape.shape);
-    for (const RaycastHit& h : SweepAll(world, shape, mover.lastStep, path / length, length, filter)) {
+    for (const RaycastHit& h : SweepAll(world, shape, mover.lastStep, path / length, length, sweepFilter_)) {
         ColliderBody* other = WorldImpl::RecordOf(*h.collider);
         if (!other || !(mover.collider->isTrigger() || other->collider->isTrigger())) continue;
-        if (CollidesWith(settings, mover, *other)) out.insert(MakeKey(mover.serial, other->serial));
+        if (CollidesWith(settings, mover, *other)) now_.push_back(MakeKey(mover.serial, other->serial));
     }
 }
 
@@ -171,9 +208,10 @@ void ContactTracker::DetectCollisions(WorldImpl& world) {
 }
 
 void ContactTracker::Dispatch(WorldImpl& world) {
-    std::vector<ContactEvent> events;
-    events.swap(events_);
-    for (const ContactEvent& e : events) {
+    // Two buffers traded back and forth, so steady stepping allocates nothing here.
+    dispatching_.clear();
+    dispatching_.swap(events_);
+    for (const ContactEvent& e : dispatching_) {
         ColliderBody* a = world.FindCollider(e.key.a);
         ColliderBody* b = world.FindCollider(e.key.b);
         if (!a || !b) continue;
@@ -186,6 +224,7 @@ void ContactTracker::Dispatch(WorldImpl& world) {
         ColliderBody* f = world.FindCollider(first);
         if (s && f) Deliver(e, *s, *f);
     }
+    dispatching_.clear();
 }
 
 void ContactTracker::Drop(uint64_t serial) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/bullet/Queries.h"
 
 class btCollisionObject;
 
@@ -71,11 +72,16 @@ public:
 private:
     void DetectTriggers(WorldImpl& world, const PhysicsSettings& settings);
     void DetectCollisions(WorldImpl& world);
-    void SweepPath(WorldImpl& world, ColliderBody& mover, const PhysicsSettings& settings, std::set<PairKey>& out);
+    void SweepPath(WorldImpl& world, ColliderBody& mover, const PhysicsSettings& settings);
 
-    std::set<PairKey> triggers_;
+    std::vector<PairKey> triggers_;  // sorted
     std::set<PairKey> collisions_;
     std::vector<ContactEvent> events_;
+    // Scratch kept between steps: this step's trigger pairs, the events being delivered and the
+    // fast movers' sweep filter.
+    std::vector<PairKey> now_;
+    std::vector<ContactEvent> dispatching_;
+    QueryFilter sweepFilter_;
 };
 
 }  // namespace hf::bt

@@ -40,6 +40,10 @@ struct ColliderBody {
     // Fast movers: the placement at the end of the previous step.
     btTransform lastStep;
     bool sweepValid = false;
+    // Its proxy among the trigger candidates (TriggerPairs) while in the world.
+    btBroadphaseProxy* triggerProxy = nullptr;
+    // Parked as of the last sync: out of the world until a sync finds it unparked.
+    bool parked = false;
     // The dynamic body it is part of (same object), and its child index in the body's shape.
     RigidbodyBody* body = nullptr;
     int childIndex = -1;

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Profiler.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -35,7 +36,8 @@ WorldImpl::WorldImpl()
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get())) {
+                                                       config_.get())),
+      triggerPairs_(std::make_unique<TriggerPairs>(*dispatcher_)) {
     world_->getPairCache()->setOverlapFilterCallback(&pairFilter_);
     // Only moved objects get new bounds; syncing does that for the ones Transforms move.
     world_->setForceUpdateAllAabbs(false);
@@ -105,7 +107,8 @@ void WorldImpl::Remove(Collider& collider) {
 }
 
 void WorldImpl::AddToBroadphase(ColliderBody& c) {
-    if (!c.shape.shape) return;
+    c.parked = c.collider->parked();
+    if (!c.shape.shape || c.parked) return;
     c.trigger = c.collider->isTrigger();
     const bool obstacle = IsObstacle(c);
     int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -120,10 +123,12 @@ void WorldImpl::AddToBroadphase(ColliderBody& c) {
     world_->addCollisionObject(&c.object, group, mask);
     c.object.forceActivationState(ISLAND_SLEEPING);
     c.inWorld = true;
+    triggerPairs_->Add(c);
 }
 
 void WorldImpl::RemoveFromBroadphase(ColliderBody& c) {
     if (!c.inWorld) return;
+    triggerPairs_->Remove(c);
     world_->removeCollisionObject(&c.object);
     c.inWorld = false;
 }
@@ -146,13 +151,16 @@ void WorldImpl::Sync(ColliderBody& c, bool force) {
     const Transform& t = c.collider->transform();
     const int layer = c.collider->gameObject().layer();
     const bool layerChanged = layer != c.syncedLayer;
-    if (!force && !layerChanged && t.version() == c.syncedVersion) return;
+    const bool parkingChanged = c.collider->parked() != c.parked;
+    if (!force && !layerChanged && !parkingChanged && t.version() == c.syncedVersion) return;
     c.syncedVersion = t.version();
     if (t.lossyScale() != c.syncedScale) {
         RebuildShape(c);
-    } else if (layerChanged && c.inWorld && IsObstacle(c)) {
-        // A fresh proxy lets the broadphase pair it again under the new layer.
-        RefreshCollider(c);
+    } else if (parkingChanged) {
+        ApplyParking(c);
+    } else if (layerChanged && c.inWorld) {
+        // Fresh proxies let the broadphases pair it again under the new layer.
+        RenewProxies(c);
     }
     c.syncedLayer = layer;
     if (!c.inWorld) return;
@@ -164,12 +172,31 @@ void WorldImpl::Sync(ColliderBody& c, bool force) {
     }
     c.object.setWorldTransform(placement);
     world_->updateSingleAabb(&c.object);
+    triggerPairs_->Move(c);
     if (IsObstacle(c) && !c.movedThisStep) {
         // Awake for one step, so dynamic bodies it moved into wake up and get pushed.
         c.object.forceActivationState(ACTIVE_TAG);
         c.movedThisStep = true;
         movedObstacles_.push_back(&c);
     }
+}
+
+void WorldImpl::RenewProxies(ColliderBody& c) {
+    if (IsObstacle(c)) {
+        RefreshCollider(c);
+        return;
+    }
+    triggerPairs_->Remove(c);
+    triggerPairs_->Add(c);
+}
+
+void WorldImpl::ApplyParking(ColliderBody& c) {
+    // Like a move, parking takes effect when the collider is synced: queries until then still
+    // see it where the last step left it.
+    RemoveFromBroadphase(c);
+    AddToBroadphase(c);
+    c.sweepValid = false;
+    if (c.body) RebuildCompound(*c.body);
 }
 
 void WorldImpl::SyncTransforms() {
@@ -189,7 +216,7 @@ void WorldImpl::Bounds(btVector3& min, btVector3& max) const { broadphase_->getB
 
 void WorldImpl::RepairAll() {
     for (auto& c : colliders_) {
-        if (c->inWorld && IsObstacle(*c)) RefreshCollider(*c);
+        if (c->inWorld) RenewProxies(*c);
     }
     for (auto& b : bodies_) RebuildCompound(*b);
 }
@@ -210,6 +237,7 @@ void WorldImpl::Step(float dt, const PhysicsSettings& settings) {
     WriteBack();
     SyncTransforms();
     RestMovedObstacles();
+    HF_PROFILE_SCOPE("triggers");
     contacts_.Detect(*this, settings);
 }
 
@@ -313,7 +341,7 @@ void WorldImpl::RebuildCompound(RigidbodyBody& b) {
     Vector3 weighted(0.0f);
     float total = 0.0f;
     for (auto& c : colliders_) {
-        if (c->body != &b || c->collider->isTrigger() || !c->shape.shape || c->shape.isMesh) continue;
+        if (c->body != &b || c->collider->isTrigger() || c->collider->parked() || !c->shape.shape || c->shape.isMesh) continue;
         b.children.push_back(c.get());
         const float v = VolumeOf(*c->shape.shape);
         weighted += c->shape.offset * v;

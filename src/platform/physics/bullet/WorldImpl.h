@@ -12,6 +12,7 @@
 #include "platform/physics/bullet/ContactTracker.h"
 #include "platform/physics/bullet/PairFilter.h"
 #include "platform/physics/bullet/Records.h"
+#include "platform/physics/bullet/TriggerPairs.h"
 
 namespace hf {
 class Collider;
@@ -58,6 +59,7 @@ public:
     ColliderBody* FindCollider(uint64_t serial) const;
     static ColliderBody* RecordOf(const Collider& collider);
     ContactTracker& contacts() { return contacts_; }
+    TriggerPairs& triggerPairs() { return *triggerPairs_; }
     const ContactTracker& contacts() const { return contacts_; }
 
     // Bounds of everything in the world (empty world: a point at the origin).
@@ -75,6 +77,10 @@ private:
     void SyncBody(RigidbodyBody& b);
     void WriteBack();
     void RestMovedObstacles();
+    // Parks or unparks the collider's object as its collider asks.
+    void ApplyParking(ColliderBody& c);
+    // After a layer or matrix change: the pairs of the collider are admitted anew.
+    void RenewProxies(ColliderBody& c);
     // Dynamics pairs are filtered when they form: after a matrix change every proxy is renewed.
     void RepairAll();
     static btTransform BodyPlacement(const RigidbodyBody& b);
@@ -85,6 +91,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     PairFilter pairFilter_;
+    std::unique_ptr<TriggerPairs> triggerPairs_;
     ContactTracker contacts_;
 
     std::vector<std::unique_ptr<ColliderBody>> colliders_;  // registration order

@@ -1,0 +1,132 @@
+#include "game/progression/Quest.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "game/progression/Currency.h"
+#include "game/progression/PrefKeys.h"
+#include "game/progression/StatsManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/device/Screen.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace hf {
+
+std::function<int32_t()> Quest::today = Quest::LocalDay;
+
+int32_t Quest::LocalDay() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    // Days from a fixed point in local time: what the player calls "today".
+    return static_cast<int32_t>((local.tm_year - 70) * 366 + local.tm_yday);
+}
+
+void Quest::Start() {
+    // Without a data folder (tests) the quest lives in memory only.
+    if (!Application::persistentDataPath().empty()) {
+        save_dir = Application::persistentDataPath() + "/Quest" + std::to_string(quest_index) + ".json";
+    }
+    if (IsCurrent()) {
+        LoadData();
+        stat_name = StatsManager::kKills;
+        stat_first = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index));
+        stat_last = stat_first + condition;
+        paid = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index)) == 1;
+    } else {
+        GenerateNew();
+    }
+    CheckCompletion();
+}
+
+bool Quest::IsCurrent() {
+    if (save_dir.empty() || !Files::Exists(save_dir)) return false;
+    QuestData record;
+    std::string error;
+    if (!JsonUtility::ReadFile(save_dir, record, &error)) {
+        const auto aside = Files::SetAside(save_dir);
+        Log::Error("Damaged quest file (" + error + ") kept as " + aside.value_or("(could not be moved)") +
+                   "; a new quest is drawn");
+        return false;
+    }
+    return PlayerPrefs::HasKey(prefs::QuestKey(prefs::quest_day_prefix, quest_index)) &&
+           PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_day_prefix, quest_index)) == today();
+}
+
+void Quest::GenerateNew() {
+    DeleteOld();
+    index = 0;
+    hardness_index = Random::Range(1, 6);
+    baseReward = 20 * hardness_index;
+    additional_index = -1;
+    condition = 10 * hardness_index;
+    coinReward = baseReward + 5 * Random::Range(-2, 5);
+    gemReward = 0;
+    itemRewardIndex = 0;
+    capsuleRewardIndex = 0;
+    stat_name = StatsManager::kKills;
+    stat_first = Kills();
+    stat_last = stat_first + condition;
+    paid = false;
+    generated = true;
+    SaveData();
+    PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_day_prefix, quest_index), today());
+    PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index), stat_first);
+    PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index), 0);
+}
+
+void Quest::DeleteOld() {
+    if (!save_dir.empty() && Files::Exists(save_dir)) Files::Delete(save_dir);
+}
+
+void Quest::SaveData() {
+    QuestData record;
+    record.quest_index = quest_index;
+    record.index = index;
+    record.additional_index = additional_index;
+    record.coinReward = coinReward;
+    record.gemReward = gemReward;
+    record.itemRewardIndex = itemRewardIndex;
+    record.capsuleRewardIndex = capsuleRewardIndex;
+    record.condition = condition;
+    if (save_dir.empty()) return;
+    std::string error;
+    if (!JsonUtility::WriteFile(save_dir, record, &error)) Log::Error("Quest could not be saved: " + error);
+}
+
+void Quest::LoadData() {
+    if (!Files::Exists(save_dir)) {
+        Log::Error("No data found in dir");
+        return;
+    }
+    std::string error;
+    if (!JsonUtility::ReadFile(save_dir, loadData, &error)) {
+        Log::Error("Quest could not be read: " + error);
+        return;
+    }
+    index = loadData.index;
+    additional_index = loadData.additional_index;
+    condition = loadData.condition;
+    coinReward = loadData.coinReward;
+    gemReward = loadData.gemReward;
+    itemRewardIndex = loadData.itemRewardIndex;
+    capsuleRewardIndex = loadData.capsuleRewardIndex;
+}
+
+int32_t Quest::Kills() const { return statsManager ? statsManager->LoadStat(StatsManager::kKills) : 0; }
+
+int32_t Quest::Progress() const { return std::clamp(Kills() - stat_first, 0, std::max(condition, 0)); }
+
+bool Quest::CheckCompletion() {
+    if (paid || !Completed()) return false;
+    if (!currency) return false;
+    currency->AddData(coinReward, gemReward, 0);
+    paid = true;
+    PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index), 1);
+    Log::Info("Quest " + std::to_string(quest_index) + " complete: " + std::to_string(coinReward) + " coins paid");
+    return true;
+}
+
+}  // namespace hf
