@@ -122,6 +122,18 @@ TEST_F(TrainTest, TheVolumeCountsEachSideAndADeathInsideLeavesTheCountAtOnce) {
     EXPECT_EQ(Train::blue, 0) << "walking out is a leave";
 }
 
+TEST_F(TrainTest, TheVolumeRollsWithThePayloadAndCountsWhoItReaches) {
+    Build();
+    Member("Red", 19.0f);  // ahead of the volume, which ends at z = 16
+    Step(2);
+    ASSERT_EQ(Train::red, 0);
+    Train::blue = 1;  // a blue member the test does not place pushes it forward
+    Step(Frames(6.0f));
+    EXPECT_GT(train->transform().position().z, 12.0f);
+    EXPECT_EQ(Train::red, 1) << "the moving volume reached the red bot";
+    EXPECT_FLOAT_EQ(train->direction(), 0.0f) << "one against one stops it at the next check";
+}
+
 TEST_F(TrainTest, TheCountdownBeforeTheFirstCheckIsARedWin) {
     Build({.checkTime = 100.0f, .totalTime = 3.0f});
     Step(Frames(3.0f));
