@@ -13,6 +13,7 @@
 #include "app/HeadlessSummary.h"
 #include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
+#include "app/script/InputScript.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
 #include "platform/core/Engine.h"
@@ -22,6 +23,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -65,6 +67,22 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 }  // namespace
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    const auto number = [](const std::string& digits, int& out) {
+        if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(digits);
+        return out >= 1 && out <= 16384;
+    };
+    int w = 0;
+    int h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
@@ -89,8 +107,20 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
+    app.add_option("--script", out.script, "Play this front-end script through scripted input (see README)")
+        ->check(CLI::ExistingFile);
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
         ->check(OptionChecks::WholeRange(0, 2));
+    app.add_option_function<std::string>(
+           "--window",
+           [&out](const std::string& size) {
+               if (!ParseWindowSize(size, out.windowWidth, out.windowHeight)) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, for example 1280x720, not '" + size + "'");
+               }
+           },
+           "Window size in screen points, WIDTHxHEIGHT")
+        ->default_str("1280x720");
+    app.add_flag("--fullscreen", out.fullScreen, "Open full screen at the desktop's resolution (F11 or Alt+Enter toggles)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -186,13 +216,28 @@ int RunApp(int argc, const char* const* argv) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;
     }
+    std::vector<ScriptStep> script;
+    if (!options.script.empty()) {
+        std::string error;
+        const auto text = Files::ReadAllText(options.script);
+        auto steps = text ? InputScript::Parse(*text, error) : std::nullopt;
+        if (!steps) {
+            std::cerr << "herofront: bad script " << options.script << ": " << (text ? error : "cannot be read") << "\n";
+            return kExitUsage;
+        }
+        script = std::move(*steps);
+    }
     if (!options.headless) {
         std::string error;
-        window = Window::Open(WindowSettings{}, error);
+        WindowSettings settings;
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+        settings.fullScreen = options.fullScreen;
+        window = Window::Open(settings, error);
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
     Application::SetHeadless(!window);
-    AddServices(engine, options);
+    AddServices(engine, options, std::move(script));
     MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     Profiler::SetEnabled(options.profile);

@@ -44,6 +44,9 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --frames 0", "--frames"},
         {"--no-such-flag", "no-such-flag"},
         {"--headless --autoplay --touch", "--touch"},
+        {"--headless --window 800", "--window"},
+        {"--headless --window 0x600", "--window"},
+        {"--headless --window 800x-6", "--window"},
         {"--headless --bots 0", "--bots"},
     };
     for (const Case& c : cases) {
@@ -100,6 +103,33 @@ TEST(AppOptionsTest, FrameCountComesFromFramesThenSecondsThenTheDefault) {
     EXPECT_EQ(HeadlessFrameCount(o), 120);
     o.frames = 7;
     EXPECT_EQ(HeadlessFrameCount(o), 7);
+}
+
+TEST(AppOptionsTest, WindowSizeIsWidthByHeightInWholePoints) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"1280x720", true, 1280, 720},  {"2340X1080", true, 2340, 1080}, {"1x1", true, 1, 1},
+        {"x720", false, 0, 0},          {"1280x", false, 0, 0},          {"1280*720", false, 0, 0},
+        {"12.5x720", false, 0, 0},      {"99999x720", false, 0, 0},      {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0;
+        int h = 0;
+        EXPECT_EQ(ParseWindowSize(c.text, w, h), c.ok) << c.text;
+        EXPECT_EQ(w, c.width) << c.text;
+        EXPECT_EQ(h, c.height) << c.text;
+    }
+    AppOptions o;
+    const char* argv[] = {"herofront", "--window", "1280x960", "--fullscreen"};
+    ASSERT_FALSE(ParseAppOptions(4, argv, o));
+    EXPECT_EQ(o.windowWidth, 1280);
+    EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_TRUE(o.fullScreen);
 }
 
 TEST(HeadlessSummaryTest, GameFieldsFollowTheBaseFieldsAndDottedKeysNest) {
