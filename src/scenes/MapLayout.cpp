@@ -25,6 +25,9 @@ constexpr Bounds kIntensity{0.0, 10.0};    // sunlight
 constexpr Bounds kShare{0.0, 1.0};         // cloud cover
 constexpr Bounds kFog{0.0, 10000.0};       // fog distances
 constexpr Bounds kOpening{0.0, 1000.0};    // a wall opening's width, height and sill
+constexpr Bounds kFeatureTime{1.0, 3600.0};  // seconds a medkit heals, between two pickups
+constexpr Bounds kRoadLength{2.0, 1000.0};   // the payload's road from its start to either end
+constexpr Bounds kCountdown{10.0, 3600.0};   // seconds of the deathmatch and payload clocks
 
 // Reads one layout; the first bad field stops it with `error` naming the field.
 class Reader {
@@ -209,6 +212,81 @@ public:
         return true;
     }
 
+    bool PositiveSize(const Json& o, const std::string& field, Vector3& size) {
+        return Vec3Field(o, "size", field, kBoxSize, size);
+    }
+
+    // Runs `one` on every entry of the optional list `key`.
+    template <class T, class F>
+    bool List(const Json& root, const char* key, std::vector<T>& out, F one) {
+        const auto it = root.find(key);
+        if (it == root.end()) return true;
+        if (!it->is_array()) return Fail(key, "must be a list");
+        for (size_t i = 0; i < it->size(); ++i) {
+            const std::string field = std::string(key) + "[" + std::to_string(i) + "]";
+            if (!(*it)[i].is_object()) return Fail(field, "must be an object");
+            T item;
+            if (!one((*it)[i], field, item)) return false;
+            out.push_back(std::move(item));
+        }
+        return true;
+    }
+
+    bool Grass(const Json& root, MapLayout& m) {
+        return List(root, "grass", m.grass, [this](const Json& o, const std::string& f, MapGrass& g) {
+            return Vec3Field(o, "position", f, kPosition, g.position) && PositiveSize(o, f, g.size) && ColorField(o, "color", f, g.color);
+        });
+    }
+
+    bool Medkits(const Json& root, MapLayout& m) {
+        return List(root, "medkits", m.medkits, [this](const Json& o, const std::string& f, MapMedkit& k) {
+            std::string team = "Blue";
+            if (!Vec3Field(o, "position", f, kPosition, k.position) || !PositiveSize(o, f, k.size) || !String(o, "team", f, team) ||
+                !Number(o, "time", f, kFeatureTime, k.time)) {
+                return false;
+            }
+            if (team != "Red" && team != "Blue") return Fail(f + ".team", "must be \"Red\" or \"Blue\"");
+            k.redTeam = team == "Red";
+            return true;
+        });
+    }
+
+    bool Pickups(const Json& root, MapLayout& m) {
+        return List(root, "pickups", m.pickups, [this](const Json& o, const std::string& f, MapPickup& p) {
+            float time = static_cast<float>(p.time);
+            if (!Vec3Field(o, "position", f, kPosition, p.position) || !Number(o, "time", f, kFeatureTime, time)) return false;
+            p.time = static_cast<int>(time);
+            const auto kinds = o.find("kinds");
+            if (kinds == o.end() || !kinds->is_array() || kinds->empty()) return Fail(f + ".kinds", "must be a list of kinds");
+            for (const Json& k : *kinds) {
+                if (!k.is_string() || (k != "health" && k != "shield")) return Fail(f + ".kinds", "must hold \"health\" or \"shield\"");
+                p.kinds.push_back(k.get<std::string>());
+            }
+            return true;
+        });
+    }
+
+    bool Zone(const Json& root, MapLayout& m) {
+        const auto it = root.find("zone");
+        if (it == root.end()) return true;
+        if (!it->is_object()) return Fail("zone", "must be an object");
+        m.zone.present = true;
+        return Vec3Field(*it, "position", "zone", kPosition, m.zone.position) && PositiveSize(*it, "zone", m.zone.size);
+    }
+
+    bool Track(const Json& root, MapLayout& m) {
+        const auto it = root.find("track");
+        if (it == root.end()) return true;
+        if (!it->is_object()) return Fail("track", "must be an object");
+        m.track.present = true;
+        return Vec3Field(*it, "start", "track", kPosition, m.track.start) && Number(*it, "length", "track", kRoadLength, m.track.length);
+    }
+
+    bool Features(const Json& root, MapLayout& m) {
+        return Grass(root, m) && Medkits(root, m) && Pickups(root, m) && Zone(root, m) && Track(root, m) &&
+               Number(root, "countdown", "map", kCountdown, m.countdown);
+    }
+
 private:
     const std::string& source_;
     std::string& error_;
@@ -228,7 +306,7 @@ bool MapLayout::Parse(const std::string& text, const std::string& source, MapLay
     Reader r(source, error);
     MapLayout m;
     if (!r.String(*root, "name", "map", m.name) || !r.Floor(*root, m) || !r.Sun(*root, m) || !r.Sky(*root, m) ||
-        !r.Boxes(*root, m) || !r.Points(*root, m) || !r.Bots(*root, m)) {
+        !r.Boxes(*root, m) || !r.Points(*root, m) || !r.Bots(*root, m) || !r.Features(*root, m)) {
         return false;
     }
     out = std::move(m);

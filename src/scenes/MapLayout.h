@@ -70,6 +70,45 @@ struct MapSky {
     float fogEnd = 150.0f;
 };
 
+// Map features of the modes, each an optional section of the layout:
+//   "grass":   [{"position": [x, y, z], "size": [w, h, d], "color": "#4f8a3a"}]   cover that hides
+//   "medkits": [{"position": [...], "size": [...], "team": "Red" | "Blue", "time": 60}]
+//   "pickups": [{"position": [...], "kinds": ["health", "shield", "shield"], "time": 20}]
+//              (a spawner never draws the last kind of its list)
+//   "zone":    {"position": [...], "size": [...]}                       the capture zone
+//   "track":   {"start": [x, 0, z], "length": 40}                       the payload, toward +z
+//   "countdown": 180                          seconds of the deathmatch and payload clocks
+struct MapGrass {
+    Vector3 position{0.0f};  // centre of the patch on the ground
+    Vector3 size{4.0f, 1.4f, 4.0f};
+    Color color{0.31f, 0.54f, 0.23f, 1.0f};
+};
+
+struct MapMedkit {
+    Vector3 position{0.0f};
+    Vector3 size{3.0f, 2.0f, 3.0f};
+    bool redTeam = false;
+    float time = 60.0f;  // seconds it keeps healing the bots inside
+};
+
+struct MapPickup {
+    Vector3 position{0.0f};
+    std::vector<std::string> kinds;  // "health" or "shield"
+    int time = 20;                   // seconds before each new pickup
+};
+
+struct MapVolume {
+    bool present = false;
+    Vector3 position{0.0f};
+    Vector3 size{8.0f, 3.0f, 8.0f};
+};
+
+struct MapTrack {
+    bool present = false;
+    Vector3 start{0.0f};
+    float length = 40.0f;  // from the start to either end
+};
+
 struct MapLayout {
     std::string name;
     Vector2 floorSize{60.0f, 60.0f};
@@ -84,6 +123,12 @@ struct MapLayout {
     float sunIntensity = 1.1f;
     std::vector<MapBox> boxes;
     std::map<std::string, std::vector<Vector3>> points;
+    std::vector<MapGrass> grass;
+    std::vector<MapMedkit> medkits;
+    std::vector<MapPickup> pickups;
+    MapVolume zone;
+    MapTrack track;
+    float countdown = 180.0f;
     // Bots a match on this map asks for; 0 leaves it to the scene.
     int bots = 0;
 

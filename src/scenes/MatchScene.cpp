@@ -4,12 +4,16 @@
 #include "game/bots/BotDatabase.h"
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
+#include "game/match/ConquerManager.h"
+#include "game/match/DeathMatchController.h"
 #include "game/match/GameController.h"
 #include "game/match/GameFlowManager.h"
 #include "game/match/IdPool.h"
 #include "game/match/MapPoints.h"
 #include "game/match/MapVariationManager.h"
 #include "game/match/MatchSummary.h"
+#include "game/match/Train.h"
+#include "game/match/TrainPanel.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
@@ -19,11 +23,16 @@
 #include "platform/device/Screen.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
+#include "scenes/MapFeatures.h"
 #include "scenes/MapLayout.h"
+#include "scenes/MatchOpening.h"
+#include "scenes/ModeHud.h"
 #include "scenes/MatchHud.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/SkillRig.h"
@@ -86,7 +95,110 @@ void BuildHeroSkills(Player& player, UI& ui) {
     if (player.ultiManager) MatchHud::BuildHeroHud(ui, player, *player.ultiManager, bag);
 }
 
+struct ModeText {
+    const char* title;
+    const char* hint;
+};
+
+ModeText TextOf(MatchMode mode) {
+    switch (mode) {
+        case MatchMode::Demolition: return {"DEMOLITION", "One life. Nine eliminations win."};
+        case MatchMode::Deathmatch: return {"DEATHMATCH", "Everyone for themselves. Lead when the clock runs out."};
+        case MatchMode::Train: return {"PAYLOAD", "Stand by the wagon to push it to the far end."};
+        case MatchMode::Zone: return {"CAPTURE ZONE", "Hold the zone: every second in it scores."};
+        case MatchMode::Tdm: break;
+    }
+    return {"TEAM DEATHMATCH", "The first side to reach the target wins."};
+}
+
+// The count-up clock has no place in the modes with a countdown of their own.
+void HideClock(UI& ui) {
+    if (!ui.timer_text) return;
+    if (Transform* panel = ui.timer_text->transform().parent()) panel->gameObject().SetActive(false);
+}
+
+struct ModeParts {
+    Scene& scene;
+    const MapLayout& layout;
+    Transform& mapRoot;
+    GameController& controller;
+    UI& ui;
+    Player& player;
+    EnemyManager& manager;
+    MatchSummary& summary;
+};
+
+void BuildDeathmatch(const ModeParts& m) {
+    auto& dm = m.scene.CreateGameObject("DeathMatchController").AddComponent<DeathMatchController>();
+    dm.gameController = &m.controller;
+    dm.totalTime = m.layout.countdown;
+    m.controller.dmController = &dm;
+    if (Canvas* canvas = m.ui.GetComponent<Canvas>()) m.controller.dmPanel = &ModeHud::BuildDeathmatch(*canvas, dm);
+    m.summary.dmController = &dm;
+    HideClock(m.ui);
+}
+
+void BuildTrain(const ModeParts& m) {
+    Train* train = MapFeatures::BuildTrack(m.scene, m.layout, m.mapRoot);
+    Canvas* canvas = m.ui.GetComponent<Canvas>();
+    if (!train || !canvas) {
+        Log::Error("The payload match needs a track in its map and a HUD");
+        return;
+    }
+    TrainPanel& panel = ModeHud::BuildTrain(*canvas);
+    panel.gameController = &m.controller;
+    panel.totalTime = m.layout.countdown;
+    train->panel = &panel;
+    m.controller.trainPanel = &panel.gameObject();
+    m.manager.trainManager = train;
+    m.player.train = train;
+    m.summary.train = train;
+    HideClock(m.ui);
+}
+
+void BuildZone(const ModeParts& m) {
+    ConquerManager* zone = MapFeatures::BuildZone(m.scene, m.layout, m.mapRoot);
+    if (!zone) Log::Error("The capture zone match needs a zone in its map");
+    m.summary.zone = zone;
+}
+
+void BuildMode(const ModeParts& m, MatchMode mode) {
+    MapFeatures::BuildGrass(m.scene, m.layout, m.mapRoot);
+    MapFeatures::BuildMedkits(m.scene, m.layout, m.mapRoot);
+    MapFeatures::BuildPickups(m.scene, m.layout, m.mapRoot);
+    if (m.ui.demolition_text) m.controller.demolitionPanel = &m.ui.demolition_text->gameObject();
+    switch (mode) {
+        case MatchMode::Deathmatch: BuildDeathmatch(m); break;
+        case MatchMode::Train: BuildTrain(m); break;
+        case MatchMode::Zone: BuildZone(m); break;
+        case MatchMode::Tdm:
+        case MatchMode::Demolition: break;
+    }
+}
+
 }  // namespace
+
+int ModeIndex(MatchMode mode) {
+    switch (mode) {
+        case MatchMode::Tdm: return 0;
+        case MatchMode::Demolition: return 1;
+        case MatchMode::Deathmatch: return 2;
+        case MatchMode::Train: return 3;
+        case MatchMode::Zone: return 5;
+    }
+    return 0;
+}
+
+const char* ModeName(MatchMode mode) {
+    switch (mode) {
+        case MatchMode::Tdm: return MatchScene::kTeamDeathmatch;
+        case MatchMode::Demolition: return MatchScene::kDemolition;
+        case MatchMode::Deathmatch: return MatchScene::kDeathmatch;
+        case MatchMode::Train: return MatchScene::kTrain;
+        case MatchMode::Zone: return MatchScene::kZone;
+    }
+    return MatchScene::kTeamDeathmatch;
+}
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const MapLayout* layout = GameContent::Map(settings.map);
@@ -137,19 +249,26 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.gameController = &controller;
     player.ui = &ui;
 
-    auto& variation = match.AddComponent<MapVariationManager>();
-    variation.controller = &controller;
-    variation.tdm = settings.mode == MatchMode::Tdm;
-    variation.demolition = settings.mode == MatchMode::Demolition;
-    variation.map = settings.map;
-    // The front end's mode indexes: 0 team deathmatch, 1 demolition.
-    variation.modeIndex = settings.mode == MatchMode::Demolition ? 1 : 0;
-    auto& flow = match.AddComponent<GameFlowManager>();
-    flow.enemyManager = &manager;
-    flow.startSequenceTime = settings.openingSeconds;
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;
     summary.ui = &ui;
+    summary.modeName = ModeName(settings.mode);
+    summary.modeIndex = ModeIndex(settings.mode);
+    BuildMode(ModeParts{scene, *layout, *map.geometry, controller, ui, player, manager, summary}, settings.mode);
+
+    auto& variation = match.AddComponent<MapVariationManager>();
+    variation.controller = &controller;
+    // A capture zone is no mode of its own: it feeds the team deathmatch scores.
+    variation.tdm = settings.mode == MatchMode::Tdm || settings.mode == MatchMode::Zone;
+    variation.demolition = settings.mode == MatchMode::Demolition;
+    variation.deathmatch = settings.mode == MatchMode::Deathmatch;
+    variation.train = settings.mode == MatchMode::Train;
+    variation.map = settings.map;
+    variation.modeIndex = ModeIndex(settings.mode);
+    auto& flow = match.AddComponent<GameFlowManager>();
+    flow.enemyManager = &manager;
+    const ModeText text = TextOf(settings.mode);
+    MatchOpening::Build(flow, player, ui, settings.openingSeconds, text.title, text.hint);
     ResultsScreen::Build(scene, ui);
 }
 
@@ -162,6 +281,18 @@ int MatchScene::BotCount(const MapLayout& layout, const MatchSceneSettings& sett
 
 void MatchScene::Register(SceneManager& scenes) {
     scenes.Register(kTeamDeathmatch, [](Scene& s) { Build(s, MatchSceneSettings{}); });
+    scenes.Register(kDemolition, [](Scene& s) {
+        Build(s, MatchSceneSettings{.map = "quarry", .mode = MatchMode::Demolition, .bots = 10});
+    });
+    scenes.Register(kDeathmatch, [](Scene& s) {
+        Build(s, MatchSceneSettings{.map = "pit", .mode = MatchMode::Deathmatch, .bots = 9});
+    });
+    // The payload mode always fields seven bots.
+    scenes.Register(kTrain, [](Scene& s) { Build(s, MatchSceneSettings{.map = "railway", .mode = MatchMode::Train}); });
+    // Zone points come every second on top of the eliminations, so the target is higher.
+    scenes.Register(kZone, [](Scene& s) {
+        Build(s, MatchSceneSettings{.map = "plaza", .mode = MatchMode::Zone, .winScore = 100});
+    });
     scenes.Register(kArena, [](Scene& s) {
         MatchSceneSettings settings;
         settings.map = "arena";

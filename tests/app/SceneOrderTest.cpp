@@ -13,7 +13,8 @@ namespace {
 TEST(SceneOrderTest, ARunStartsInTheIntroAndEveryFrontEndAndEndSceneIsThere) {
     const ProcessResult list = RunGame("--list-scenes");
     ASSERT_EQ(list.exitCode, 0);
-    for (const char* name : {"intro\n", "menu\n", "Menu\n", "lobby_demo\n", "tdm\n", "reward\n"}) {
+    for (const char* name : {"intro\n", "menu\n", "Menu\n", "lobby_demo\n", "tdm\n", "demolition\n", "deathmatch\n",
+                             "train\n", "zone\n", "reward\n"}) {
         EXPECT_NE(list.out.find(name), std::string::npos) << name;
     }
     TempFolder tmp;

@@ -97,6 +97,55 @@ TEST(MapLayoutTest, NumbersOutsideTheirBoundsFailTheFileWithTheBoundsNamed) {
     EXPECT_TRUE(MapLayout::Parse(atTheLimits, "edge.json", layout, error)) << error;
 }
 
+TEST(MapLayoutTest, ABadModeFeatureFailsTheFileWithItsField) {
+    struct Case {
+        const char* features;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"("grass": {})", "grass"},
+        {R"("grass": [{"size": [2, -1, 2]}])", "grass[0].size"},
+        {R"("medkits": [{"team": "Green"}])", "medkits[0].team"},
+        {R"("medkits": [{"time": 0}])", "medkits[0].time"},
+        {R"("pickups": [{"kinds": ["ammo"]}])", "pickups[0].kinds"},
+        {R"("pickups": [{"kinds": []}])", "pickups[0].kinds"},
+        {R"("pickups": [{"kinds": ["health"], "time": 5000}])", "pickups[0].time"},
+        {R"("zone": {"size": [0, 3, 8]})", "zone.size"},
+        {R"("track": {"length": 1})", "track.length"},
+        {R"("countdown": 5)", "map.countdown"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = std::string(R"({"boxes": [], "points": {}, )") + c.features + "}";
+        MapLayout layout;
+        std::string error;
+        EXPECT_FALSE(MapLayout::Parse(text, "m.json", layout, error)) << text;
+        EXPECT_NE(error.find(c.field), std::string::npos) << text << " said: " << error;
+    }
+}
+
+TEST(MapLayoutTest, ModeFeaturesAreReadWithTheirDefaults) {
+    MapLayout m;
+    std::string error;
+    ASSERT_TRUE(MapLayout::Parse(R"({"boxes": [], "points": {},
+        "grass": [{"position": [1, 0, 2]}],
+        "medkits": [{"team": "Red", "time": 30}],
+        "pickups": [{"position": [3, 0, 4], "kinds": ["health", "shield"], "time": 15}],
+        "track": {"start": [0, 0, -5], "length": 40}, "countdown": 200})", "m.json", m, error))
+        << error;
+    ASSERT_EQ(m.grass.size(), 1u);
+    EXPECT_EQ(m.grass[0].position, Vector3(1.0f, 0.0f, 2.0f));
+    ASSERT_EQ(m.medkits.size(), 1u);
+    EXPECT_TRUE(m.medkits[0].redTeam);
+    EXPECT_FLOAT_EQ(m.medkits[0].time, 30.0f);
+    ASSERT_EQ(m.pickups.size(), 1u);
+    EXPECT_EQ(m.pickups[0].kinds, (std::vector<std::string>{"health", "shield"}));
+    EXPECT_EQ(m.pickups[0].time, 15);
+    EXPECT_FALSE(m.zone.present);
+    EXPECT_TRUE(m.track.present);
+    EXPECT_FLOAT_EQ(m.track.length, 40.0f);
+    EXPECT_FLOAT_EQ(m.countdown, 200.0f);
+}
+
 class MapBuilderTest : public EngineFixture {
 protected:
     void SetUp() override {
@@ -196,8 +245,14 @@ TEST_F(MapBuilderTest, EveryShippedMapIsPlayableFromThePlayerStart) {
         LoadMap(layout);
         ASSERT_TRUE(NavMesh::isBuilt());
         ASSERT_EQ(layout.Points("player_start").size(), 1u);
-        EXPECT_GE(layout.Points("red_spawn").size(), 5u);
-        EXPECT_GE(layout.Points("blue_spawn").size(), 5u);
+        // Team maps field at least the payload's four red and three blue bots; free-for-all
+        // maps at least nine bots and the point that is never drawn.
+        if (layout.Points("spawn").empty() || !layout.Points("red_spawn").empty()) {
+            EXPECT_GE(layout.Points("red_spawn").size(), 4u);
+            EXPECT_GE(layout.Points("blue_spawn").size(), 3u);
+        } else {
+            EXPECT_GE(layout.Points("spawn").size(), 10u);
+        }
         EXPECT_GE(layout.Points("roam").size(), 10u);
         const Vector3 start = layout.Points("player_start")[0];
         for (const auto& [set, list] : layout.points) {

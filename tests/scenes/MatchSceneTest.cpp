@@ -293,6 +293,9 @@ TEST_F(MatchSceneTest, TheMatchIsDeclaredWonWhenTheBlueScoreReachesTheTarget) {
         if (key == "result") {
             EXPECT_EQ(std::get<std::string>(value), "win");
         }
+        if (key == "result_time") {
+            EXPECT_NEAR(std::get<double>(value), 3.0, 0.05) << "the game time of the declaration";
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/bots/RaycastManager.h"
 #include "game/bots/RigController.h"
 #include "game/match/MapPoints.h"
+#include "game/match/Train.h"
 #include "game/match/Tags.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -299,8 +300,13 @@ void BotBehaviour::UpdateGamemode(bool tdm_, bool train_, bool demolition_, bool
     demolition = demolition_;
     deathmatch = deathmatch_;
     bulletGrey = demolition_ || deathmatch_;
-    if (train_ && !marker_) marker_ = &scene().CreateGameObject("BotDestination");
-    // The payload's point (trainTransform) is taken from the train once the payload mode joins.
+    if (!train_) return;
+    if (main && main->trainManager) {
+        trainTransform = main->trainManager->trainTransform;
+    } else {
+        Log::Error("BotBehaviour: a train-mode bot without a payload");
+    }
+    if (!marker_) marker_ = &scene().CreateGameObject("BotDestination");
 }
 
 void BotBehaviour::UpdateParentTag() {

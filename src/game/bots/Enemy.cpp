@@ -16,10 +16,12 @@
 #include "game/hud/EffectsManager.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
+#include "game/match/DeathMatchController.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
 #include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
+#include "game/match/Train.h"
 #include "game/player/Player.h"
 #include "game/progression/PrefKeys.h"
 #include "game/weapons/Bullet.h"
@@ -119,8 +121,13 @@ void Enemy::LoadEnemy(float spread_, float damage_, float delay_) {
         bot->spread = record->spread * spread_;
     }
     CreateId();
-    // In deathmatch the bot joins the deathmatch table (dmController->AddToList(id)) once the
-    // deathmatch table joins.
+    if (deathmatch) {
+        if (dmController) {
+            dmController->AddToList(id);
+        } else {
+            Log::Error("Enemy: a deathmatch bot without a deathmatch controller");
+        }
+    }
     if (bot) {
         const bool redSide = red_team || grey;
         if (redSide) bot->UpdateParentTag();
@@ -321,9 +328,11 @@ void Enemy::DieEffector() {
             GameController::redScore += 1;
         }
     }
-    // Train: the bot leaves the train area's count once the payload mode joins.
+    // Its hit volume is already off, which reports no leave to the payload's volume.
+    if (train && trainManager) trainManager->CheckEnemy(gameObject(), red_team);
     if (demolition) GameController::objectiveScore -= 1;
-    // Deathmatch: a bot's kill is credited to it in the deathmatch table once that table joins.
+    // A kill by the player is credited through the player's own kill credit.
+    if (deathmatch && killerIndex != 0 && dmController) dmController->AddKill(lastAttacker);
     GameController::updateScores = true;
 }
 

@@ -9,7 +9,9 @@ namespace hf {
 void RaycastManager::Start() {
     maxDist = kMaxDist;
     const int assistor = LayerMask::NameToLayer(tags::Assistor);
-    layerMask = LayerMask::Everything & ~LayerMask::Bit(assistor);
+    // Area volumes (capture zone, payload area, medkits, pickups) sit on "Ignore Raycast" and
+    // must not stand between a bot and what it looks at.
+    layerMask = LayerMask::Everything & ~LayerMask::Bit(assistor) & ~Physics::IgnoreRaycastLayer;
 }
 
 void RaycastManager::UpdatePlayerTag() { playerTag = greyMode ? tags::Red : tags::Blue; }

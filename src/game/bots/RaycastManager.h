@@ -2,7 +2,8 @@
 // A bot's line-of-sight rays. Each check turns this object toward the candidate, levels it
 // (Euler (0, yaw + 180, 0)) and casts from its position along its backward axis, which is the
 // horizontal direction toward the candidate, up to maxDist against every layer but "Assistor"
-// (aim-assist volumes never block sight), triggers included. With T the tag of the first thing
+// (aim-assist volumes never block sight) and "Ignore Raycast" (area volumes), triggers
+// included. With T the tag of the first thing
 // hit, the candidate is in sight when the bot is active and T = targetTag, or T = "Player" and
 // targetTag = playerTag. The thing hit need not be the candidate itself: a candidate behind
 // another opponent of the same tag counts as seen.
@@ -33,7 +34,7 @@ public:
     LayerMaskBits layerMask = LayerMask::Everything;
     int maxDist = kMaxDist;
 
-    // Sets maxDist and the mask (every layer but the one named "Assistor").
+    // Sets maxDist and the mask (every layer but "Assistor" and "Ignore Raycast").
     void Start() override;
 
     // In sight: `targetEnemy` joins the bot's targetEnemies.

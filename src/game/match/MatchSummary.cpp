@@ -4,8 +4,11 @@
 
 #include "game/bots/BotActivity.h"
 #include "game/hud/UI.h"
+#include "game/match/ConquerManager.h"
+#include "game/match/DeathMatchController.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchEvents.h"
+#include "game/match/Train.h"
 #include "game/progression/Currency.h"
 #include "game/progression/EconomyCharts.h"
 #include "game/progression/PrefKeys.h"
@@ -13,6 +16,7 @@
 #include "game/skills/BagThrower.h"
 #include "game/skills/UltiManager.h"
 #include "platform/core/RunSummary.h"
+#include "platform/core/Time.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
@@ -61,9 +65,12 @@ void MatchSummary::ReportRunEnd() {
     RunSummary::Set("bots_silent", BotActivity::silent());
 }
 
-void MatchSummary::Report() const {
-    RunSummary::Set("mode", ModeName(controller));
+void MatchSummary::Report() {
+    if (resultTime_ < 0.0 && (UI::win || UI::lose)) resultTime_ = Time::timeAsDouble();
+    RunSummary::Set("mode", modeName.empty() ? ModeName(controller) : modeName.c_str());
+    RunSummary::Set("mode_index", modeIndex);
     RunSummary::Set("result", UI::win ? "win" : (UI::lose ? "lose" : "none"));
+    RunSummary::Set("result_time", resultTime_);
     RunSummary::Set("blue", GameController::blueScore);
     RunSummary::Set("red", GameController::redScore);
     RunSummary::Set("kills", ui ? ui->player_kills : 0);
@@ -76,6 +83,26 @@ void MatchSummary::Report() const {
     RunSummary::Set("rewards.cups", rewards ? rewards->cupPrize : 0);
     RunSummary::Set("rewards.xp", rewards ? rewards->xpPrize : 0);
     RunSummary::Set("rewards.streak", rewards ? rewards->streak : 0);
+    ReportModeFigures();
+}
+
+void MatchSummary::ReportModeFigures() const {
+    if (controller && controller->demolition) {
+        RunSummary::Set("demolition.eliminated", GameController::kDemolitionStart - GameController::objectiveScore);
+    }
+    if (dmController) {
+        RunSummary::Set("deathmatch.place", dmController->PlayerPlace());
+        RunSummary::Set("deathmatch.score", dmController->playerScore());
+        RunSummary::Set("deathmatch.leader", dmController->bestScore());
+    }
+    if (train) {
+        RunSummary::Set("train.position", train->transform().position().z - train->startPos);
+        RunSummary::Set("train.road", train->roadLength);
+    }
+    if (zone) {
+        RunSummary::Set("zone.blue", zone->bluePoints());
+        RunSummary::Set("zone.red", zone->redPoints());
+    }
 }
 
 }  // namespace hf

@@ -34,6 +34,11 @@ void Health::Kill() {
     HandleDeath();
 }
 
+void Health::Revive() {
+    currentHealth_ = maxHealth;
+    isDead_ = false;
+}
+
 void Health::HandleDeath() {
     if (isDead_ || currentHealth_ > 0.0f) return;
     isDead_ = true;

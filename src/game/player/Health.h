@@ -31,6 +31,8 @@ public:
     void Heal(float amount);
     // Health to 0 at once: onDamaged(maxHealth) then onDie.
     void Kill();
+    // Back to full health and alive, for the next life of the hero.
+    void Revive();
 
     float currentHealth() const { return currentHealth_; }
     float GetRatio() const { return maxHealth > 0.0f ? currentHealth_ / maxHealth : 0.0f; }

@@ -11,12 +11,16 @@
 #include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/match/DeathMatchController.h"
 #include "game/match/IdPool.h"
 #include "game/match/MatchEvents.h"
+#include "game/match/Train.h"
 #include "game/match/Tags.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/CamTarget.h"
 #include "game/player/DeadCam.h"
+#include "game/player/GrassGroup.h"
+#include "game/player/Health.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/player/PlayerInputHandler.h"
 #include "game/skills/UltiManager.h"
@@ -52,6 +56,21 @@ void Player::Start() {
     isPoisonous = false;
     Spawn();
     StartRoutine(StartTimer());
+    if (auto* body = core ? core->GetComponent<Health>() : nullptr) {
+        const Ref<Player> self(this);
+        body->onDie.push_back([self] {
+            if (self) self->BodyDied();
+        });
+    }
+}
+
+void Player::BodyDied() {
+    if (!alive || gameEnded_) return;
+    hittedBy.clear();
+    killer = nullptr;
+    hp = 0.0f;
+    Dead();
+    UpdateHP();
 }
 
 Routine Player::StartTimer() {
@@ -156,6 +175,8 @@ void Player::Dead() {
     SetActive(joystickObject, false);
     if (comboManager) comboManager->ResetCombos();
     ResetGrasses();
+    // Its body goes away without a leave from the payload's volume.
+    if (train) train->CheckPlayer();
     if (gameEnded_) return;
     alive = false;
     if (autoShoot) autoShoot->PlayerDead();
@@ -222,6 +243,7 @@ void Player::Revive() {
     if (deadCamScript) deadCamScript->ShowDynamicObjects();
     if (joystick) joystick->Reset();
     if (killerEnemy_) killerEnemy_->following = false;
+    if (coreController && coreController->isDead) coreController->Revive();
     alive = true;
     Spawn();
     if (ultiManager) ultiManager->ResetPlayerWeapon();
@@ -271,6 +293,7 @@ void Player::KilledEnemy() {
     }
     // A kill gives a short speed burst.
     if (coreController) coreController->AddSprintForce();
+    if (deathmatch_ && dmController_) dmController_->AddPlayerKill();
 }
 
 void Player::NewDeath() {
@@ -300,7 +323,10 @@ void Player::Hide(GrassGroup* grasses) {
 void Player::Unhide() { hiding = false; }
 
 void Player::ResetGrasses() {
-    // Restoring the group's own material comes with the grass cover.
+    if (hidingGrass) {
+        hidingGrass->ChangeMat(hidingGrass->baseMat);
+        hidingGrass->hide = false;
+    }
     hiding = false;
 }
 

@@ -147,6 +147,9 @@ public:
     // "player_death" (whether the hero revives); "revive" and "spawn" (when it gets control)
     // come from Revive and StartPlayer.
     void LogDeath() const;
+    // The body's own health died (below the kill height, or fall damage): the hero dies as
+    // any death of its mode does, with no bot to credit.
+    void BodyDied();
 
     // Runtime state, readable for the HUD and tests.
     bool regenerating() const { return regen_; }

@@ -285,7 +285,18 @@ void PlayerCharacterController::Play(const AudioClip& clip) {
 void PlayerCharacterController::OnDie() {
     isDead = true;
     // Put the gun away at once.
-    if (weapons_) weapons_->SwitchToWeaponIndex(-1, true);
+    if (weapons_) {
+        weaponBeforeDeath_ = weapons_->activeWeaponIndex;
+        weapons_->SwitchToWeaponIndex(-1, true);
+    }
+}
+
+void PlayerCharacterController::Revive() {
+    isDead = false;
+    characterVelocity = Vec3::zero;
+    if (health_) health_->Revive();
+    if (weapons_ && weaponBeforeDeath_ >= 0) weapons_->SwitchToWeaponIndex(weaponBeforeDeath_, true);
+    weaponBeforeDeath_ = -1;
 }
 
 }  // namespace hf

@@ -104,6 +104,9 @@ public:
     // Aim-assist pull toward a world point (touch play only); StopAssist clears it.
     void Assist(const Vector3& assist_pos);
     void StopAssist();
+    // The next life after a body death: alive, at rest, full body health and the gun put away
+    // at the death back in hand.
+    void Revive();
 
     bool boost() const { return boost_; }
     float x_rot() const { return x_rot_; }
@@ -135,6 +138,7 @@ private:
     Health* health_ = nullptr;
     Actor* actor_ = nullptr;
     bool boost_ = false;
+    int weaponBeforeDeath_ = -1;
     float x_rot_ = 0.0f;
     float y_rot_ = 0.0f;
     Vector3 groundNormal_{0.0f, 1.0f, 0.0f};

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/bots/BotFixture.h"
+#include "game/match/DeathMatchController.h"
+#include "game/match/Train.h"
 #include "game/progression/PrefKeys.h"
 
 namespace hf::testing {
@@ -284,6 +286,67 @@ TEST_P(Blood, BloodIsOnOnlyWhenTheStoredValueIsOne) {
 INSTANTIATE_TEST_SUITE_P(Values, Blood,
                          ::testing::Values(BloodCase{false, 0, false}, BloodCase{true, 1, true}, BloodCase{true, 2, false},
                                            BloodCase{true, 0, false}));
+
+}  // namespace
+}  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+class EnemyModeTest : public BotFixture {
+protected:
+    // Free-for-all bots of a deathmatch, with its table.
+    void Deathmatch(int bots) {
+        Arena();
+        dm = &scene().CreateGameObject("DeathMatch").AddComponent<DeathMatchController>();
+        manager->dmController = dm;
+        SpawnMode(false, false, false, true, bots);
+        manager->StartBots();
+        Step();
+    }
+    DeathMatchController* dm = nullptr;
+};
+
+TEST_F(EnemyModeTest, DeathmatchBotsJoinTheTableAndABotsKillIsCreditedToItOnly) {
+    Deathmatch(3);
+    ASSERT_EQ(dm->names.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(dm->names[i], manager->enemies[i]->id);
+    EXPECT_EQ(dm->scores, (std::vector<int>{0, 0, 0}));
+
+    Enemy& victim = *manager->enemies[0];
+    victim.killerIndex = 2;
+    victim.lastAttacker = manager->enemies[2]->id;
+    victim.Eliminate();
+    EXPECT_EQ(dm->scores, (std::vector<int>{0, 0, 1})) << "the killer scores, the eliminated bot keeps its score";
+    EXPECT_EQ(dm->bestScore(), 1);
+
+    Enemy& byPlayer = *manager->enemies[1];
+    byPlayer.killerIndex = 0;
+    byPlayer.lastAttacker = manager->enemies[2]->id;  // an older bot hit does not take the credit
+    byPlayer.Eliminate();
+    EXPECT_EQ(dm->scores, (std::vector<int>{0, 0, 1})) << "the player's kills are the player's own count";
+}
+
+TEST_F(EnemyModeTest, PayloadBotsWalkAroundThePayloadAndLeaveItsCountWhenEliminated) {
+    Arena();
+    GameObject& payload = scene().CreateGameObject("Train");
+    payload.transform().SetPosition({0.0f, 0.0f, 70.0f});
+    Train& train = payload.AddComponent<Train>();
+    train.trainTransform = &payload.transform();
+    manager->trainManager = &train;
+    SpawnMode(false, true, false, false, 3);
+    manager->StartBots();
+    Step();
+    for (const Enemy* e : manager->enemies) EXPECT_EQ(e->bot->trainTransform, &payload.transform());
+
+    Enemy& red = *manager->enemies[0];
+    ASSERT_TRUE(red.red_team);
+    train.redPlayers.emplace_back(&red.gameObject());
+    Train::red = 1;
+    red.Eliminate();
+    EXPECT_EQ(Train::red, 0);
+    EXPECT_TRUE(train.redPlayers.empty());
+}
 
 }  // namespace
 }  // namespace hf::testing

@@ -83,7 +83,7 @@ TEST_F(LobbyTest, ALobbyWithoutItsSimulatedSearchStaysEmptyAndNeverLoads) {
 TEST_F(LobbyTest, AFullLobbyLoadsTheChosenModeAndAModeWithoutItsSceneFallsBackToTheTeamDeathmatch) {
     engine().scenes().Register("zone", [](Scene& s) { s.CreateGameObject("Zone"); });
     struct Case { int mode; const char* scene; };
-    for (const Case c : {Case{5, "zone"}, Case{1, "tdm"}, Case{4, "tdm"}}) {
+    for (const Case c : {Case{5, "zone"}, Case{1, "demolition"}, Case{4, "tdm"}}) {
         SCOPED_TRACE(c.mode);
         FirstLaunchGuard::WriteDefaultsIfFresh();
         PlayerPrefs::SetInt(prefs::game_mode, c.mode);

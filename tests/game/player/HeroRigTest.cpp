@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/bots/Enemy.h"
+#include "game/match/GameController.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Health.h"
 #include "game/player/Player.h"
@@ -169,7 +170,7 @@ TEST_F(HeroRigTest, ABotBulletReachesThePlayerThroughTheTunnel) {
     EXPECT_FLOAT_EQ(player->hp, catalog.heroes[0].data.maxHp - 30.0f);
 }
 
-TEST_F(HeroRigTest, AHeroFallingOffTheMapDiesOnceInItsBodyAndPutsTheGunAway) {
+TEST_F(HeroRigTest, AHeroFallingOffTheMapDiesOnceAsAnyDeathAndComesBackAtItsStartWithItsGun) {
     BuildWithHero(0, false);
     auto* movement = player->core->GetComponent<PlayerCharacterController>();
     auto* body = player->core->GetComponent<Health>();
@@ -177,17 +178,28 @@ TEST_F(HeroRigTest, AHeroFallingOffTheMapDiesOnceInItsBodyAndPutsTheGunAway) {
     ASSERT_NE(body, nullptr);
     int deaths = 0;
     body->onDie.push_back([&deaths] { ++deaths; });
+    const int redBefore = GameController::redScore;
     Step(60);
     EXPECT_LT(movement->characterVelocity.y, -5.0f) << "control began and gravity pulls";
     EXPECT_FALSE(movement->isDead);
+    ASSERT_EQ(manager->activeWeaponIndex, 0);
     for (int i = 0; i < 5 * 60 && !movement->isDead; ++i) Step();
     ASSERT_TRUE(movement->isDead);
-    EXPECT_LT(player->core->transform().position().y, -50.0f);
-    Step(2 * 60);  // the put-down takes the switch delay
     EXPECT_EQ(deaths, 1);
-    EXPECT_EQ(manager->activeWeaponIndex, -1);
-    EXPECT_EQ(manager->GetActiveWeapon(), nullptr);
-    EXPECT_EQ(manager->switchState, WeaponSwitchState::Down);
+    EXPECT_FALSE(Player::alive) << "the hero dies with its body";
+    EXPECT_EQ(GameController::redScore, redBefore + 1) << "a fall scores for the red side like any death";
+    EXPECT_FALSE(player->core->activeSelf());
+
+    Step(static_cast<int>(Player::kReviveDelay * 60.0f) + 2);
+    EXPECT_TRUE(Player::alive);
+    EXPECT_FALSE(movement->isDead);
+    EXPECT_FLOAT_EQ(body->currentHealth(), body->maxHealth);
+    EXPECT_FLOAT_EQ(player->hp, player->max_hp);
+    EXPECT_GT(player->core->transform().position().y, -1.0f) << "back at the start, not still falling";
+    Step(60);
+    EXPECT_EQ(manager->activeWeaponIndex, 0) << "the gun is back in hand";
+    EXPECT_NE(manager->GetActiveWeapon(), nullptr);
+    EXPECT_EQ(deaths, 1);
 }
 
 TEST_F(HeroRigTest, TheGunBobsWhileTheHeroWalksAndRestsWhileItStands) {
