@@ -13,6 +13,7 @@
 #include "app/ProgressLine.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
+#include "game/settings/KeyBindingPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
@@ -158,6 +159,7 @@ int RunApp(int argc, const char* const* argv) {
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
     Storage::Start(options.dataDir);
+    KeyBindingPrefs::Load();
     Application::SetHeadless(!window);
     AddServices(engine, options);
     MatchScene::OverrideBotCount(options.bots);

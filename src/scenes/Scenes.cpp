@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/ControlsScene.h"
 #include "scenes/MatchScene.h"
 #include "scenes/NetLobbyScene.h"
 #include "scenes/PlaceholderMenuScene.h"
@@ -16,6 +17,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("sandbox", BuildSandboxScene);
     MatchScene::Register(scenes);
     RewardScene::Register(scenes);
+    ControlsScene::Register(scenes);
     NetLobbyScene::Register(scenes);
     // Last, so the real menu and lobby take their names once they are registered above.
     PlaceholderMenuScene::Register(scenes);

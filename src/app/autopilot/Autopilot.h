@@ -16,6 +16,7 @@
 // engine's Random, so a run with a given seed is reproducible. Main thread only.
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "app/autopilot/LookSteering.h"
@@ -82,7 +83,7 @@ private:
     void FollowPath(const View& view, const Vector3& destination, Vector3& corner);
 
     void Apply(const Player& player, const Intent& intent);
-    void Hold(KeyCode key, bool down);
+    void Hold(std::string_view action, bool down);
     void PressFire(const Player& player, bool wanted);
     void ReleaseAll();
     void Forget();
@@ -99,7 +100,7 @@ private:
     std::mt19937_64 rng_;
     bool seeded_ = false;
 
-    std::vector<KeyCode> held_;
+    std::vector<std::string_view> held_;  // actions, names from literals
     bool fireHeld_ = false;
     bool jumpHeld_ = false;
     long long firePresses_ = 0;

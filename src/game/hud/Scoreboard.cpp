@@ -38,11 +38,11 @@ void Scoreboard::Start() {
 }
 
 void Scoreboard::Update() {
-    if (Input::GetKeyDown(KeyCode::Tab) && active) {
+    if (Input::GetButtonDown("Scoreboard") && active) {
         UpdateScoreboard();
         ShowPanel(true);
     }
-    if (Input::GetKeyUp(KeyCode::Tab)) ShowPanel(false);
+    if (Input::GetButtonUp("Scoreboard")) ShowPanel(false);
 }
 
 void Scoreboard::Add(const std::string& name, int team) {
