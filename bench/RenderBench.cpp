@@ -1,6 +1,24 @@
-// Cost of drawing: whole sandbox frames in a 1280x720 window at each quality level (needs a
-// display; run under xvfb-run on a machine without one), and the CPU side of the renderer.
+// Cost of drawing: whole match and sandbox frames in a 1280x720 window at each quality level
+// (needs a display; run under xvfb-run on a machine without one), and the CPU side of the
+// renderer. The match frames are the figure the frame budget is about, run from a release build:
+//   taskset -c 0,1 xvfb-run -a -s "-screen 0 1280x720x24" herofront_bench --benchmark_filter=MatchFrame
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <numeric>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Services.h"
+#include "game/hud/UI.h"
+#include "game/match/GameController.h"
+#include "platform/core/RunSummary.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "scenes/GameContent.h"
+#include "scenes/MatchScene.h"
 
 #include "platform/core/Core.h"
 #include "platform/device/Screen.h"
@@ -24,6 +42,90 @@ hf::Window* BenchWindow(std::string& error) {
     static std::unique_ptr<hf::Window> window = hf::Window::Open(hf::WindowSettings{}, error);
     return window.get();
 }
+
+// Frames past the opening of a match, so bots roam, fight and die while the frames are timed.
+constexpr int kMatchWarmUpFrames = 150;
+constexpr int kMatchTimedFrames = 300;
+
+double Percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, static_cast<size_t>(fraction * static_cast<double>(values.size())));
+    return values[at];
+}
+
+// CPU seconds of every thread of this process (the software rasteriser's threads included), a
+// figure that a loaded machine disturbs far less than wall time.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A match leaves its scores and flags in statics; each run starts from a fresh match.
+void ClearMatchStatics() {
+    hf::RunSummary::Clear();
+    hf::ScriptedInput::Reset();
+    hf::GameController::blueScore = 0;
+    hf::GameController::redScore = 0;
+    hf::UI::win = false;
+    hf::UI::lose = false;
+}
+
+// One whole frame of a team deathmatch with 10 bots and the autopilot playing the hero: input,
+// physics, bots, animation, audio, shadow map, cameras, HUD, buffer swap. Reports the mean
+// (the benchmark's time) and the 99th percentile of the frame times.
+void BM_MatchFrame(benchmark::State& state) {
+    hf::Log::SetEcho(false);
+    std::string error;
+    hf::Window* window = BenchWindow(error);
+    if (!window) {
+        state.SkipWithError(("no display: " + error).c_str());
+        return;
+    }
+    if (!hf::GameContent::Load(HEROFRONT_CONTENT_DIR, error)) {
+        state.SkipWithError(("bad content: " + error).c_str());
+        return;
+    }
+    hf::PlayerPrefs::UseMemoryStore();
+    ClearMatchStatics();
+    std::vector<double> frames;
+    frames.reserve(kMatchTimedFrames);
+    double cpuStart = 0.0;
+    double cpuSeconds = 0.0;
+    {
+        hf::Engine engine;
+        hf::Application::SetHeadless(false);
+        window->display().SetVSyncCount(0);  // measure the work, not the wait for the display
+        hf::AppOptions options;
+        options.autoplay = true;
+        hf::AddServices(engine, options);
+        hf::RegisterScenes(engine.scenes());
+        hf::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+        engine.scenes().LoadNow(hf::MatchScene::kTeamDeathmatch);
+        engine.RunFrames(kMatchWarmUpFrames, 1.0 / 60.0);
+        cpuStart = ProcessCpuSeconds();
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            engine.Step(1.0 / 60.0);
+            frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+        cpuSeconds = ProcessCpuSeconds() - cpuStart;
+    }
+    hf::Application::SetHeadless(true);
+    hf::PlayerPrefs::Close();
+    const double mean = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(std::max<size_t>(1, frames.size()));
+    state.counters["mean_ms"] = mean;
+    state.counters["p99_ms"] = Percentile(frames, 0.99);
+    state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(std::max<size_t>(1, frames.size()));
+}
+BENCHMARK(BM_MatchFrame)
+    ->Name("MatchFrame")
+    ->ArgName("quality")
+    ->DenseRange(0, 2)
+    ->Iterations(kMatchTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One frame of the sandbox: input, game update, shadow map, both cameras, UI, buffer swap.
 void BM_SandboxFrame(benchmark::State& state) {

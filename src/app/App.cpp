@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <unistd.h>
 
 #include "app/ContentLocation.h"
 #include "app/HeadlessSummary.h"
+#include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
@@ -32,6 +34,13 @@ namespace hf {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
+// Limits of the run options: a run of up to about eleven days of game time, frame times from a
+// tenth of a millisecond to a second; beyond them the frame count no longer fits a counter.
+constexpr double kMinSeconds = 0.001;
+constexpr double kMaxSeconds = 1'000'000.0;
+constexpr long double kMaxFrames = 1'000'000'000'000.0L;
+constexpr double kMinFixedDt = 1e-4;
+constexpr double kMaxFixedDt = 1.0;
 constexpr size_t kProfileLines = 14;
 
 // The intro once the front end exists; until then straight into a team deathmatch.
@@ -42,6 +51,14 @@ std::string DefaultScene(const SceneManager& scenes) {
     return "empty";
 }
 
+// A scene that could not run stopped the program (Application::QuitWithError): says why and
+// gives its exit code; 0 when none did.
+int ReportedFailure() {
+    if (Application::failureCode() == 0) return 0;
+    std::cerr << "herofront: " << Application::failure() << "\n";
+    return Application::failureCode();
+}
+
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& n : names) out += (out.empty() ? "" : ", ") + n;
@@ -49,17 +66,37 @@ std::string JoinNames(const std::vector<std::string>& names) {
 }
 }  // namespace
 
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find_first_of("xX");
+    if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
+    const auto number = [](const std::string& digits, int& out) {
+        if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+        out = std::stoi(digits);
+        return out >= 1 && out <= 16384;
+    };
+    int w = 0;
+    int h = 0;
+    if (!number(text.substr(0, x), w) || !number(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
     app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes)");
-    app.add_option("--seconds", out.seconds, "Game seconds a run lasts")->check(CLI::PositiveNumber);
-    app.add_option("--frames", out.frames, "Frames a run lasts (wins over --seconds)")->check(CLI::PositiveNumber);
-    app.add_option("--seed", out.seed, "Seed of the random generator");
-    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files");
+    app.add_option("--seconds", out.seconds, "Game seconds a run lasts")
+        ->check(OptionChecks::FiniteRange(kMinSeconds, kMaxSeconds));
+    app.add_option("--frames", out.frames, "Frames a run lasts (wins over --seconds)")
+        ->check(OptionChecks::WholeRange(1, kMaxFrames));
+    app.add_option("--seed", out.seed, "Seed of the random generator")
+        ->check(OptionChecks::WholeRange(0, static_cast<long double>(std::numeric_limits<uint64_t>::max())));
+    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files")
+        ->check(OptionChecks::FolderPath());
     app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the build's content/)");
     app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds")
-        ->check(CLI::Range(1e-4, 1.0));
+        ->check(OptionChecks::FiniteRange(kMinFixedDt, kMaxFixedDt));
     app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
     app.add_option("--screenshot", out.screenshot, "Render --frames frames (default 1) in the window and write the last to this PNG");
     CLI::Option* touch = app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0)");
@@ -67,9 +104,20 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
         ->excludes(touch);
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
-        ->check(CLI::Range(1, 1000));
+        ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
-    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")->check(CLI::Range(0, 2));
+    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
+        ->check(OptionChecks::WholeRange(0, 2));
+    app.add_option_function<std::string>(
+           "--window",
+           [&out](const std::string& size) {
+               if (!ParseWindowSize(size, out.windowWidth, out.windowHeight)) {
+                   throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, for example 1280x720, not '" + size + "'");
+               }
+           },
+           "Window size in screen points, WIDTHxHEIGHT")
+        ->default_str("1280x720");
+    app.add_flag("--fullscreen", out.fullScreen, "Open full screen at the desktop's resolution (F11 or Alt+Enter toggles)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -123,6 +171,7 @@ int RunApp(int argc, const char* const* argv) {
 
     Log::ResetCounts();
     RunSummary::Clear();
+    Application::ClearFailure();
     // Declared before the engine, so the store closes after the last scene is gone.
     struct CloseStorage {
         ~CloseStorage() { Storage::Stop(); }
@@ -146,6 +195,17 @@ int RunApp(int argc, const char* const* argv) {
                   << JoinNames(engine.scenes().Names()) << "\n";
         return kExitUsage;
     }
+    if (!options.dataDir.empty()) {
+        if (const auto why = OptionChecks::CannotCreateFolder(options.dataDir)) {
+            std::cerr << "herofront: --data-dir: " << *why << "\n";
+            return kExitUsage;
+        }
+    }
+    if (Storage::Open(options.dataDir) == Storage::Status::FolderInUse) {
+        std::cerr << "herofront: another game is using the data folder " << Application::persistentDataPath()
+                  << "; close it first\n";
+        return kExitUsage;
+    }
     const std::string contentDir =
         options.contentDir.empty() ? FindContentDir(ExecutablePath(), HEROFRONT_CONTENT_DIR) : options.contentDir;
     Log::Info("Content from " + contentDir);
@@ -155,10 +215,13 @@ int RunApp(int argc, const char* const* argv) {
     }
     if (!options.headless) {
         std::string error;
-        window = Window::Open(WindowSettings{}, error);
+        WindowSettings settings;
+        settings.width = options.windowWidth;
+        settings.height = options.windowHeight;
+        settings.fullScreen = options.fullScreen;
+        window = Window::Open(settings, error);
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
-    Storage::Start(options.dataDir);
     KeyBindingPrefs::Load();
     Application::SetHeadless(!window);
     AddServices(engine, options);
@@ -174,13 +237,20 @@ int RunApp(int argc, const char* const* argv) {
         }
     } printProfile{options.profile};
     engine.scenes().LoadNow(scene);
-    if (window) return RunWindowed(engine, options, *window);
-    if (!options.screenshot.empty()) {
+    if (const int failed = ReportedFailure()) return failed;
+    int code = 0;
+    if (window) {
+        code = RunWindowed(engine, options, *window);
+    } else if (!options.screenshot.empty()) {
         Log::Error("Screenshot needs a window: " + options.screenshot + " was not written");
         RunHeadless(engine, options, scene);
-        return 1;
+        code = 1;
+    } else {
+        code = RunHeadless(engine, options, scene);
     }
-    return RunHeadless(engine, options, scene);
+    // A scene loaded later in the run may have found its content unusable too.
+    if (const int failed = ReportedFailure()) return failed;
+    return code;
 }
 
 }  // namespace hf

@@ -22,6 +22,11 @@ struct AppOptions {
     // The mouse plays a touch pointer (finger 0), so touch controls can be tried on a desktop.
     bool touch = false;
     std::optional<int> quality;  // 0..2; else the stored or default level
+    // Windowed runs: the window's size in screen points, and whether it opens full screen
+    // (the desktop's resolution; the window size is what it returns to).
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    bool fullScreen = false;
     // The demo autopilot plays the local hero through scripted input.
     bool autoplay = false;
     // Bots every match asks for, over its map's and scene's own count.
@@ -33,6 +38,10 @@ struct AppOptions {
 // Parses the command line. Returns an exit code when the program should stop right away
 // (0 after --help, 2 after a bad value), nothing when it should run.
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out);
+
+// Reads "WxH" (for example "1280x720") into a size; false unless both are whole numbers from
+// 1 to 16384.
+bool ParseWindowSize(const std::string& text, int& width, int& height);
 
 // Frames a headless run takes: --frames, else --seconds at the fixed frame time, else 60 s.
 long long HeadlessFrameCount(const AppOptions& options);

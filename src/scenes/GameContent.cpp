@@ -60,6 +60,10 @@ const HeroCatalog& GameContent::heroes() { return State().heroes; }
 const BotStatRecords& GameContent::bots() { return State().bots; }
 const std::string& GameContent::directory() { return State().dir; }
 
+std::string GameContent::MapFile(const std::string& name) {
+    return (std::filesystem::path(State().dir) / "maps" / (name + ".json")).string();
+}
+
 const MapLayout* GameContent::Map(const std::string& name) {
     const auto& maps = State().maps;
     const auto it = maps.find(name);

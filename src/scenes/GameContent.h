@@ -18,6 +18,8 @@ public:
     static const BotStatRecords& bots();
     // The layout of content/maps/<name>.json.
     static const MapLayout* Map(const std::string& name);
+    // The file the layout of map `name` is read from (whether it exists or not).
+    static std::string MapFile(const std::string& name);
 
     // The folder Load read, for scene builders that need more files.
     static const std::string& directory();

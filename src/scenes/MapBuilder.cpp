@@ -6,6 +6,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/StaticBatching.h"
 
 namespace hf {
 namespace {
@@ -65,6 +66,8 @@ BuiltMap MapBuilder::Build(Scene& scene, const MapLayout& layout) {
 
     AddFloor(scene, layout, root.transform());
     for (const MapBox& box : layout.boxes) AddBox(scene, box, root.transform());
+    // The map never moves: a handful of draws instead of one per box.
+    StaticBatching::Combine(root);
 
     GameObject& points = scene.CreateGameObject("Points");
     for (const auto& [set, list] : layout.points) {

@@ -9,6 +9,18 @@
 namespace hf {
 namespace {
 
+using Bounds = ContentFile::Bounds;
+
+// Limits of every numeric field, in metres and degrees. A map fits in two kilometres around its
+// centre: the navigation grid and the physics of larger worlds lose their precision and their
+// memory grows with the area.
+constexpr Bounds kPosition{-1000.0, 1000.0};
+constexpr Bounds kBoxSize{0.01, 1000.0};
+constexpr Bounds kFloorSize{1.0, 1000.0};
+constexpr Bounds kAngle{-360.0, 360.0};
+constexpr Bounds kTiles{0.01, 10000.0};    // texture repeats across the floor
+constexpr Bounds kIntensity{0.0, 10.0};    // sunlight
+
 // Reads one layout; the first bad field stops it with `error` naming the field.
 class Reader {
 public:
@@ -19,11 +31,11 @@ public:
         return false;
     }
 
-    bool Number(const Json& o, const char* key, const std::string& field, float& out) {
+    bool Number(const Json& o, const char* key, const std::string& field, Bounds bounds, float& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        if (!it->is_number() || !std::isfinite(it->get<double>())) return Fail(field + "." + key, "must be a number");
-        out = it->get<float>();
+        std::string why;
+        if (!ContentFile::Number(*it, bounds, out, why)) return Fail(field + "." + key, why);
         return true;
     }
 
@@ -35,21 +47,20 @@ public:
         return true;
     }
 
-    bool Vector(const Json& v, const std::string& field, float* out, size_t n) {
-        if (!v.is_array() || v.size() != n) return Fail(field, "must be a list of " + std::to_string(n) + " numbers");
+    bool Vector(const Json& v, const std::string& field, Bounds bounds, float* out, size_t n) {
+        const std::string list = "must be a list of " + std::to_string(n) + " numbers " + ContentFile::Range(bounds);
+        if (!v.is_array() || v.size() != n) return Fail(field, list);
         for (size_t i = 0; i < n; ++i) {
-            if (!v[i].is_number() || !std::isfinite(v[i].get<double>())) {
-                return Fail(field, "must be a list of " + std::to_string(n) + " numbers");
-            }
-            out[i] = v[i].get<float>();
+            std::string why;
+            if (!ContentFile::Number(v[i], bounds, out[i], why)) return Fail(field, list + ", found " + v.dump());
         }
         return true;
     }
 
-    bool Vec3Field(const Json& o, const char* key, const std::string& field, Vector3& out) {
+    bool Vec3Field(const Json& o, const char* key, const std::string& field, Bounds bounds, Vector3& out) {
         const auto it = o.find(key);
         if (it == o.end()) return true;
-        return Vector(*it, field + "." + key, &out.x, 3);
+        return Vector(*it, field + "." + key, bounds, &out.x, 3);
     }
 
     bool ColorField(const Json& o, const char* key, const std::string& field, Color& out) {
@@ -81,14 +92,11 @@ public:
     bool Box(const Json& o, const std::string& field, MapBox& box) {
         if (!o.is_object()) return Fail(field, "must be an object");
         if (!String(o, "name", field, box.name) || !String(o, "tag", field, box.tag) ||
-            !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, box.position) ||
-            !Vec3Field(o, "size", field, box.size) || !Number(o, "yaw", field, box.yaw) ||
-            !Number(o, "pitch", field, box.pitch) || !ColorField(o, "color", field, box.color) ||
+            !String(o, "layer", field, box.layer) || !Vec3Field(o, "position", field, kPosition, box.position) ||
+            !Vec3Field(o, "size", field, kBoxSize, box.size) || !Number(o, "yaw", field, kAngle, box.yaw) ||
+            !Number(o, "pitch", field, kAngle, box.pitch) || !ColorField(o, "color", field, box.color) ||
             !TextureField(o, "texture", field, box.texture)) {
             return false;
-        }
-        if (box.size.x <= 0.0f || box.size.y <= 0.0f || box.size.z <= 0.0f) {
-            return Fail(field + ".size", "must be three positive numbers");
         }
         return true;
     }
@@ -98,20 +106,18 @@ public:
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("floor", "must be an object");
         const auto size = it->find("size");
-        if (size != it->end()) {
-            if (!Vector(*size, "floor.size", &m.floorSize.x, 2)) return false;
-            if (m.floorSize.x <= 0.0f || m.floorSize.y <= 0.0f) return Fail("floor.size", "must be two positive numbers");
-        }
+        if (size != it->end() && !Vector(*size, "floor.size", kFloorSize, &m.floorSize.x, 2)) return false;
         return ColorField(*it, "color", "floor", m.floorColor) &&
-               TextureField(*it, "texture", "floor", m.floorTexture) && Number(*it, "tiles", "floor", m.floorTiles);
+               TextureField(*it, "texture", "floor", m.floorTexture) &&
+               Number(*it, "tiles", "floor", kTiles, m.floorTiles);
     }
 
     bool Sun(const Json& root, MapLayout& m) {
         const auto it = root.find("sun");
         if (it == root.end()) return true;
         if (!it->is_object()) return Fail("sun", "must be an object");
-        return Number(*it, "pitch", "sun", m.sunPitch) && Number(*it, "yaw", "sun", m.sunYaw) &&
-               Number(*it, "intensity", "sun", m.sunIntensity);
+        return Number(*it, "pitch", "sun", kAngle, m.sunPitch) && Number(*it, "yaw", "sun", kAngle, m.sunYaw) &&
+               Number(*it, "intensity", "sun", kIntensity, m.sunIntensity);
     }
 
     bool Boxes(const Json& root, MapLayout& m) {
@@ -145,7 +151,7 @@ public:
             std::vector<Vector3>& out = m.points[set];
             for (size_t i = 0; i < list.size(); ++i) {
                 Vector3 p{0.0f};
-                if (!Vector(list[i], field + "[" + std::to_string(i) + "]", &p.x, 3)) return false;
+                if (!Vector(list[i], field + "[" + std::to_string(i) + "]", kPosition, &p.x, 3)) return false;
                 out.push_back(p);
             }
         }

@@ -10,7 +10,9 @@
 //    "points": {"red_spawn": [[0, 0, 20]], "roam": [[5, 0, 5]]}, "bots": 10}
 //
 // Every field but "boxes" and "points" has a default; a bad field fails the whole file with a
-// reason that names the file and the field.
+// reason that names the file and the field. Numbers have bounds (MapLayout.cpp, beside their
+// readers): positions within ±1000 m, box sizes 0.01 to 1000 m, the floor 1 to 1000 m a side,
+// angles within ±360°. A new numeric field declares its ContentFile::Bounds the same way.
 #include <map>
 #include <string>
 #include <vector>

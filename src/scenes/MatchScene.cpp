@@ -14,6 +14,8 @@
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
+#include "platform/device/Screen.h"
+#include "platform/nav/NavMeshWorld.h"
 #include "platform/render/RenderSettings.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
@@ -72,12 +74,14 @@ void BuildBotBullets(Scene& scene, EnemyManager& manager) {
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const MapLayout* layout = GameContent::Map(settings.map);
+    const std::string file = GameContent::MapFile(settings.map);
     if (!layout) {
-        Log::Error("Map '" + settings.map + "' is not loaded; the match scene stays empty");
+        Application::QuitWithError(1, file + ": the map of this match is missing");
         return;
     }
     FirstLaunchGuard::WriteDefaultsIfFresh();
     RenderSettings::Of(scene);
+    NavMeshWorld::Of(scene).settings().requiredBy = file;
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());

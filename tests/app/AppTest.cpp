@@ -44,6 +44,9 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --frames 0", "--frames"},
         {"--no-such-flag", "no-such-flag"},
         {"--headless --autoplay --touch", "--touch"},
+        {"--headless --window 800", "--window"},
+        {"--headless --window 0x600", "--window"},
+        {"--headless --window 800x-6", "--window"},
         {"--headless --bots 0", "--bots"},
     };
     for (const Case& c : cases) {
@@ -51,6 +54,35 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         EXPECT_EQ(r.exitCode, 2) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " said: " << r.err;
         EXPECT_EQ(r.out.find("{\"summary\""), std::string::npos) << c.args;
+    }
+}
+
+// Values that ran a NaN clock, wrapped, threw or silently used the real data folder.
+TEST(AppCommandLineTest, NumbersOutsideTheirRangeAndUnusableDataFoldersAreRefusedWithTheBounds) {
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    const std::string longName(5000, 'a');
+    const Case cases[] = {
+        {"--headless --seconds nan", "--seconds: must be a number from 0.001 to 1000000, found nan"},
+        {"--headless --seconds 1e20", "--seconds: must be a number from 0.001 to 1000000, found 1e20"},
+        {"--headless --seconds inf", "--seconds: must be a number from 0.001 to 1000000"},
+        {"--headless --fixed-dt nan", "--fixed-dt: must be a number from 0.0001 to 1, found nan"},
+        {"--headless --fixed-dt -inf", "--fixed-dt"},
+        {"--headless --seed -1", "--seed: must be a whole number from 0 to 18446744073709551615, found -1"},
+        {"--headless --frames 1.5", "--frames: must be a whole number from 1 to"},
+        {"--headless --quality 3", "--quality: must be a whole number from 0 to 2"},
+        {"--headless --data-dir ''", "--data-dir: the folder name is empty"},
+        {"--headless --data-dir " + longName, "--data-dir: the folder name is 5000 characters long"},
+        {"--headless --data-dir /tmp/" + std::string(300, 'b'), "--data-dir: a folder name in it is 300 characters long"},
+        {"--headless --data-dir /dev/null/data", "--data-dir: cannot create folder /dev/null/data"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunGame(c.args + " --scene empty");
+        EXPECT_EQ(r.exitCode, 2) << c.args.substr(0, 80);
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args.substr(0, 80) << " said: " << r.err;
+        EXPECT_EQ(r.out.find("{\"summary\""), std::string::npos) << c.args.substr(0, 80);
     }
 }
 
@@ -71,6 +103,33 @@ TEST(AppOptionsTest, FrameCountComesFromFramesThenSecondsThenTheDefault) {
     EXPECT_EQ(HeadlessFrameCount(o), 120);
     o.frames = 7;
     EXPECT_EQ(HeadlessFrameCount(o), 7);
+}
+
+TEST(AppOptionsTest, WindowSizeIsWidthByHeightInWholePoints) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"1280x720", true, 1280, 720},  {"2340X1080", true, 2340, 1080}, {"1x1", true, 1, 1},
+        {"x720", false, 0, 0},          {"1280x", false, 0, 0},          {"1280*720", false, 0, 0},
+        {"12.5x720", false, 0, 0},      {"99999x720", false, 0, 0},      {"", false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        int w = 0;
+        int h = 0;
+        EXPECT_EQ(ParseWindowSize(c.text, w, h), c.ok) << c.text;
+        EXPECT_EQ(w, c.width) << c.text;
+        EXPECT_EQ(h, c.height) << c.text;
+    }
+    AppOptions o;
+    const char* argv[] = {"herofront", "--window", "1280x960", "--fullscreen"};
+    ASSERT_FALSE(ParseAppOptions(4, argv, o));
+    EXPECT_EQ(o.windowWidth, 1280);
+    EXPECT_EQ(o.windowHeight, 960);
+    EXPECT_TRUE(o.fullScreen);
 }
 
 TEST(HeadlessSummaryTest, GameFieldsFollowTheBaseFieldsAndDottedKeysNest) {

@@ -56,6 +56,39 @@ TEST(MapLayoutTest, ABadFieldFailsTheFileWithItsName) {
     EXPECT_EQ(ok.bots, 30);
 }
 
+// Sizes and positions that used to crash the physics, take minutes and gigabytes to start, or
+// put the map off the navigation grid, and numbers past float range.
+TEST(MapLayoutTest, NumbersOutsideTheirBoundsFailTheFileWithTheBoundsNamed) {
+    struct Case {
+        const char* text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {R"({"boxes": [{"size": [2147483648, 1, 1]}], "points": {}})", "boxes[0].size must be a list of 3 numbers from 0.01 to 1000"},
+        {R"({"boxes": [{"position": [0, 0, 2147483648]}], "points": {}})", "boxes[0].position must be a list of 3 numbers from -1000 to 1000"},
+        {R"({"boxes": [{"position": [1e39, 0, 0]}], "points": {}})", "boxes[0].position"},
+        {R"({"boxes": [{"size": [1, 1e-5, 1]}], "points": {}})", "boxes[0].size"},
+        {R"({"boxes": [{"yaw": 1e300}], "points": {}})", "boxes[0].yaw must be a number from -360 to 360"},
+        {R"({"boxes": [{"pitch": -720}], "points": {}})", "boxes[0].pitch"},
+        {R"({"boxes": [], "points": {}, "floor": {"size": [30000, 30000]}})", "floor.size must be a list of 2 numbers from 1 to 1000"},
+        {R"({"boxes": [], "points": {}, "floor": {"tiles": 1e40}})", "floor.tiles"},
+        {R"({"boxes": [], "points": {}, "sun": {"intensity": 11}})", "sun.intensity must be a number from 0 to 10"},
+        {R"({"boxes": [], "points": {"roam": [[0, 0, 0], [0, 0, -1001]]}})", "points.roam[1]"},
+    };
+    for (const Case& c : cases) {
+        MapLayout layout;
+        std::string error;
+        EXPECT_FALSE(MapLayout::Parse(c.text, "yard.json", layout, error)) << c.text;
+        EXPECT_NE(error.find(c.said), std::string::npos) << c.text << " said: " << error;
+    }
+    const char* atTheLimits =
+        R"({"boxes": [{"position": [1000, 0, -1000], "size": [1000, 0.01, 1000], "yaw": 360}], "points": {},
+            "floor": {"size": [1000, 1]}})";
+    MapLayout layout;
+    std::string error;
+    EXPECT_TRUE(MapLayout::Parse(atTheLimits, "edge.json", layout, error)) << error;
+}
+
 class MapBuilderTest : public EngineFixture {
 protected:
     void SetUp() override {

@@ -11,6 +11,7 @@
 #include "game/player/Player.h"
 #include "platform/core/RunSummary.h"
 #include "platform/device/NameGenerator.h"
+#include "platform/device/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
@@ -294,17 +295,21 @@ TEST_F(MatchSceneTest, TheArenaHoldsAHundredBotsEachOnItsOwnSpawnPoint) {
     EXPECT_EQ(spots.size(), 99u);
 }
 
-TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneWithAnErrorLine) {
+TEST_F(MatchSceneTest, AMissingMapLeavesAnEmptySceneAndStopsTheProgramNamingTheMapFile) {
     engine().scenes().Register("nowhere", [](Scene& s) {
         MatchSceneSettings settings;
         settings.map = "no-such-map";
         MatchScene::Build(s, settings);
     });
+    Application::ClearFailure();
     LogCapture log;
     engine().scenes().LoadNow("nowhere");
     Step(10);
-    EXPECT_TRUE(log.Contains("Map 'no-such-map' is not loaded", LogLevel::Error));
+    EXPECT_TRUE(log.Contains("maps/no-such-map.json: the map of this match is missing", LogLevel::Error));
+    EXPECT_EQ(Application::failureCode(), 1);
+    EXPECT_TRUE(engine().quitRequested());
     EXPECT_EQ(scene().FindObjectOfType<GameController>(), nullptr);
+    Application::ClearFailure();
 }
 
 }  // namespace

@@ -8,18 +8,28 @@
 namespace hf {
 namespace {
 
+using Bounds = ContentFile::Bounds;
+
+// Limits of every stat, within sane gameplay ranges.
+constexpr Bounds kMaxHp{0.001, 100000.0};
+constexpr Bounds kDamage{0.0, 100000.0};
+constexpr Bounds kBulletCount{1.0, 1000.0};  // a magazine
+constexpr Bounds kSeconds{0.0, 60.0};        // reload time, delay between shots
+constexpr Bounds kSpread{0.0, 180.0};        // degrees off the aim
+constexpr Bounds kUltiFillRate{0.0, 1000.0};
+
 struct Reader {
     const Json& entry;
     std::string where;  // e.g. "bots.json: heroes[2]"
     std::string& error;
 
-    bool Number(const char* field, float minimum, float& out) const {
+    bool Number(const char* field, Bounds bounds, float& out) const {
         const auto it = entry.find(field);
-        if (it == entry.end() || !it->is_number() || it->get<double>() < minimum) {
-            error = where + "." + field + " must be a number of at least " + std::to_string(minimum);
+        std::string why = "must be a number " + ContentFile::Range(bounds);
+        if (it == entry.end() || !ContentFile::Number(*it, bounds, out, why)) {
+            error = where + "." + field + " " + why;
             return false;
         }
-        out = it->get<float>();
         return true;
     }
     bool Flag(const char* field, bool& out) const {
@@ -54,10 +64,10 @@ bool ReadRecord(const Json& entry, int position, const std::string& source, BotS
     r.heroName = name->get<std::string>();
     r.index = position;
     const Reader read{entry, where, error};
-    if (!read.Number("max_hp", 1e-3f, r.max_hp) || !read.Number("damage", 0.0f, r.damage) ||
-        !read.Number("bulletCount", 1.0f, r.bulletCount) || !read.Number("reloadTime", 0.0f, r.reloadTime) ||
-        !read.Number("shootDelay", 0.0f, r.shootDelay) || !read.Number("spread", 0.0f, r.spread) ||
-        !read.Number("ultiFillRate", 0.0f, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
+    if (!read.Number("max_hp", kMaxHp, r.max_hp) || !read.Number("damage", kDamage, r.damage) ||
+        !read.Number("bulletCount", kBulletCount, r.bulletCount) || !read.Number("reloadTime", kSeconds, r.reloadTime) ||
+        !read.Number("shootDelay", kSeconds, r.shootDelay) || !read.Number("spread", kSpread, r.spread) ||
+        !read.Number("ultiFillRate", kUltiFillRate, r.ultiFillRate) || !read.Flag("isShotgun", r.isShotgun)) {
         return false;
     }
     out = std::move(r);

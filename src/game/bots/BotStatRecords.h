@@ -3,8 +3,9 @@
 // copies one into each BotDatabase of a match scene.
 //
 // The file holds "heroes", a non-empty list in hero-index order; each entry has "heroName"
-// (non-empty), "index" (its position in the list), "max_hp" (> 0), "damage", "reloadTime",
-// "shootDelay", "spread", "ultiFillRate" (all >= 0), "bulletCount" (>= 1) and "isShotgun".
+// (non-empty), "index" (its position in the list), "max_hp" (0.001 to 100000), "damage" (0 to
+// 100000), "reloadTime" and "shootDelay" (0 to 60 s), "spread" (0 to 180°), "ultiFillRate" (0 to
+// 1000), "bulletCount" (1 to 1000) and "isShotgun". The bounds sit beside the reader.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "game/progression/EconomyCharts.h"
@@ -9,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsTransaction.h"
 
 namespace hf {
 
@@ -56,13 +58,13 @@ void Currency::LoadCurrencies() {
     LoadCups();
 }
 
-void Currency::LoadCoins() { coins = Decode(kCoins, goldDataChart); }
-void Currency::LoadGems() { gems = Decode(kGems, gemDataChart); }
-void Currency::LoadCups() { cups = Decode(kCups, cupDataChart); }
+void Currency::LoadCoins() { coins = Decode(kCoins, goldDataChart, coinsUnreadable_); }
+void Currency::LoadGems() { gems = Decode(kGems, gemDataChart, gemsUnreadable_); }
+void Currency::LoadCups() { cups = Decode(kCups, cupDataChart, cupsUnreadable_); }
 
-void Currency::SaveCoins(int32_t base_data) { Encode(kCoins, goldDataChart, base_data, coins); }
-void Currency::SaveGems(int32_t base_data) { Encode(kGems, gemDataChart, base_data, gems); }
-void Currency::SaveCups(int32_t base_data) { Encode(kCups, cupDataChart, base_data, cups); }
+void Currency::SaveCoins(int32_t base_data) { Encode(kCoins, goldDataChart, base_data, coins, coinsUnreadable_); }
+void Currency::SaveGems(int32_t base_data) { Encode(kGems, gemDataChart, base_data, gems, gemsUnreadable_); }
+void Currency::SaveCups(int32_t base_data) { Encode(kCups, cupDataChart, base_data, cups, cupsUnreadable_); }
 
 void Currency::AddData(int32_t new_coins, int32_t new_gems, int32_t new_cups) {
     // Sums in 64 bits: a huge prize must not wrap around before the clamp.
@@ -73,9 +75,13 @@ void Currency::AddData(int32_t new_coins, int32_t new_gems, int32_t new_cups) {
     const int32_t c = add(coins, new_coins);
     const int32_t g = add(gems, new_gems);
     const int32_t u = add(cups, new_cups);
-    SaveCoins(c);
-    SaveGems(g);
-    SaveCups(u);
+    // A balance that could not be decoded keeps its stored numbers until the player earns
+    // some of it again: saving the 0 it reads as would make the loss permanent.
+    auto keep = [](bool unreadable, int32_t delta) { return unreadable && delta <= 0; };
+    PrefsTransaction group;
+    if (!keep(coinsUnreadable_, new_coins)) SaveCoins(c);
+    if (!keep(gemsUnreadable_, new_gems)) SaveGems(g);
+    if (!keep(cupsUnreadable_, new_cups)) SaveCups(u);
 }
 
 int32_t Currency::LimitFor(const std::vector<int32_t>& chart) const {
@@ -84,24 +90,60 @@ int32_t Currency::LimitFor(const std::vector<int32_t>& chart) const {
     return static_cast<int32_t>(std::min<int64_t>(std::max(maxBalance, 0), kInt32Max / largest));
 }
 
-int32_t Currency::Decode(const Slot& slot, const std::vector<int32_t>& chart) const {
+int32_t Currency::Decode(const Slot& slot, const std::vector<int32_t>& chart, bool& unreadable) const {
     const int32_t position = PlayerPrefs::GetInt(slot.positionKey);
     const int32_t stored = PlayerPrefs::GetInt(slot.amountKey);
-    int32_t balance = 0;
-    if (position < 0 || static_cast<size_t>(position) >= chart.size()) {
-        Log::Error("Currency: stored chart position " + std::to_string(position) + " of " + slot.name +
-                   " is outside its chart of " + std::to_string(chart.size()) + " entries: " + slot.name +
-                   " read as 0");
-    } else if (const int32_t multiplier = chart[static_cast<size_t>(position)]; multiplier != 0) {
+    std::optional<int64_t> decoded;
+    if (position >= 0 && static_cast<size_t>(position) < chart.size()) {
+        const int32_t multiplier = chart[static_cast<size_t>(position)];
         // In 64 bits, so INT32_MIN / -1 cannot overflow.
-        const int64_t q = static_cast<int64_t>(stored) / multiplier;
-        balance = static_cast<int32_t>(std::clamp<int64_t>(q, std::numeric_limits<int32_t>::min(), kInt32Max));
+        decoded = multiplier != 0 ? static_cast<int64_t>(stored) / multiplier : 0;
+    } else {
+        decoded = Recover(slot, chart, position, stored);
     }
+    unreadable = !decoded;
+    const int32_t balance = decoded ? Clamped(slot, *decoded) : 0;
     if (debug_mode) Log::Info(slot.loadedLabel + std::to_string(balance));
     return balance;
 }
 
-void Currency::Encode(const Slot& slot, const std::vector<int32_t>& chart, int32_t base_data, int32_t& balance) {
+std::optional<int64_t> Currency::Recover(const Slot& slot, const std::vector<int32_t>& chart, int32_t position,
+                                         int32_t stored) const {
+    // The amount was written as balance x chart[position]: when exactly one balance within the
+    // limits fits some entry, that is the one that was saved.
+    std::optional<int64_t> found;
+    bool ambiguous = false;
+    for (const int32_t entry : chart) {
+        if (entry < 1 || stored % entry != 0) continue;
+        const int64_t amount = stored / entry;
+        if (amount < 0 || amount > maxBalance) continue;
+        if (found && *found != amount) ambiguous = true;
+        found = amount;
+    }
+    const std::string where = "Currency: stored chart position " + std::to_string(position) + " of " + slot.name +
+                              " is outside its chart of " + std::to_string(chart.size()) + " entries";
+    if (found && !ambiguous) {
+        Log::Warning(where + ": recovered " + std::to_string(*found) + " " + slot.name + " from the stored amount " +
+                     std::to_string(stored));
+        return found;
+    }
+    Log::Error(where + " and the stored amount " + std::to_string(stored) + " fits " +
+               (ambiguous ? "more than one balance" : "no balance") + ": " + slot.name +
+               " read as 0, the stored numbers are kept until the player earns " + slot.name + " again");
+    return std::nullopt;
+}
+
+int32_t Currency::Clamped(const Slot& slot, int64_t decoded) const {
+    const int64_t limit = std::max(maxBalance, 0);
+    if (decoded >= 0 && decoded <= limit) return static_cast<int32_t>(decoded);
+    const int64_t kept = std::clamp<int64_t>(decoded, 0, limit);
+    Log::Warning(std::string("Currency: stored ") + slot.name + " balance " + std::to_string(decoded) +
+                 " is outside 0 to " + std::to_string(limit) + ": read as " + std::to_string(kept));
+    return static_cast<int32_t>(kept);
+}
+
+void Currency::Encode(const Slot& slot, const std::vector<int32_t>& chart, int32_t base_data, int32_t& balance,
+                      bool& unreadable) {
     if (!Usable(chart)) {
         Log::Error(std::string("Currency: the ") + slot.name + " chart is empty or holds an entry below 1: " +
                    slot.name + " not saved");
@@ -116,10 +158,14 @@ void Currency::Encode(const Slot& slot, const std::vector<int32_t>& chart, int32
                      " is beyond the limit " + std::to_string(limit) + ": saved as " + std::to_string(value));
     }
     const int position = Random::Range(0, static_cast<int>(chart.size()));
+    // One commit for the three keys: an amount beside another save's position decodes wrong.
+    PrefsTransaction group;
     PlayerPrefs::SetInt(slot.amountKey, value * chart[static_cast<size_t>(position)]);
     PlayerPrefs::SetInt(slot.positionKey, position);
     PlayerPrefs::SetInt(slot.fillerKey, Random::Range(0, kFillerEnd));
+    group.Commit();
     balance = value;
+    unreadable = false;
     if (debug_mode) Log::Info(slot.savedLabel + std::to_string(value));
 }
 

@@ -10,10 +10,16 @@
 // another.
 //
 // Limits: a saved balance is kept within ±min(maxBalance, INT32_MAX / largest entry) so the
-// stored product always fits 32 bits; a stored position outside the chart decodes to 0 with an
-// error line; a chart that is empty or holds an entry below 1 cannot save (error line, the
-// store keeps its old numbers).
+// stored product always fits 32 bits; a chart that is empty or holds an entry below 1 cannot
+// save (error line, the store keeps its old numbers). The three keys of a save are one commit.
+//
+// Decoding never loses a balance: a stored position outside the chart is recovered from the
+// stored amount when exactly one chart entry divides it into a balance within [0, maxBalance]
+// (warning); otherwise the balance reads 0 with an error line and its stored numbers are left
+// alone until the player earns that currency again (AddData with a positive difference, or a
+// direct save). A decoded balance outside [0, maxBalance] is clamped into it with a warning.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -57,7 +63,8 @@ public:
     void SaveGems(int32_t base_data);
     void SaveCups(int32_t base_data);
 
-    // Adds the differences, raises any result below 0 to 0, then saves coins, gems and cups.
+    // Adds the differences, raises any result below 0 to 0, then saves coins, gems and cups,
+    // all in one commit.
     void AddData(int32_t new_coins, int32_t new_gems, int32_t new_cups);
 
     // The largest balance that can be saved with `chart`.
@@ -69,8 +76,17 @@ private:
     static const Slot kGems;
     static const Slot kCups;
 
-    int32_t Decode(const Slot& slot, const std::vector<int32_t>& chart) const;
-    void Encode(const Slot& slot, const std::vector<int32_t>& chart, int32_t base_data, int32_t& balance);
+    int32_t Decode(const Slot& slot, const std::vector<int32_t>& chart, bool& unreadable) const;
+    std::optional<int64_t> Recover(const Slot& slot, const std::vector<int32_t>& chart, int32_t position,
+                                   int32_t stored) const;
+    int32_t Clamped(const Slot& slot, int64_t decoded) const;
+    void Encode(const Slot& slot, const std::vector<int32_t>& chart, int32_t base_data, int32_t& balance,
+                bool& unreadable);
+
+    // The balance could not be decoded; its stored numbers wait for the next earning.
+    bool coinsUnreadable_ = false;
+    bool gemsUnreadable_ = false;
+    bool cupsUnreadable_ = false;
 };
 
 }  // namespace hf

@@ -4,6 +4,7 @@
 #include "game/progression/PrefKeys.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsTransaction.h"
 
 namespace hf {
 namespace {
@@ -17,6 +18,9 @@ void Write(const prefs::FirstLaunchValue& v) {
 }  // namespace
 
 void FirstLaunch::SetDefault(Currency& currency) {
+    // One commit with "launch" in it: a first launch is either complete or not begun, so a
+    // crash or a full disk half way leads to a fresh first launch next time.
+    PrefsTransaction group;
     const auto values = prefs::FirstLaunchValues();
     // The frame rate is set between the last setting and "hero", the table's final key.
     for (const auto& v : values.first(values.size() - 1)) Write(v);

@@ -16,7 +16,8 @@ public:
 
     // Writes the 21 first-launch values before "hero" in table order, sets the target frame
     // rate to 120, writes "hero" 0, then saves 750 coins, 100 gems and 100 cups through
-    // `currency` (whose charts must be set).
+    // `currency` (whose charts must be set), all in one commit that is durable once this
+    // returns.
     static void SetDefault(Currency& currency);
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsTransaction.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -132,9 +133,12 @@ void Heroes::CheckBuyHero() {
 
 void Heroes::BuyHero() {
     if (!currency || static_cast<size_t>(index) >= heroKeys.size()) return;
+    // The gems and the ownership are one save: a crash between them must not lose either.
+    PrefsTransaction purchase;
     currency->SaveGems(currency->gems - buyPrice);
     if (updateCurrencies) updateCurrencies();
     PlayerPrefs::SetInt(prefs::HeroKey(index), heroKeys[static_cast<size_t>(index)]);
+    purchase.Commit();
     if (data) UpdateData(*data);
 }
 
@@ -148,9 +152,11 @@ void Heroes::CheckUpgradeHero() {
 
 void Heroes::UpgradeHero() {
     if (!currency || !data) return;
+    PrefsTransaction purchase;
     currency->SaveCoins(currency->coins - upgradePrice);
     if (updateCurrencies) updateCurrencies();
     PlayerPrefs::SetInt(prefs::HeroLevelKey(data->index), level + 1);
+    purchase.Commit();
     UpdateData(*data);
 }
 

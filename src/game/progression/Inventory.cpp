@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsTransaction.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
@@ -131,8 +132,12 @@ void Inventory::CheckEquip() {
 void Inventory::BuyItem_() {
     const GunVaribles* gun = Shown();
     if (!gun || bought || !currency || currency->coins < gun->price) return;
-    currency->SaveCoins(currency->coins - gun->price);
-    PlayerPrefs::SetInt(OwnershipKey(), 1);
+    {
+        // The coins and the ownership are one save.
+        PrefsTransaction purchase;
+        currency->SaveCoins(currency->coins - gun->price);
+        PlayerPrefs::SetInt(OwnershipKey(), 1);
+    }
     if (updateCurrencies) updateCurrencies();
     UpdateGuns();
 }

@@ -11,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsTransaction.h"
 
 namespace hf {
 
@@ -72,6 +73,7 @@ void Quest::GenerateNew() {
     paid = false;
     generated = true;
     SaveData();
+    PrefsTransaction drawn;
     PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_day_prefix, quest_index), today());
     PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index), stat_first);
     PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index), 0);
@@ -122,9 +124,13 @@ int32_t Quest::Progress() const { return std::clamp(Kills() - stat_first, 0, std
 bool Quest::CheckCompletion() {
     if (paid || !Completed()) return false;
     if (!currency) return false;
-    currency->AddData(coinReward, gemReward, 0);
+    {
+        // The reward and its "paid" mark are one save, so a crash can neither lose nor repeat it.
+        PrefsTransaction payment;
+        currency->AddData(coinReward, gemReward, 0);
+        PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index), 1);
+    }
     paid = true;
-    PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index), 1);
     Log::Info("Quest " + std::to_string(quest_index) + " complete: " + std::to_string(coinReward) + " coins paid");
     return true;
 }

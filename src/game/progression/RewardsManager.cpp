@@ -1,6 +1,8 @@
 #include "game/progression/RewardsManager.h"
 
 #include <algorithm>
+#include <limits>
+#include <string>
 
 #include "game/hud/UI.h"
 #include "game/progression/Currency.h"
@@ -9,6 +11,7 @@
 #include "platform/device/Screen.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/PrefsTransaction.h"
 
 namespace hf {
 namespace {
@@ -23,14 +26,26 @@ constexpr int32_t kCupsOfLoss = -10;
 constexpr int32_t kStreakForGem = 3;  // a streak above this earns a gem
 constexpr int kKillsForGem = 9;       // more kills than this earn a gem
 
+constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+
 // Truncation toward zero of a single-precision product, as the prize table is computed.
 int32_t TruncTimes(int32_t value, float factor) {
     return static_cast<int32_t>(static_cast<float>(value) * factor);
+}
+
+// Prizes and totals are summed in 64 bits and kept within [low, INT32_MAX], so a stored
+// streak or experience at the top of the range cannot wrap into a negative payment.
+int32_t Saturated(int64_t value, int64_t low = std::numeric_limits<int32_t>::min()) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, low, kInt32Max));
 }
 }  // namespace
 
 void RewardsManager::Start() {
     streak = PlayerPrefs::GetInt(prefs::win_streak);
+    if (streak < 0) {
+        Log::Warning("Stored win streak " + std::to_string(streak) + " is below 0: read as 0");
+        streak = 0;
+    }
     coinPrize = 0;
     gemPrize = 0;
     cupPrize = 0;
@@ -50,7 +65,7 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
     }
     if (streak > kStreakForGem) gemPrize += 1;
     if (playerKills > kKillsForGem) gemPrize += 1;
-    xpPrize += kXpPerKill * playerKills;
+    xpPrize = Saturated(xpPrize + int64_t{kXpPerKill} * playerKills);
     SaveRewards();
     // Daily quests measure their progress against the kills counted here.
     StatsManager::AddToFile(Application::persistentDataPath(), StatsManager::kKills, playerKills);
@@ -59,15 +74,16 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
 }
 
 void RewardsManager::PrizesOfWin(int playerKills, bool isMvp) {
-    streak += 1;
+    streak = Saturated(int64_t{streak} + 1);
     int32_t mvpBonus = 0;
     if (isMvp) {
         mvpBonus = kMvpBonus;
         gemPrize += 1;
     }
-    const int32_t base = std::min(kStreakStep * streak, kStreakCap) + mvpBonus + kBaseOfWin;
+    const int32_t base =
+        static_cast<int32_t>(std::min<int64_t>(int64_t{kStreakStep} * streak, kStreakCap)) + mvpBonus + kBaseOfWin;
     const int32_t b = TruncTimes(base, 0.7f);
-    coinPrize = kCoinsPerKill * playerKills + TruncTimes(b, 0.5f);
+    coinPrize = Saturated(int64_t{kCoinsPerKill} * playerKills + TruncTimes(b, 0.5f));
     cupPrize = TruncTimes(b, 0.47f);
     xpPrize = kXpOfWin;
 }
@@ -81,13 +97,15 @@ void RewardsManager::PrizesOfLoss() {
 }
 
 void RewardsManager::SaveRewards() {
+    // One commit for the whole payment: a crash leaves the match either unpaid or paid.
+    PrefsTransaction payment;
     PlayerPrefs::SetInt(prefs::win_streak, streak);
     if (currency) {
         currency->AddData(coinPrize, gemPrize, cupPrize);
     } else {
         Log::Error("RewardsManager has no Currency: coins, gems and cups of this match are not stored");
     }
-    PlayerPrefs::SetInt(prefs::xp, PlayerPrefs::GetInt(prefs::xp) + xpPrize);
+    PlayerPrefs::SetInt(prefs::xp, Saturated(int64_t{PlayerPrefs::GetInt(prefs::xp)} + xpPrize, 0));
 }
 
 void RewardsManager::DisplayRewards() {

@@ -10,7 +10,9 @@
 // balance stops at 0) and hides the win-streak panel. Both add a gem for a streak above 3, a
 // gem for ten or more kills and 5 experience per kill.
 //
-// A match pays once: a second CalculateRewards in the same scene logs a warning and changes
+// The arithmetic saturates: prizes, the streak and the experience total stay within 32 bits
+// (experience and a stored streak below 0 count as 0), and the whole payment is one commit of
+// the store. A match pays once: a second CalculateRewards in the same scene logs a warning and changes
 // nothing. Main thread only.
 #include <cstdint>
 

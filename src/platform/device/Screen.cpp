@@ -15,6 +15,8 @@ struct DeviceState {
     int targetFrameRate = -1;
     bool headlessApp = true;
     std::string dataPath;
+    int failureCode = 0;
+    std::string failure;
 };
 
 DeviceState& State() {
@@ -88,6 +90,23 @@ void Application::SetTargetFrameRate(int fps) { State().targetFrameRate = fps; }
 
 void Application::Quit() {
     if (Engine* e = Engine::Current()) e->RequestQuit();
+}
+
+void Application::QuitWithError(int exitCode, const std::string& message) {
+    Log::Error(message);
+    if (State().failureCode == 0) {
+        State().failureCode = exitCode;
+        State().failure = message;
+    }
+    Quit();
+}
+
+int Application::failureCode() { return State().failureCode; }
+const std::string& Application::failure() { return State().failure; }
+
+void Application::ClearFailure() {
+    State().failureCode = 0;
+    State().failure.clear();
 }
 
 bool Application::isHeadless() { return State().headlessApp; }

@@ -76,6 +76,14 @@ public:
     static void SetTargetFrameRate(int fps);
     // Asks the running engine to stop after the current frame.
     static void Quit();
+    // A scene that cannot run (its content is missing or unusable) stops the program: logs
+    // `message` at error level, keeps the first such failure and asks the engine to stop. The
+    // executable prints it and exits with `exitCode`.
+    static void QuitWithError(int exitCode, const std::string& message);
+    // 0 and "" until QuitWithError; ClearFailure forgets it (a new run in the same process).
+    static int failureCode();
+    static const std::string& failure();
+    static void ClearFailure();
     static bool isHeadless();
     static void SetHeadless(bool on);
     // Folder of the preference store and data files (created by the storage layer).

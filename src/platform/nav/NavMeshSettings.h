@@ -1,6 +1,8 @@
 #pragma once
 // How a scene's navigation mesh is built. The scene builder sets these on
 // NavMeshWorld::Of(scene).settings() before the scene is activated (or before NavMesh::Build).
+#include <string>
+
 #include "platform/core/Layers.h"
 
 namespace hf {
@@ -20,6 +22,10 @@ struct NavMeshSettings {
     LayerMaskBits layers = LayerMask::Everything;
     // Build when the scene is activated (NavigationService).
     bool buildOnActivate = true;
+    // When set, the scene cannot run without its mesh: a build at activation that fails stops
+    // the program with exit code 1 and a message that starts with this (the content file the
+    // geometry came from).
+    std::string requiredBy;
     // Agents that can move at once.
     int maxAgents = 128;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Profiler.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Screen.h"
 #include "platform/nav/NavMeshWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -12,7 +13,11 @@ void NavigationService::OnSceneActivated(Scene& scene) {
     // they report that they are off the mesh.
     if (!scene.findExtension<PhysicsWorld>() && !scene.findExtension<NavMeshWorld>()) return;
     NavMeshWorld& nav = NavMeshWorld::Of(scene);
-    if (nav.settings().buildOnActivate) nav.Build(scene);
+    if (!nav.settings().buildOnActivate || nav.Build(scene)) return;
+    if (!nav.settings().requiredBy.empty()) {
+        Application::QuitWithError(1, nav.settings().requiredBy +
+                                          ": no navigation mesh could be built from this map (see the lines above)");
+    }
 }
 
 void NavigationService::Animate(Scene& scene, float dt) {

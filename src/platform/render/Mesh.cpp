@@ -217,6 +217,9 @@ std::shared_ptr<Mesh> Mesh::Capsule(float radius, float height, int segments, in
 
 std::shared_ptr<Mesh> Mesh::Combine(const std::vector<CombineInstance>& instances) {
     auto out = std::make_shared<Mesh>();
+    const bool colored = std::any_of(instances.begin(), instances.end(), [](const CombineInstance& i) {
+        return i.mesh && (!i.mesh->colors.empty() || i.color != Color::white);
+    });
     for (const CombineInstance& inst : instances) {
         if (!inst.mesh) continue;
         const Mesh& m = *inst.mesh;
@@ -226,7 +229,8 @@ std::shared_ptr<Mesh> Mesh::Combine(const std::vector<CombineInstance>& instance
         for (size_t i = 0; i < m.positions.size(); ++i) {
             out->positions.push_back(Vector3(inst.transform * Vector4(m.positions[i], 1.0f)));
             out->normals.push_back(i < m.normals.size() ? Vec3::Normalized(normalMatrix * m.normals[i]) : Vec3::up);
-            out->uvs.push_back(i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f));
+            out->uvs.push_back((i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f)) * inst.uvScale);
+            if (colored) out->colors.push_back((i < m.colors.size() ? m.colors[i] : Color::white) * inst.color);
         }
         for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {
             const uint32_t a = base + m.indices[i];

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Color.h"
 #include "platform/core/Math.h"
 #include "platform/render/Bounds.h"
 
@@ -20,6 +21,8 @@ class Mesh;
 struct CombineInstance {
     std::shared_ptr<const Mesh> mesh;
     Matrix4x4 transform{1.0f};  // placed into the combined mesh with this matrix
+    Color color = Color::white;  // multiplies the instance's vertex colours (baked into the mesh)
+    Vector2 uvScale{1.0f, 1.0f};  // multiplies its texture coordinates (a material's repeats)
 };
 
 class Mesh {
@@ -29,6 +32,9 @@ public:
     std::vector<Vector3> positions;
     std::vector<Vector3> normals;
     std::vector<Vector2> uvs;
+    // Optional, one per vertex: display-space colours that multiply the material's colour
+    // (alpha too). Vertices past the end of the list are white.
+    std::vector<Color> colors;
     std::vector<uint32_t> indices;
 
     size_t vertexCount() const { return positions.size(); }
@@ -58,7 +64,8 @@ public:
     static std::shared_ptr<Mesh> Capsule(float radius = 0.5f, float height = 2.0f, int segments = 24, int capRings = 6);
 
     // One mesh holding every instance with its transform applied (mirroring transforms keep
-    // the outward winding). Null meshes are skipped.
+    // the outward winding). Null meshes are skipped. The result has vertex colours when any
+    // instance has them or a colour other than white.
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& instances);
 
 private:

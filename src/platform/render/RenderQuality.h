@@ -1,6 +1,11 @@
 #pragma once
 // What each quality level (QualitySettings, 0..2: "Low", "Medium", "High") costs the renderer.
 // The renderer reads the level every frame and rebuilds its targets when it changes.
+//
+// Tuned for the weakest target, a software rasteriser on two cores, where every shaded pixel
+// counts: Low draws fewer pixels and no shadows; Medium draws every pixel once with light
+// worked out per vertex and one filtered shadow lookup; High lights per pixel (gloss), softens
+// shadows from a finer map and smooths edges with multisampling.
 namespace hf {
 
 struct RenderQuality {
@@ -8,6 +13,10 @@ struct RenderQuality {
     int shadowFilterRadius = 0;  // shadow taps each way around a texel: 1 is a 3 x 3 filter
     int msaaSamples = 1;       // 1: no multisampling
     float renderScale = 1.0f;  // the 3D scene is drawn at this fraction of the window's pixels
+    bool perPixelLighting = false;  // light, gloss and fog per pixel rather than per vertex
+    bool trilinearTextures = false;  // textures blend between mipmap levels
+    float shadowReach = 1.0f;  // times the scene's shadow distance (RenderSettings)
+    int anisotropy = 1;        // texture samples along a grazing view (1: plain mipmapping)
 
     bool shadows() const { return shadowMapSize > 0; }
 

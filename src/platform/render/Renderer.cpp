@@ -31,7 +31,8 @@
 namespace hf {
 namespace {
 
-Vector3 Linear(const Color& c) { return {std::pow(c.r, 2.2f), std::pow(c.g, 2.2f), std::pow(c.b, 2.2f)}; }
+// Display-space colours to the linear space lighting adds up in (gamma 2, as the shaders use).
+Vector3 Linear(const Color& c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 Light* FindLight(Scene& scene) {
@@ -48,9 +49,12 @@ struct Renderer::Impl {
 
     void ApplyQuality();
     bool EnsureTargets(int width, int height);
+    bool DrawsToWindow(Scene& scene, const Camera* main) const;
     FrameLighting Lighting(Scene& scene, const SceneDrawables& drawables, const Camera* main, float aspect);
     void DrawWorld(Scene& scene, int width, int height);
-    GlRenderTarget* RunPostEffects(Scene& scene, const Camera& camera, GlRenderTarget* target);
+    GlRenderTarget* DrawCameras(Scene& scene, const FrameLighting& lighting, const SceneDrawables& drawables,
+                                GlRenderTarget* target, int width, int height);
+    GlRenderTarget* RunPostEffects(Scene& scene, const Camera& camera, GlRenderTarget* target, const Matrix4x4& previous);
     void Present(GlRenderTarget& target, int width, int height);
     void WriteScreenshots(int width, int height);
     void CheckGlErrors();
@@ -79,6 +83,7 @@ void Renderer::Impl::ApplyQuality() {
     qualityLevel = level;
     quality = RenderQuality::ForLevel(level);
     if (!shadow.Resize(quality.shadowMapSize)) quality.shadowMapSize = 0;
+    drawer.SetTextureFiltering(quality.trilinearTextures, quality.anisotropy);
     samples = multisampleRefused ? 1 : quality.msaaSamples;
 }
 
@@ -108,13 +113,15 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.skyZenith = Rgb(rs.skyZenithColor);
     l.skyHorizon = Rgb(rs.skyHorizonColor);
     l.skyGround = Rgb(rs.skyGroundColor);
+    l.perPixel = quality.perPixelLighting;
     const Light* light = FindLight(scene);
     if (!light) return l;
     l.lightDirection = Vec3::Normalized(light->transform().forward());
     l.lightColor = Linear(light->color) * std::max(0.0f, light->intensity);
     l.sunColor = Rgb(light->color) * std::clamp(light->intensity, 0.0f, 1.0f);
     if (!main || light->shadows == LightShadows::None || !quality.shadows() || !shadow.ready()) return l;
-    l.lightViewProjection = ShadowFrustum::Fit(*main, aspect, l.lightDirection, rs.shadowDistance, shadow.size());
+    l.lightViewProjection = ShadowFrustum::Fit(*main, aspect, l.lightDirection, rs.shadowDistance * quality.shadowReach,
+                                               shadow.size());
     const auto casters = RenderQueue::ShadowCasters(drawables, main->cullingMask, l.lightViewProjection);
     drawer.DrawShadowCasters(casters, l, shadow);
     stats.shadowCasters = static_cast<int>(casters.size());
@@ -122,17 +129,19 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.shadowTexture = shadow.texture();
     l.shadowRadius = light->shadows == LightShadows::Soft ? quality.shadowFilterRadius : 0;
     l.shadowStrength = std::clamp(light->shadowStrength, 0.0f, 1.0f);
-    l.shadowBias = light->shadowBias;
+    // Casters draw the faces turned away from the light (see SceneDrawer), far from the lit
+    // surfaces, so a fifth of the usual bias keeps acne away without lifting shadows off
+    // the ground where boxes stand.
+    l.shadowBias = light->shadowBias * 0.2f;
     l.shadowTexel = 1.0f / static_cast<float>(shadow.size());
     return l;
 }
 
-GlRenderTarget* Renderer::Impl::RunPostEffects(Scene& scene, const Camera& camera, GlRenderTarget* target) {
+GlRenderTarget* Renderer::Impl::RunPostEffects(Scene& scene, const Camera& camera, GlRenderTarget* target,
+                                               const Matrix4x4& previous) {
     const float aspect = static_cast<float>(target->width()) / static_cast<float>(target->height());
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 projection = camera.projectionMatrix(aspect);
-    const Matrix4x4 previous = previousViewProjection;
-    previousViewProjection = projection * view;
     const auto effects = PostProcessVolume::ActiveEffects(scene, camera);
     if (effects.empty() || !post.AnyHandled(effects)) return target;
     GlRenderTarget* input = target;
@@ -143,27 +152,55 @@ GlRenderTarget* Renderer::Impl::RunPostEffects(Scene& scene, const Camera& camer
     return &post.Run(effects, *input, camera, projection, view, previous, Time::deltaTime());
 }
 
+// Without multisampling, scaling or post effects the cameras draw straight into the window:
+// an extra full-screen copy costs a software rasteriser as much as shading the scene again.
+bool Renderer::Impl::DrawsToWindow(Scene& scene, const Camera* main) const {
+    if (samples > 1 || quality.renderScale != 1.0f || window.depthBits() < 16) return false;
+    if (!main || post.empty()) return true;
+    const auto effects = PostProcessVolume::ActiveEffects(scene, *main);
+    return effects.empty() || !post.AnyHandled(effects);
+}
+
 void Renderer::Impl::DrawWorld(Scene& scene, int width, int height) {
-    if (!EnsureTargets(width, height)) return;
     const SceneDrawables drawables = SceneDrawables::Gather(scene);
-    const std::vector<Camera*> cameras = Camera::AllInDrawOrder(scene);
     const Camera* main = Camera::main(scene);
+    if (DrawsToWindow(scene, main)) {
+        const FrameLighting lighting = Lighting(scene, drawables, main, static_cast<float>(width) / static_cast<float>(height));
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width, height);
+        DrawCameras(scene, lighting, drawables, nullptr, width, height);
+        return;
+    }
+    if (!EnsureTargets(width, height)) return;
     const float aspect = static_cast<float>(sceneTarget.width()) / static_cast<float>(sceneTarget.height());
     const FrameLighting lighting = Lighting(scene, drawables, main, aspect);
+    sceneTarget.Bind();
+    GlRenderTarget* target = DrawCameras(scene, lighting, drawables, &sceneTarget, sceneTarget.width(), sceneTarget.height());
+    Present(*target, width, height);
+}
 
-    GlRenderTarget* target = &sceneTarget;
-    target->Bind();
+// Draws every camera, lowest depth first, into `target` (null: the window, already bound) of
+// `width` x `height` pixels. The main camera's post effects run before the cameras above it,
+// so the held weapon stays sharp. Returns the target holding the picture.
+GlRenderTarget* Renderer::Impl::DrawCameras(Scene& scene, const FrameLighting& lighting, const SceneDrawables& drawables,
+                                            GlRenderTarget* target, int width, int height) {
+    const std::vector<Camera*> cameras = Camera::AllInDrawOrder(scene);
     if (cameras.empty()) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    const Camera* main = Camera::main(scene);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
     for (const Camera* camera : cameras) {
-        target->Bind();
+        if (target) target->Bind();
         const RenderQueue queue = RenderQueue::Build(drawables, *camera, aspect);
-        drawer.DrawCamera(*camera, queue, lighting, target->width(), target->height(), stats);
-        if (camera == main) target = RunPostEffects(scene, *camera, target);
+        drawer.DrawCamera(*camera, queue, lighting, width, height, stats);
+        if (camera != main) continue;
+        const Matrix4x4 previous = previousViewProjection;
+        previousViewProjection = camera->viewProjectionMatrix(aspect);
+        if (target) target = RunPostEffects(scene, *camera, target, previous);
     }
-    Present(*target, width, height);
+    return target;
 }
 
 void Renderer::Impl::Present(GlRenderTarget& target, int width, int height) {
@@ -228,6 +265,8 @@ void Renderer::Render(Scene& scene) {
     r.ApplyQuality();
     if (r.ready) {
         r.DrawWorld(scene, width, height);
+        // A software rasteriser starts on the scene now, while the UI frame is laid out.
+        glFlush();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, width, height);

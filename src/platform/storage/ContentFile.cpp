@@ -1,5 +1,8 @@
 #include "platform/storage/ContentFile.h"
 
+#include <cmath>
+#include <sstream>
+
 #include "platform/storage/Files.h"
 
 namespace hf {
@@ -23,6 +26,32 @@ std::optional<Json> ContentFile::ParseObject(const std::string& text, const std:
         return std::nullopt;
     }
     return root;
+}
+
+namespace {
+std::string Plain(double v) {
+    std::ostringstream out;
+    out.precision(10);
+    out << std::fixed << v;
+    std::string s = out.str();
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s;
+}
+}  // namespace
+
+std::string ContentFile::Range(Bounds bounds) { return "from " + Plain(bounds.min) + " to " + Plain(bounds.max); }
+
+bool ContentFile::Number(const Json& value, Bounds bounds, float& out, std::string& why) {
+    if (value.is_number()) {
+        const double v = value.get<double>();
+        if (std::isfinite(v) && v >= bounds.min && v <= bounds.max) {
+            out = static_cast<float>(v);
+            return true;
+        }
+    }
+    why = "must be a number " + Range(bounds) + ", found " + value.dump();
+    return false;
 }
 
 }  // namespace hf

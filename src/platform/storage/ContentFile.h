@@ -1,6 +1,14 @@
 #pragma once
 // Helpers shared by the readers of content files (heroes, bots, charts, maps): every failure
 // comes back as one line that starts with the file, so start-up can print it and stop.
+//
+// Every numeric field has a lower and an upper bound, declared beside the field's reader:
+//
+//   constexpr ContentFile::Bounds kSpread{0.0, 180.0};  // degrees
+//   if (!ContentFile::Number(json["spread"], kSpread, record.spread, why)) ...
+//
+// The value is checked as the double JSON holds, before it is narrowed to float, so nothing
+// beyond float range (or past the bound) becomes an infinity or a huge size further on.
 #include <optional>
 #include <string>
 
@@ -14,6 +22,16 @@ public:
     static std::optional<std::string> ReadText(const std::string& path, std::string& error);
     // `text` as a JSON object; on failure `error` is "<source>: <why>".
     static std::optional<Json> ParseObject(const std::string& text, const std::string& source, std::string& error);
+
+    struct Bounds {
+        double min;
+        double max;
+    };
+    // `value` as a float within `bounds` (both included). Otherwise false, `out` unchanged and
+    // `why` = "must be a number from <min> to <max>, found <value>".
+    static bool Number(const Json& value, Bounds bounds, float& out, std::string& why);
+    // "from <min> to <max>" with the bounds written plainly (0.5, 1000, -2000).
+    static std::string Range(Bounds bounds);
 };
 
 }  // namespace hf

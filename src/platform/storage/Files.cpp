@@ -112,7 +112,9 @@ bool Files::Delete(const std::string& path, std::string* error) {
 bool Files::CreateDirectories(const std::string& path, std::string* error) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (fs::is_directory(path)) return true;
+    std::error_code statError;  // a name too long for the system must not throw
+    if (fs::is_directory(path, statError)) return true;
+    if (!ec) ec = statError;
     return Fail(error, "cannot create folder " + path + (ec ? ": " + ec.message() : ""));
 }
 

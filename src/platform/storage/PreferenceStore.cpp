@@ -1,13 +1,17 @@
 #include "platform/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 
 #include "platform/core/Log.h"
+#include "platform/storage/StoreFaultInjection.h"
+#include "platform/storage/StoreWriter.h"
 
 namespace hf {
 namespace {
@@ -62,7 +66,55 @@ std::string MoveAside(const std::string& file, std::string& why) {
     return target;
 }
 
-std::string Quoted(std::string_view key) { return "'" + std::string(key) + "'"; }
+// Built piece by piece: GCC 12's release build warns falsely on "'" + key + "'" once inlined.
+std::string Quoted(std::string_view key) {
+    std::string out;
+    out.reserve(key.size() + 2);
+    out += '\'';
+    out.append(key);
+    out += '\'';
+    return out;
+}
+
+// Reads may wait this long for a lock (they seldom need one in WAL mode); writes never wait.
+constexpr int kReadWaitMs = 2000;
+// At close, how long the background writer may go on waiting for another program's lock.
+constexpr std::chrono::milliseconds kCloseWaitLimit(30000);
+
+PendingWrite Change(PendingWrite::Type type, std::string_view key = {}, PrefKind kind = PrefKind::Int) {
+    PendingWrite w;
+    w.type = type;
+    w.key = std::string(key);
+    w.kind = kind;
+    return w;
+}
+
+bool IsLocked(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
+
+// An existing store this process may read but not change: the file or its folder refuses
+// writes (permissions, a read-only mount). WAL needs to create files beside the store.
+bool OnlyReadable(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    const fs::path parent = fs::path(file).parent_path();
+    return ::access(file.c_str(), W_OK) != 0 || ::access(parent.empty() ? "." : parent.c_str(), W_OK) != 0;
+}
+
+// A path as a SQLite URI ("file:" + the path with its special characters escaped).
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (c == '?' || c == '#' || c == '%' || c < 0x20 || c >= 0x7f) {
+            static const char* kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + query;
+}
 
 }  // namespace
 
@@ -87,6 +139,16 @@ std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
 std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) {
     std::unique_ptr<PreferenceStore> store(new PreferenceStore());
     std::string why;
+    if (OnlyReadable(file)) {
+        if (store->ConnectReadOnly(file, why) == SQLITE_OK) {
+            store->file_ = file;
+            store->readOnly_ = true;
+            Log::Error("Preference store " + file +
+                       " can only be read: playing with the stored values, progress will not be saved");
+            return store;
+        }
+        store->Disconnect();
+    }
     int rc = store->Connect(file, why);
     if (rc != SQLITE_OK && IsDamage(rc)) {
         store->Disconnect();
@@ -117,15 +179,15 @@ PreferenceStore::~PreferenceStore() { Disconnect(); }
 
 int PreferenceStore::Connect(const std::string& path, std::string& why) {
     const bool memory = path.empty();
-    int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db_,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(memory ? ":memory:" : path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             memory ? nullptr : StoreFaultInjection::VfsName());
     auto fail = [&](int code) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         return code;
     };
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kReadWaitMs);
 
     auto exec = [&](const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); };
     if (!memory) {
@@ -146,7 +208,28 @@ int PreferenceStore::Connect(const std::string& path, std::string& why) {
         }
     }
     if ((rc = exec(kSchema)) != SQLITE_OK) return fail(rc);
+    if ((rc = PrepareStatements()) != SQLITE_OK) return fail(rc);
+    return SQLITE_OK;
+}
 
+int PreferenceStore::ConnectReadOnly(const std::string& path, std::string& why) {
+    // First as a normal reader, which also sees a log left by a crash; when even the WAL
+    // index cannot be made beside the file, as an unchanging file.
+    for (const char* query : {"?mode=ro", "?mode=ro&immutable=1"}) {
+        Disconnect();
+        int rc = sqlite3_open_v2(FileUri(path, query).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                                 StoreFaultInjection::VfsName());
+        if (rc == SQLITE_OK) {
+            sqlite3_extended_result_codes(db_, 1);
+            rc = PrepareStatements();
+        }
+        if (rc == SQLITE_OK && CheckIntegrity()) return SQLITE_OK;
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    }
+    return SQLITE_CANTOPEN;
+}
+
+int PreferenceStore::PrepareStatements() {
     struct Statement {
         sqlite3_stmt** slot;
         const char* sql;
@@ -161,14 +244,26 @@ int PreferenceStore::Connect(const std::string& path, std::string& why) {
         {&keys_, "SELECT key FROM prefs ORDER BY rowid"},
     };
     for (const Statement& s : statements) {
-        if ((rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr)) != SQLITE_OK) {
-            return fail(rc);
+        if (const int rc = sqlite3_prepare_v3(db_, s.sql, -1, SQLITE_PREPARE_PERSISTENT, s.slot, nullptr); rc != SQLITE_OK) {
+            return rc;
         }
     }
     return SQLITE_OK;
 }
 
+void PreferenceStore::FinishBackground() {
+    if (!writer_) return;
+    if (deferred_) EndGroup();
+    if (writer_->busy()) Log::Warning("Preference store " + file_ + " is still locked: waiting to save what is left");
+    if (const size_t left = writer_->finish(kCloseWaitLimit); left > 0) {
+        Log::Error("Preference store " + file_ + " stayed locked by another program: " + std::to_string(left) +
+                   " writes could not be saved");
+    }
+    writer_.reset();
+}
+
 void PreferenceStore::Disconnect() {
+    FinishBackground();
     for (sqlite3_stmt** s : {&select_, &upsert_, &delete_, &deleteAll_, &keys_}) {
         sqlite3_finalize(*s);
         *s = nullptr;
@@ -181,18 +276,85 @@ void PreferenceStore::WarnOnce(std::string_view key, const std::string& text) {
     if (warned_.insert(std::string(key)).second) Log::Warning(text);
 }
 
-bool PreferenceStore::Run(sqlite3_stmt* stmt, std::string_view what, std::string_view key) {
+int PreferenceStore::Run(sqlite3_stmt* stmt) {
+    // A write never waits on the frame for a lock another program holds: it goes to the
+    // background writer instead (Mutate).
+    sqlite3_busy_timeout(db_, 0);
     const int rc = sqlite3_step(stmt);
+    sqlite3_busy_timeout(db_, kReadWaitMs);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (rc == SQLITE_DONE) return true;
-    Log::Error("Preference store: could not " + std::string(what) + (key.empty() ? "" : " " + Quoted(key)) + " (" +
-               sqlite3_errmsg(db_) + ")");
-    return false;
+    return rc;
+}
+
+int PreferenceStore::Apply(const PendingWrite& w) {
+    switch (w.type) {
+        case PendingWrite::Type::Set:
+            sqlite3_bind_text(upsert_, 1, w.key.data(), static_cast<int>(w.key.size()), SQLITE_TRANSIENT);
+            sqlite3_bind_int(upsert_, 2, static_cast<int>(w.kind));
+            if (w.kind == PrefKind::Int) sqlite3_bind_int64(upsert_, 3, w.integer);
+            if (w.kind == PrefKind::Float) sqlite3_bind_double(upsert_, 3, w.real);
+            if (w.kind == PrefKind::String) {
+                sqlite3_bind_text(upsert_, 3, w.text.data(), static_cast<int>(w.text.size()), SQLITE_TRANSIENT);
+            }
+            return Run(upsert_);
+        case PendingWrite::Type::Delete:
+            sqlite3_bind_text(delete_, 1, w.key.data(), static_cast<int>(w.key.size()), SQLITE_TRANSIENT);
+            return Run(delete_);
+        case PendingWrite::Type::DeleteAll: return Run(deleteAll_);
+    }
+    return SQLITE_MISUSE;
+}
+
+bool PreferenceStore::Mutate(PendingWrite w) {
+    if (!upsert_ || readOnly_) return false;
+    if (deferred_) {
+        writer_->Stage(w, deferredGroup_);
+        batch_.push_back(std::move(w));
+        return true;
+    }
+    if (groupOpen_ || !writer_ || !writer_->busy()) {
+        const int rc = Apply(w);
+        if (rc == SQLITE_DONE) return true;
+        if (!groupOpen_ && IsLocked(rc)) {
+            const uint64_t group = Background().Reserve();
+            writer_->Stage(w, group);
+            writer_->Submit({std::move(w)}, group);
+            return true;
+        }
+        const std::string what = w.type == PendingWrite::Type::Set      ? "write " + Quoted(w.key)
+                                 : w.type == PendingWrite::Type::Delete ? "delete " + Quoted(w.key)
+                                                                        : std::string("delete every key");
+        Log::Error("Preference store: could not " + what + " (" + sqlite3_errmsg(db_) + ")");
+        return false;
+    }
+    // Earlier writes still wait for the lock: this one queues behind them, in order.
+    const uint64_t group = writer_->Reserve();
+    writer_->Stage(w, group);
+    writer_->Submit({std::move(w)}, group);
+    return true;
+}
+
+StoreWriter& PreferenceStore::Background() {
+    if (!writer_) writer_ = std::make_unique<StoreWriter>(file_);
+    if (!writer_->busy()) {
+        Log::Warning("Preference store " + file_ +
+                     " is locked by another program: saving in the background until it is free");
+    }
+    return *writer_;
 }
 
 std::optional<PreferenceStore::Row> PreferenceStore::Read(std::string_view key) {
     if (!select_) return std::nullopt;
+    if (writer_) {
+        PendingWrite pending;
+        switch (writer_->Lookup(key, pending)) {
+            case StoreWriter::Found::Deleted: return std::nullopt;
+            case StoreWriter::Found::Value:
+                return Row{pending.kind, pending.integer, pending.real, pending.text, true};
+            case StoreWriter::Found::Nothing: break;
+        }
+    }
     sqlite3_bind_text(select_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     std::optional<Row> row;
     const int rc = sqlite3_step(select_);
@@ -260,7 +422,13 @@ int32_t PreferenceStore::GetInt(std::string_view key) {
 float PreferenceStore::GetFloat(std::string_view key) {
     const auto row = Read(key);
     const Row* r = Usable(row, PrefKind::Float, key, "0.0", [&](const std::string& t) { WarnOnce(key, t); });
-    return r ? static_cast<float>(r->real) : 0.0f;
+    if (!r) return 0.0f;
+    // A double past float range (written by another tool) reads as an infinity of its sign,
+    // never as an undefined conversion.
+    if (std::fabs(r->real) > std::numeric_limits<float>::max()) {
+        return std::copysign(std::numeric_limits<float>::infinity(), static_cast<float>(r->real > 0 ? 1 : -1));
+    }
+    return static_cast<float>(r->real);
 }
 
 std::string PreferenceStore::GetString(std::string_view key) {
@@ -269,20 +437,19 @@ std::string PreferenceStore::GetString(std::string_view key) {
     return r ? r->text : std::string();
 }
 
-bool PreferenceStore::Write(std::string_view key, PrefKind kind, const std::function<int(sqlite3_stmt*)>& bindValue) {
-    if (!upsert_) return false;
-    if (const auto old = Read(key); old && old->valueMatchesKind && old->kind != kind) {
-        WarnOnce(key, "Preference key " + Quoted(key) + " held a " + PrefKindName(old->kind) + ", now written as a " +
-                          PrefKindName(kind));
+bool PreferenceStore::Write(PendingWrite w) {
+    if (!upsert_ || readOnly_) return false;
+    if (const auto old = Read(w.key); old && old->valueMatchesKind && old->kind != w.kind) {
+        WarnOnce(w.key, "Preference key " + Quoted(w.key) + " held a " + PrefKindName(old->kind) +
+                            ", now written as a " + PrefKindName(w.kind));
     }
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(kind));
-    bindValue(upsert_);
-    return Run(upsert_, "write", key);
+    return Mutate(std::move(w));
 }
 
 bool PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    return Write(key, PrefKind::Int, [value](sqlite3_stmt* s) { return sqlite3_bind_int64(s, 3, value); });
+    PendingWrite w = Change(PendingWrite::Type::Set, key, PrefKind::Int);
+    w.integer = value;
+    return Write(std::move(w));
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {
@@ -291,14 +458,15 @@ bool PreferenceStore::SetFloat(std::string_view key, float value) {
         Log::Warning("Preference key " + Quoted(key) + ": not a number, not stored");
         return false;
     }
-    return Write(key, PrefKind::Float,
-                 [value](sqlite3_stmt* s) { return sqlite3_bind_double(s, 3, static_cast<double>(value)); });
+    PendingWrite w = Change(PendingWrite::Type::Set, key, PrefKind::Float);
+    w.real = static_cast<double>(value);
+    return Write(std::move(w));
 }
 
 bool PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    return Write(key, PrefKind::String, [value](sqlite3_stmt* s) {
-        return sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
+    PendingWrite w = Change(PendingWrite::Type::Set, key, PrefKind::String);
+    w.text = std::string(value);
+    return Write(std::move(w));
 }
 
 bool PreferenceStore::HasKey(std::string_view key) { return Read(key).has_value(); }
@@ -310,15 +478,13 @@ std::optional<PrefKind> PreferenceStore::KindOf(std::string_view key) {
 }
 
 bool PreferenceStore::DeleteKey(std::string_view key) {
-    if (!delete_) return false;
-    sqlite3_bind_text(delete_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    return Run(delete_, "delete", key);
+    return Mutate(Change(PendingWrite::Type::Delete, key));
 }
 
 bool PreferenceStore::DeleteAll() {
-    if (!deleteAll_) return false;
+    if (!deleteAll_ || readOnly_) return false;
     warned_.clear();
-    return Run(deleteAll_, "delete every key", {});
+    return Mutate(Change(PendingWrite::Type::DeleteAll));
 }
 
 std::vector<std::string> PreferenceStore::Keys() {
@@ -329,7 +495,50 @@ std::vector<std::string> PreferenceStore::Keys() {
         keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(keys_, 0)));
     }
     sqlite3_reset(keys_);
+    if (writer_) writer_->Apply(keys);
     return keys;
+}
+
+bool PreferenceStore::Exec(const char* sql, std::string_view what) {
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    Log::Error("Preference store: could not " + std::string(what) + " (" + sqlite3_errmsg(db_) + ")");
+    return false;
+}
+
+bool PreferenceStore::BeginGroup() {
+    if (groupDepth_++ > 0) return groupOpen_ || deferred_;
+    if (!db_ || readOnly_) return false;
+    if (writer_ && writer_->busy()) return Defer();
+    // IMMEDIATE takes the write lock now, so the commit at the end cannot be refused for it.
+    sqlite3_busy_timeout(db_, 0);
+    const int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db_, kReadWaitMs);
+    if (rc == SQLITE_OK) return groupOpen_ = true;
+    if (IsLocked(rc) && persistent()) return Defer();
+    Log::Error(std::string("Preference store: could not start a group of writes (") + sqlite3_errmsg(db_) + ")");
+    return false;
+}
+
+bool PreferenceStore::Defer() {
+    deferredGroup_ = Background().Reserve();
+    deferred_ = true;
+    return true;
+}
+
+bool PreferenceStore::EndGroup() {
+    if (groupDepth_ == 0) return false;
+    if (--groupDepth_ > 0) return true;  // an inner group: the outermost one commits
+    if (deferred_) {
+        deferred_ = false;
+        writer_->Submit(std::move(batch_), deferredGroup_);
+        batch_.clear();
+        return true;
+    }
+    if (!groupOpen_) return false;      // its writes were committed one by one, if at all
+    groupOpen_ = false;
+    if (Exec("COMMIT", "commit a group of writes")) return true;
+    Exec("ROLLBACK", "undo a group of writes");
+    return false;
 }
 
 bool PreferenceStore::CheckIntegrity() {

@@ -7,6 +7,15 @@
 //     it as another kind gives that kind's absent value and logs one warning for that key.
 //   - Every write is its own committed transaction (WAL journal, synchronous=FULL) before the
 //     call returns, so an acknowledged write survives the process being killed, and a power loss.
+//     Between BeginGroup() and the matching EndGroup() writes are grouped into one commit
+//     instead (PrefsTransaction is the scope for it): after a crash the store reads as before
+//     the group or after it, never in between. Reads inside a group see its writes.
+//   - Writes never wait on the caller's frame: when another program holds the store's write lock,
+//     a write (or a whole group) goes to a background writer that commits it, in order, once the
+//     lock is free; reads see it at once. Closing the store waits (up to 30 s) for what is left
+//     and names what could not be saved.
+//   - A store whose folder or file may only be read is opened read-only: every value reads as
+//     stored, writes change nothing and return false, and one error line says so at open.
 //   - Keys and values only ever reach SQL as bound parameters.
 //   - A file that is not a database, fails its integrity check or has a foreign layout is renamed
 //     aside ("<file>.broken-YYYYMMDD-HHMMSS", with its -wal and -shm beside it), never deleted; the
@@ -15,7 +24,6 @@
 //     the run, with an error line; persistent() tells which.
 // Main thread only.
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +37,8 @@ struct sqlite3_stmt;
 namespace hf {
 
 enum class PrefKind { Int = 1, Float = 2, String = 3 };
+struct PendingWrite;
+class StoreWriter;
 
 const char* PrefKindName(PrefKind kind);
 
@@ -60,9 +70,20 @@ public:
     // Runs SQLite's full integrity check.
     bool CheckIntegrity();
 
+    // Groups the writes up to the matching EndGroup() into one commit. Groups nest: only the
+    // outermost EndGroup() commits. False when the group could not be started (logged); the
+    // writes are then committed one by one.
+    bool BeginGroup();
+    // Ends a group; the outermost one commits it, durably before it returns. False when the
+    // commit failed (logged) and the group's writes were undone.
+    bool EndGroup();
+    bool inGroup() const { return groupDepth_ > 0; }
+
     // The database file; empty for a memory store.
     const std::string& file() const { return file_; }
     bool persistent() const { return !file_.empty(); }
+    // Opened read-only: values read as stored, nothing is written.
+    bool readOnly() const { return readOnly_; }
     // Where a damaged file was moved at open; empty when none was.
     const std::string& movedAsideTo() const { return movedAsideTo_; }
 
@@ -78,10 +99,20 @@ private:
     PreferenceStore() = default;
     // Opens `path` ("" for memory). On failure returns the SQLite code and fills `why`.
     int Connect(const std::string& path, std::string& why);
+    // Opens an existing `path` for reading only (its folder or file refuses writes).
+    int ConnectReadOnly(const std::string& path, std::string& why);
+    int PrepareStatements();
+    bool Exec(const char* sql, std::string_view what);
     void Disconnect();
     std::optional<Row> Read(std::string_view key);
-    bool Write(std::string_view key, PrefKind kind, const std::function<int(sqlite3_stmt*)>& bindValue);
-    bool Run(sqlite3_stmt* stmt, std::string_view what, std::string_view key);
+    bool Write(PendingWrite w);
+    // Applies one write now, or hands it to the background writer when the store is locked.
+    bool Mutate(PendingWrite w);
+    int Apply(const PendingWrite& w);
+    int Run(sqlite3_stmt* stmt);
+    StoreWriter& Background();
+    bool Defer();
+    void FinishBackground();
     void WarnOnce(std::string_view key, const std::string& text);
 
     sqlite3* db_ = nullptr;
@@ -93,6 +124,13 @@ private:
     std::string file_;
     std::string movedAsideTo_;
     std::unordered_set<std::string> warned_;
+    std::unique_ptr<StoreWriter> writer_;
+    bool deferred_ = false;  // the open group waits for the lock: its writes collect in batch_
+    uint64_t deferredGroup_ = 0;
+    std::vector<PendingWrite> batch_;
+    int groupDepth_ = 0;
+    bool groupOpen_ = false;  // the outermost BeginGroup started a SQLite transaction
+    bool readOnly_ = false;
 };
 
 }  // namespace hf

@@ -1,9 +1,11 @@
 #include "platform/storage/Storage.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -13,7 +15,20 @@ std::string Storage::StoreFile(const std::string& dataDir) {
     return (std::filesystem::path(dataDir) / kStoreFileName).string();
 }
 
+namespace {
+std::unique_ptr<DataFolderLock>& HeldLock() {
+    static std::unique_ptr<DataFolderLock> lock;
+    return lock;
+}
+}  // namespace
+
 bool Storage::Start(const std::string& dataDir) {
+    const Status status = Open(dataDir);
+    return status == Status::OnDisk || status == Status::ReadOnly;
+}
+
+Storage::Status Storage::Open(const std::string& dataDir) {
+    Stop();
     std::string dir = dataDir.empty() ? Files::DefaultDataDirectory() : dataDir;
     std::error_code ec;
     if (const auto absolute = std::filesystem::absolute(dir, ec); !ec) dir = absolute.lexically_normal().string();
@@ -24,11 +39,18 @@ bool Storage::Start(const std::string& dataDir) {
     if (!Files::CreateDirectories(dir, &error)) {
         Log::Error("Data folder unusable (" + error + "): keeping preferences in memory for this run");
         PlayerPrefs::UseMemoryStore();
-        return false;
+        return Status::InMemory;
     }
-    return PlayerPrefs::Open(StoreFile(dir));
+    DataFolderLock::Result lock;
+    HeldLock() = DataFolderLock::Acquire(dir, lock);
+    if (lock == DataFolderLock::Result::InUse) return Status::FolderInUse;
+    if (!PlayerPrefs::Open(StoreFile(dir))) return Status::InMemory;
+    return PlayerPrefs::store().readOnly() ? Status::ReadOnly : Status::OnDisk;
 }
 
-void Storage::Stop() { PlayerPrefs::Close(); }
+void Storage::Stop() {
+    PlayerPrefs::Close();
+    HeldLock().reset();  // after the store: its last writes are done
+}
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #pragma once
 // Start-up and shut-down of everything the game keeps between runs: picks the data folder,
-// creates it, and opens the preference store in it.
+// creates it, takes the folder's lock (one game per data folder, DataFolderLock) and opens the
+// preference store in it.
 #include <string>
 
 namespace hf {
@@ -13,6 +14,15 @@ public:
     // Application::persistentDataPath(), creates it and opens the preference store in it. Call
     // before the first scene loads. False when the store could only be opened in memory (logged).
     static bool Start(const std::string& dataDir);
+
+    enum class Status {
+        OnDisk,      // the store is open in the folder
+        ReadOnly,    // the folder only reads: stored values are used, nothing is saved
+        InMemory,    // no usable folder or file: kept in memory for the run (logged)
+        FolderInUse  // another running game holds the folder's lock: nothing was opened
+    };
+    // Start with the outcome told apart. FolderInUse opens no store.
+    static Status Open(const std::string& dataDir);
     // Closes the store; safe to call twice.
     static void Stop();
     // The store file of a data folder.

@@ -6,11 +6,13 @@
 namespace hf {
 
 double FramePacer::FrameBudget(int targetFrameRate, int vSyncCount, bool swapSynced, int refreshRate) {
-    if (vSyncCount > 0) {
-        if (swapSynced) return 0.0;
+    // A target caps the rate in every case; under working sync it matters only below the
+    // display's rate, since the swap already waits.
+    if (targetFrameRate > 0) return 1.0 / static_cast<double>(targetFrameRate);
+    if (vSyncCount > 0 && !swapSynced) {
         return static_cast<double>(vSyncCount) / static_cast<double>(refreshRate > 0 ? refreshRate : 60);
     }
-    return targetFrameRate > 0 ? 1.0 / static_cast<double>(targetFrameRate) : 0.0;
+    return 0.0;
 }
 
 double FramePacer::Wait(double budget) {

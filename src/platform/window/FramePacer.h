@@ -1,8 +1,10 @@
 #pragma once
 // Paces the windowed loop: with vertical sync working the buffer swap waits for the display;
-// otherwise the loop sleeps to the target frame time (Application::targetFrameRate, or the
-// display's rate when sync was asked for but the driver cannot give it). Only the windowed
-// loop reads the wall clock; game rules get their time from the engine.
+// the loop also sleeps to the target frame time (Application::targetFrameRate, which the game
+// sets from its "max_fps" setting) whenever one is set, so a cap below the display's rate holds
+// and a cap above it holds where the driver grants no sync. With no target and sync asked for
+// but not granted, the loop sleeps to the display's rate. Only the windowed loop reads the
+// wall clock; game rules get their time from the engine.
 #include <chrono>
 
 namespace hf {

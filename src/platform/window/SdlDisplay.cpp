@@ -1,6 +1,7 @@
 #include "platform/window/SdlDisplay.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 
@@ -56,7 +57,7 @@ void SdlDisplay::SetResolution(int width, int height, bool fullScreen) {
     } else {
         Log::Info("Full screen at " + std::to_string(width) + "x" + std::to_string(height) +
                   " is not a mode of this display; using the desktop's");
-        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        EnterDesktopFullScreen();
     }
 }
 
@@ -64,7 +65,37 @@ bool SdlDisplay::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_
 
 void SdlDisplay::SetFullScreen(bool on) {
     if (on == fullScreen()) return;
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (on) {
+        EnterDesktopFullScreen();
+        return;
+    }
+    SDL_SetWindowFullscreen(window_, 0);
+    PlaceNativeWindow(false);
+}
+
+void SdlDisplay::EnterDesktopFullScreen() {
+    if (!fullScreen()) {
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    PlaceNativeWindow(true);
+}
+
+// On X a window manager makes a window full screen; without one (a bare X server such as
+// Xvfb, a kiosk) nobody does, while SDL already reports the display's size, so the picture
+// would fill only the old window's corner. Placing the X window ourselves is what a window
+// manager would do, and a no-op under one that already did it.
+void SdlDisplay::PlaceNativeWindow(bool fullScreen) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    SDL_Rect r{windowed_.x, windowed_.y, windowed_.w, windowed_.h};
+    if (fullScreen && SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &r) != 0) return;
+    if (r.w <= 0 || r.h <= 0) return;
+    XMoveResizeWindow(info.info.x11.display, info.info.x11.window, r.x, r.y, static_cast<unsigned>(r.w),
+                      static_cast<unsigned>(r.h));
+    XFlush(info.info.x11.display);
 }
 
 void SdlDisplay::SetVSyncCount(int count) {

@@ -31,7 +31,17 @@ public:
     int refreshRate() const;
 
 private:
+    struct Rect {
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+    };
+    void EnterDesktopFullScreen();
+    void PlaceNativeWindow(bool fullScreen);
+
     SDL_Window* window_;
+    Rect windowed_;  // where the window was before it went full screen
     int vSync_ = 0;
     bool synced_ = false;
     bool warnedNoSync_ = false;

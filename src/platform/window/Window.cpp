@@ -67,10 +67,11 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // the scene draws into its own targets
+    // With a depth buffer the scene can be drawn straight into the window when nothing needs a
+    // target of its own (multisampling, scaling, post effects).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 
     std::unique_ptr<Window> w(new Window());
     w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -89,10 +90,13 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
         return nullptr;
     }
     PinLoadedLibraries();
+    if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &w->depthBits_) != 0) w->depthBits_ = 0;
     Log::Info(std::string("Window opened: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     w->display_ = std::make_unique<SdlDisplay>(w->window_);
     w->display_->SetVSyncCount(settings.vSyncCount);
+    // Opened as a window first, so leaving full screen returns to the size asked for.
+    if (settings.fullScreen) w->display_->SetFullScreen(true);
     Screen::SetDisplayBackend(w->display_.get());
     g_main = w.get();
     return w;

@@ -38,6 +38,9 @@ public:
     int pointWidth() const;
     int pointHeight() const;
 
+    // Bits of the window's own depth buffer (0: none; the renderer then draws into targets).
+    int depthBits() const { return depthBits_; }
+
     void Swap();
     void SetTitle(const std::string& title);
 
@@ -48,6 +51,7 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;  // SDL_GLContext
+    int depthBits_ = 0;
     std::unique_ptr<SdlDisplay> display_;
 };
 

@@ -10,6 +10,10 @@
 
 namespace hf {
 
+bool WindowService::IsFullScreenToggle(int scancode, int modifiers) {
+    return scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && (modifiers & KMOD_ALT) != 0);
+}
+
 WindowService::WindowService(Window& window, bool mouseAsTouch)
     : window_(window), translator_(std::make_unique<SdlInputTranslator>(Input::state())), mouseAsTouch_(mouseAsTouch) {
     translator_->SetMouseAsTouch(mouseAsTouch);
@@ -86,7 +90,7 @@ bool WindowService::HandleWindowEvent(const SDL_Event& e) {
         case SDL_CONTROLLERDEVICEADDED: OpenController(e.cdevice.which); return true;
         case SDL_CONTROLLERDEVICEREMOVED: CloseController(e.cdevice.which); return true;
         case SDL_KEYDOWN:
-            if (e.key.keysym.scancode == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT) && !e.key.repeat) {
+            if (IsFullScreenToggle(e.key.keysym.scancode, e.key.keysym.mod) && !e.key.repeat) {
                 Screen::SetFullScreen(!Screen::fullScreen());
                 return true;
             }

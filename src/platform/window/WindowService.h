@@ -2,11 +2,14 @@
 // The window's event pump, run each frame right after the input service has opened the
 // frame's input: feeds keys, mouse, typed text, touches and game controllers into Input's
 // state, follows Input's cursor lock and visibility, turns the window's close button into an
-// engine quit, and Alt+Enter into a full screen toggle. Losing focus releases held keys and
-// the mouse; a click in the window grabs it again (that click does not reach the game).
+// engine quit, and F11 or Alt+Enter into a full screen toggle. Losing focus releases held keys
+// and the mouse; a click in the window grabs it again (that click does not reach the game).
 //
 // Typed text is collected while the cursor is free (menus, name entry) and not while it is
 // locked for play, so on-screen keyboards do not pop up mid-match.
+//
+// F11 and Alt+Enter toggle full screen (the desktop's resolution); the renderer follows the
+// drawable's new size on the next frame.
 #include <map>
 #include <memory>
 
@@ -31,6 +34,8 @@ public:
     int connectedControllers() const { return static_cast<int>(controllers_.size()); }
     // The window lost focus while play held the mouse: it stays free until a click in the window.
     bool grabSuspended() const { return grabSuspended_; }
+    // The keys that switch between window and full screen (SDL scancode and key modifiers).
+    static bool IsFullScreenToggle(int scancode, int modifiers);
 
 private:
     void SyncCursor();

@@ -73,5 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, BadBotFile,
                                            BadCase{"{\"heroes\": [", "{\"heroes\": 5, \"x\": [", "heroes"},
                                            BadCase{"\"damage\": 9,", "\"damage\": 9", "bots.json"}));
 
+// Upper bounds, checked as doubles before the narrowing to float.
+INSTANTIATE_TEST_SUITE_P(UpperBounds, BadBotFile,
+                         ::testing::Values(BadCase{"\"spread\": 2", "\"spread\": 1e300", "spread must be a number from 0 to 180"},
+                                           BadCase{"\"max_hp\": 120", "\"max_hp\": 1e39", "max_hp"},
+                                           BadCase{"\"damage\": 9", "\"damage\": 100001", "damage"},
+                                           BadCase{"\"bulletCount\": 12", "\"bulletCount\": 1001", "bulletCount"},
+                                           BadCase{"\"reloadTime\": 2", "\"reloadTime\": 61", "reloadTime"},
+                                           BadCase{"\"shootDelay\": 0.25", "\"shootDelay\": 1e20", "shootDelay"},
+                                           BadCase{"\"ultiFillRate\": 1", "\"ultiFillRate\": 1e9", "ultiFillRate"}));
+
 }  // namespace
 }  // namespace hf::testing

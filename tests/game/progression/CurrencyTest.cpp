@@ -149,6 +149,71 @@ TEST_F(CurrencyTest, AStoredChartPositionOutsideTheChartDecodesToZeroWithAnError
     }
 }
 
+TEST_F(CurrencyTest, APositionOutsideTheChartIsRecoveredWhenExactlyOneEntryDividesTheStoredAmount) {
+    PlayerPrefs::SetInt(prefs::save_system, prefs::kSaveSystemTag);
+    struct Case {
+        std::vector<int32_t> chart;
+        int32_t amount, position, coins;
+        bool recovered;
+    };
+    const Case cases[] = {
+        {{17, 23, 211}, 838 * 211, 12, 838, true},  // a chart position past the end
+        {{17, 23, 211}, 838 * 23, -4, 838, true},
+        {{17, 23, 211}, 0, 40, 0, true},            // nothing stored fits only 0
+        {{2, 4}, 8, 5, 0, false},                    // 4 or 2 balances: no way to tell
+        {{17, 23}, 838 * 211, 12, 0, false},         // its entry was cut from the chart
+        {{17}, -17, 3, 0, false},                    // below 0 is no balance
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.amount) + " at " + std::to_string(c.position));
+        PlayerPrefs::SetInt(prefs::data_10, c.amount);
+        PlayerPrefs::SetInt(prefs::data_12, c.position);
+        LogCapture log;
+        Currency& currency = SceneWithCurrency([&](Currency& cur) { cur.goldDataChart = c.chart; });
+        EXPECT_EQ(currency.coins, c.coins);
+        EXPECT_EQ(log.Count("outside its chart", LogLevel::Warning), c.recovered ? 1 : 0);
+        EXPECT_EQ(log.Count("outside its chart", LogLevel::Error), c.recovered ? 0 : 1);
+    }
+}
+
+TEST_F(CurrencyTest, AnUnreadableBalanceKeepsItsStoredNumbersUntilThePlayerEarnsItAgain) {
+    PlayerPrefs::SetInt(prefs::save_system, prefs::kSaveSystemTag);
+    PlayerPrefs::SetInt(prefs::data_10, 838 * 211);
+    PlayerPrefs::SetInt(prefs::data_12, 12);
+    LogCapture log;
+    Currency& currency = SceneWithCurrency([](Currency& c) { c.goldDataChart = {17, 23}; });
+    ASSERT_EQ(currency.coins, 0);
+    currency.AddData(0, 1, -10);  // a loss: no coins earned
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::data_10), 838 * 211) << "the stored coins are not overwritten with 0";
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::data_12), 12);
+    currency.AddData(89, 0, 0);  // a win pays coins: the player has a balance to save again
+    EXPECT_EQ(currency.coins, 89);
+    currency.LoadCoins();
+    EXPECT_EQ(currency.coins, 89);
+}
+
+TEST_F(CurrencyTest, ADecodedBalanceOutsideZeroToTheMaximumIsClampedWithAWarning) {
+    PlayerPrefs::SetInt(prefs::save_system, prefs::kSaveSystemTag);
+    struct Case {
+        int32_t amount, coins;
+        bool warned;
+    };
+    const Case cases[] = {{-5 * 17, 0, true}, {std::numeric_limits<int32_t>::min(), 0, true},
+                          {100 * 17, 100, false}, {101 * 17, 100, true}, {std::numeric_limits<int32_t>::max(), 100, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        PlayerPrefs::SetInt(prefs::data_10, c.amount);
+        PlayerPrefs::SetInt(prefs::data_12, 0);
+        LogCapture log;
+        Currency& currency = SceneWithCurrency([](Currency& cur) {
+            cur.goldDataChart = {17};
+            cur.maxBalance = 100;
+        });
+        EXPECT_EQ(currency.coins, c.coins);
+        EXPECT_EQ(log.Contains("is outside 0 to 100", LogLevel::Warning), c.warned);
+    }
+}
+
 TEST_F(CurrencyTest, ABalanceBeyondTheLimitIsSavedAsTheLimitSoTheStoredProductFits) {
     Currency& currency = SceneWithCurrency([](Currency& c) {
         c.goldDataChart = {1000};

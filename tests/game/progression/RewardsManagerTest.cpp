@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/hud/UI.h"
 #include "game/progression/FirstLaunch.h"
 #include "game/progression/PrefKeys.h"
@@ -137,6 +139,40 @@ TEST_F(RewardsManagerTest, WithoutACurrencyTheExperienceAndStreakAreStillStored)
     EXPECT_EQ(log.Count("no Currency", LogLevel::Error), 1);
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::xp), 10);
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::win_streak), 1);
+}
+
+TEST_F(RewardsManagerTest, AStreakOrExperienceAtTheTopOfTheRangeSaturatesInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    struct Case {
+        int32_t streak, xp;
+        bool win;
+        int kills;
+        int32_t streakAfter, xpAfter, coins;
+    };
+    const Case cases[] = {
+        {kMax, 100, true, 3, kMax, 125, 15 + 43},  // the streak part of the base stays at 50
+        {kMax - 1, 100, true, 0, kMax, 110, 43},
+        {2, kMax - 5, true, 0, 3, kMax, 31},       // experience stops at the top
+        {-7, 100, true, 0, 1, 110, 28},            // a stored streak below 0 counts as none
+        {0, -50, false, 0, 0, 0, 0},               // experience never goes below 0
+        {0, 100, true, kMax, 1, kMax, kMax},       // absurd kill counts cannot wrap the prizes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("streak " + std::to_string(c.streak) + ", xp " + std::to_string(c.xp));
+        LogCapture quiet;
+        PlayerPrefs::SetInt(prefs::win_streak, c.streak);
+        PlayerPrefs::SetInt(prefs::xp, c.xp);
+        RewardsManager& r = PayScene();
+        currency->coins = 838;
+        currency->cups = 126;
+        r.CalculateRewards(c.win, c.kills, true, 0);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::win_streak), c.streakAfter);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::xp), c.xpAfter);
+        EXPECT_EQ(r.coinPrize, c.coins);
+        EXPECT_GE(currency->coins, 838) << "a payment never takes coins";
+        currency->LoadCurrencies();
+        EXPECT_GE(currency->coins, 838) << "nor does the stored balance";
+    }
 }
 
 }  // namespace

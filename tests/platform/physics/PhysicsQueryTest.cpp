@@ -253,5 +253,13 @@ TEST_F(PhysicsQueryTest, QueriesWithoutAnActiveSceneOrDegenerateInputFindNothing
     EXPECT_TRUE(Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), 0.0f).empty());
 }
 
+// A box of 2^31 m along an axis once overflowed the count of its pieces.
+TEST_F(PhysicsQueryTest, AHugeBoxIsBuiltFromABoundedNumberOfPiecesAndStillStopsRays) {
+    Load([](Scene& s) { Box(s, "slab", Vector3(0, -1, 0), Vector3(4.3e9f, 2, 3e9f), 8); });
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(5, 10, 5), Vector3(0, -1, 0), hit, 100.0f));
+    EXPECT_NEAR(hit.distance, 10.0f, 0.5f);
+}
+
 }  // namespace
 }  // namespace hf::testing

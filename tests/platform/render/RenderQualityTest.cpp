@@ -12,13 +12,14 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
         int shadowMapSize;
         int msaa;
         float scale;
+        bool perPixel;
     };
     const Row rows[] = {
-        {-3, 0, 1, 0.75f},  // clamped to Low
-        {0, 0, 1, 0.75f},
-        {1, 1024, 2, 1.0f},
-        {2, 2048, 4, 1.0f},
-        {9, 2048, 4, 1.0f},  // clamped to High
+        {-3, 0, 1, 0.75f, false},  // clamped to Low
+        {0, 0, 1, 0.75f, false},
+        {1, 1024, 1, 1.0f, false},
+        {2, 2048, 4, 1.0f, true},
+        {9, 2048, 4, 1.0f, true},  // clamped to High
     };
     for (const Row& r : rows) {
         const RenderQuality q = RenderQuality::ForLevel(r.level);
@@ -26,8 +27,11 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
         EXPECT_EQ(q.shadows(), r.shadowMapSize > 0) << r.level;
         EXPECT_EQ(q.msaaSamples, r.msaa) << r.level;
         EXPECT_FLOAT_EQ(q.renderScale, r.scale) << r.level;
+        EXPECT_EQ(q.perPixelLighting, r.perPixel) << r.level;
+        EXPECT_EQ(q.trilinearTextures, r.perPixel) << r.level;
     }
     EXPECT_LT(RenderQuality::ForLevel(1).shadowFilterRadius, RenderQuality::ForLevel(2).shadowFilterRadius);
+    EXPECT_LT(RenderQuality::ForLevel(1).shadowReach, RenderQuality::ForLevel(2).shadowReach);
 }
 
 TEST(RenderQualityTest, EveryNamedQualityLevelHasItsOwnSettings) {

@@ -256,6 +256,26 @@ TEST_F(SandboxRenderTest, AResizedWindowGetsAWholePictureOfItsNewSize) {
     RunChecks(image, SceneChecks());
 }
 
+TEST_F(SandboxRenderTest, AWindowTurnedFullScreenIsFilledByTheSceneAndItsHud) {
+    Screen::SetResolution(640, 480, false);
+    for (int i = 0; i < 20 && Screen::width() != 640; ++i) Step(1);
+    Screen::SetFullScreen(true);
+    for (int i = 0; i < 20 && Screen::width() == 640; ++i) Step(1);
+    const PngImage image = Render(1);
+    ASSERT_GT(image.width, 640);
+    EXPECT_EQ(image.width, window_->pixelWidth());
+    EXPECT_EQ(image.height, window_->pixelHeight());
+    RunChecks(image, SceneChecks());
+    // Both top corners lie outside where the small window was: sky, never black.
+    const Frame frame{image, scene(), *Camera::main(scene())};
+    for (const Vector2& corner : {frame.Fraction(0.97f, 0.97f), frame.Fraction(0.03f, 0.97f)}) {
+        const Rgb c = frame.At(corner);
+        EXPECT_TRUE(c[2] > c[0] + 0.1f && Luminance(c) > 0.2f) << "sky at " << corner.x << ", " << corner.y
+                                                                << ", saw " << Describe(c);
+    }
+    Screen::SetFullScreen(false);
+}
+
 TEST_F(SandboxRenderTest, TheWeaponCameraDrawsOnlyTheHeldWeaponOverTheWorld) {
     engine().scenes().LoadNow("sandbox");
     Step(2);

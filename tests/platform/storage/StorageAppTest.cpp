@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/storage/DataFolderLock.h"
 #include "platform/storage/TempFolder.h"
 #include "support/RunProcess.h"
 
@@ -47,6 +48,38 @@ TEST(StorageAppTest, ABadContentFolderStopsStartUpWithAMessageNamingTheFile) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.err.find("economy.json"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("goldDataChart"), std::string::npos) << r.err;
+}
+
+TEST(StorageAppTest, ASecondGameOnTheSameDataFolderSaysSoAndExitsTwo) {
+    TempFolder tmp;
+    std::filesystem::create_directories(tmp / "data");
+    DataFolderLock::Result result;
+    // This test process plays the first game: it holds the folder's lock as a running game does.
+    const auto lock = DataFolderLock::Acquire(tmp / "data", result);
+    ASSERT_EQ(result, DataFolderLock::Result::Held);
+    const ProcessResult second = RunGame("--headless --scene empty --frames 1 --data-dir " + (tmp / "data"));
+    EXPECT_EQ(second.exitCode, 2);
+    EXPECT_NE(second.err.find("another game is using the data folder " + (tmp / "data")), std::string::npos)
+        << second.err;
+    EXPECT_FALSE(std::filesystem::exists(tmp / "data/prefs.db")) << "the second game opened nothing";
+
+    DataFolderLock::Result again;
+    EXPECT_EQ(DataFolderLock::Acquire(tmp / "data", again), nullptr) << "one holder at a time";
+    EXPECT_EQ(again, DataFolderLock::Result::InUse);
+}
+
+TEST(StorageAppTest, AMissingMapStopsStartUpWithExitOneNamingTheFile) {
+    TempFolder tmp;
+    const std::filesystem::path content = std::filesystem::path(tmp.path()) / "content";
+    std::filesystem::copy(HEROFRONT_CONTENT_DIR, content, std::filesystem::copy_options::recursive);
+    std::filesystem::remove(content / "maps" / "yard.json");
+    const ProcessResult r = RunGame("--headless --scene tdm --frames 10 --data-dir " + (tmp / "data") +
+                                    " --content-dir " + content.string());
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find((content / "maps" / "yard.json").string() + ": the map of this match is missing"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("{\"summary\""), std::string::npos) << "no match was run";
 }
 
 }  // namespace

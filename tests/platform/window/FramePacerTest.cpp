@@ -5,7 +5,7 @@
 namespace hf::testing {
 namespace {
 
-TEST(FramePacerTest, TheBudgetComesFromSyncThenTheTargetFrameRate) {
+TEST(FramePacerTest, TheTargetFrameRateCapsFramesAndSyncPacesOnlyWithoutOne) {
     struct Row {
         int target;
         int vsync;
@@ -15,7 +15,9 @@ TEST(FramePacerTest, TheBudgetComesFromSyncThenTheTargetFrameRate) {
     };
     const Row rows[] = {
         {-1, 1, true, 60, 0.0},        // the swap waits for the display
-        {30, 1, true, 60, 0.0},        // the target is not used while vsync paces
+        {30, 1, true, 60, 1.0 / 30},   // a cap below the display's rate holds under sync
+        {120, 1, true, 60, 1.0 / 120}, // above it the swap's wait is what paces
+        {120, 1, false, 60, 1.0 / 120},  // no sync from the driver: the first launch's 120 fps holds
         {-1, 1, false, 60, 1.0 / 60},  // asked for sync, the driver has none: pace to the display
         {-1, 2, false, 120, 2.0 / 120},
         {-1, 1, false, 0, 1.0 / 60},   // a display that reports no rate is taken as 60 Hz

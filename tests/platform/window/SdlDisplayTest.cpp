@@ -8,6 +8,7 @@
 #include "platform/device/Screen.h"
 #include "platform/window/SdlDisplay.h"
 #include "platform/window/Window.h"
+#include "platform/window/WindowService.h"
 
 namespace hf::testing {
 namespace {
@@ -51,6 +52,39 @@ TEST_F(SdlDisplayTest, ResolutionAndVerticalSyncRequestsReachTheWindow) {
     EXPECT_FALSE(window->display().swapSynced());
     QualitySettings::SetVSyncCount(1);
     EXPECT_EQ(QualitySettings::vSyncCount(), 1) << "the request is kept even where the driver cannot sync";
+}
+
+TEST_F(SdlDisplayTest, FullScreenTakesTheDisplaysSizeAndLeavingItRestoresTheWindow) {
+    Screen::SetResolution(640, 480, false);
+    Settle();
+    SDL_Rect display{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    Screen::SetFullScreen(true);
+    Settle();
+    EXPECT_TRUE(Screen::fullScreen());
+    EXPECT_EQ(Screen::width(), display.w);
+    EXPECT_EQ(Screen::height(), display.h);
+    Screen::SetFullScreen(false);
+    Settle();
+    EXPECT_FALSE(Screen::fullScreen());
+    EXPECT_EQ(Screen::width(), 640);
+    EXPECT_EQ(Screen::height(), 480);
+}
+
+TEST(WindowServiceKeysTest, F11AndAltEnterToggleFullScreenAndNothingElseDoes) {
+    struct Case {
+        SDL_Scancode key;
+        int modifiers;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_F11, KMOD_NONE, true},       {SDL_SCANCODE_RETURN, KMOD_LALT, true},
+        {SDL_SCANCODE_RETURN, KMOD_RALT, true},    {SDL_SCANCODE_RETURN, KMOD_NONE, false},
+        {SDL_SCANCODE_F12, KMOD_NONE, false},      {SDL_SCANCODE_KP_ENTER, KMOD_LALT, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WindowService::IsFullScreenToggle(c.key, c.modifiers), c.toggles) << c.key << " " << c.modifiers;
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ constexpr float kMinExtent = 1e-3f;
 constexpr float kBoxMargin = 0.01f;
 // Boxes longer than twice this along an axis are built from pieces.
 constexpr float kMaxPieceHalf = 8.0f;
+// Pieces along one axis at most: a huge box gets longer pieces rather than millions of them.
+constexpr float kMaxPiecesPerAxis = 16.0f;
 
 float MaxAbs(float a, float b) { return std::max(std::fabs(a), std::fabs(b)); }
 
@@ -30,7 +32,8 @@ BuiltShape BuildBox(const ColliderShape& s, const Vector3& scale) {
     const Vector3 half = glm::max(glm::abs(s.size * scale) * 0.5f, Vector3(kMinExtent));
     out.boxHalf = half;
     out.minHalfExtent = std::min({half.x, half.y, half.z});
-    const glm::ivec3 pieces = glm::ivec3(glm::ceil(half / kMaxPieceHalf));
+    // Counted in floats and capped before the conversion, so no size can overflow the count.
+    const glm::ivec3 pieces = glm::ivec3(glm::clamp(glm::ceil(half / kMaxPieceHalf), Vector3(1.0f), Vector3(kMaxPiecesPerAxis)));
     if (pieces == glm::ivec3(1)) {
         out.shape = MakeBox(half);
         out.convex = true;

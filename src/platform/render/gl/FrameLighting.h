@@ -8,6 +8,8 @@
 namespace hf {
 
 struct FrameLighting {
+    bool perPixel = false;  // light, gloss and fog per pixel (else per vertex), see RenderQuality
+
     Vector3 lightDirection{0.0f, -1.0f, 0.0f};  // the way the light travels
     Vector3 lightColor{0.0f};                    // linear, times intensity; zero without a light
     Vector3 ambientSky{0.0f};

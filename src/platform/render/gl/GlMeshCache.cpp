@@ -11,6 +11,7 @@ struct Vertex {
     float position[3];
     float normal[3];
     float uv[2];
+    float color[4];  // linear (gamma 2), like the colour uniforms
 };
 
 }  // namespace
@@ -35,7 +36,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gl) {
         const Vector3& p = mesh.positions[i];
         const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vec3::up;
         const Vector2 uv = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0.0f);
-        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}};
+        const Color c = i < mesh.colors.size() ? mesh.colors[i] : Color::white;
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, {c.r * c.r, c.g * c.g, c.b * c.b, c.a}};
     }
     // Indices past the vertex array would read outside the buffer on the GPU: drop them.
     std::vector<uint32_t> indices;
@@ -57,6 +59,8 @@ void GlMeshCache::Upload(const Mesh& mesh, GlMesh& gl) {
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, color)));
     glBindVertexArray(0);
     gl.indexCount = static_cast<GLsizei>(indices.size());
     gl.revision = mesh.revision();

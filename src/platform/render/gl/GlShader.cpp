@@ -62,7 +62,7 @@ bool GlShader::Build(const std::string& name, const char* vertexSource, const ch
 }
 
 GLint GlShader::Location(const char* name) {
-    auto it = locations_.find(name);
+    auto it = locations_.find(std::string_view(name));
     if (it != locations_.end()) return it->second;
     const GLint loc = glGetUniformLocation(program_, name);
     locations_.emplace(name, loc);

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Math.h"
@@ -18,6 +19,9 @@ public:
 
     // Compiles and links; logs the compiler's message and returns false on failure.
     bool Build(const std::string& name, const char* vertexSource, const char* fragmentSource);
+    bool Build(const std::string& name, const std::string& vertexSource, const std::string& fragmentSource) {
+        return Build(name, vertexSource.c_str(), fragmentSource.c_str());
+    }
     bool ready() const { return program_ != 0; }
     void Use() const { glUseProgram(program_); }
 
@@ -32,7 +36,12 @@ public:
 private:
     GLint Location(const char* name);
     GLuint program_ = 0;
-    std::unordered_map<std::string, GLint> locations_;
+    // Looked up by the name's text without building a string: uniforms are set per draw.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, GLint, NameHash, std::equal_to<>> locations_;
 };
 
 }  // namespace hf

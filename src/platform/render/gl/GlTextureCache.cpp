@@ -2,6 +2,8 @@
 
 #include "platform/render/TextureGenerator.h"
 
+#include <algorithm>
+
 namespace hf {
 
 GlTextureCache::~GlTextureCache() { Clear(); }
@@ -20,10 +22,31 @@ GLuint GlTextureCache::Get(ProceduralTexture kind) {
     const bool tiles = kind != ProceduralTexture::SoftDot && kind != ProceduralTexture::Smoke;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    ApplyFiltering();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
     return tex;
+}
+
+// On the bound texture.
+void GlTextureCache::ApplyFiltering() const {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
+    GLfloat most = 1.0f;
+    glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(static_cast<GLfloat>(anisotropy_), 1.0f, most));
+}
+
+void GlTextureCache::SetFiltering(bool trilinear, int anisotropy) {
+    if (trilinear == trilinear_ && anisotropy == anisotropy_) return;
+    trilinear_ = trilinear;
+    anisotropy_ = anisotropy;
+    for (GLuint t : textures_) {
+        if (!t) continue;
+        glBindTexture(GL_TEXTURE_2D, t);
+        ApplyFiltering();
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void GlTextureCache::Clear() {

@@ -18,8 +18,15 @@ public:
 
     GLuint Get(ProceduralTexture kind);
     void Clear();
+    // `trilinear` blends between mipmap levels (else the nearest level is taken: about a fifth
+    // cheaper to sample on a software rasteriser, with a faint seam where levels meet);
+    // `anisotropy` above 1 keeps floors sharp at grazing angles, where the driver offers it.
+    void SetFiltering(bool trilinear, int anisotropy);
 
 private:
+    void ApplyFiltering() const;
+    bool trilinear_ = true;
+    int anisotropy_ = 1;
     std::array<GLuint, static_cast<size_t>(ProceduralTexture::Count)> textures_{};
 };
 

@@ -19,9 +19,17 @@ namespace {
 constexpr GLint kAlbedoUnit = 0;
 constexpr GLint kShadowUnit = 1;
 
-// Colours are picked in display space; lighting adds them up in linear space.
+// Colours are picked in display space; lighting adds them up in linear space (gamma 2, which
+// the shaders undo with a square root).
 Vector3 Linear(const Color& c) {
-    return {std::pow(std::max(c.r, 0.0f), 2.2f), std::pow(std::max(c.g, 0.0f), 2.2f), std::pow(std::max(c.b, 0.0f), 2.2f)};
+    const auto sq = [](float v) { return std::max(v, 0.0f) * std::max(v, 0.0f); };
+    return {sq(c.r), sq(c.g), sq(c.b)};
+}
+
+// Shadow-map lookups per pixel for a filter radius (0: one filtered 2 x 2 lookup).
+int ShadowTaps(const FrameLighting& l) {
+    if (!l.shadows) return 0;
+    return l.shadowRadius <= 0 ? 1 : (l.shadowRadius == 1 ? 4 : 9);
 }
 
 void BindTexture(GLint unit, GLuint texture) {
@@ -46,14 +54,17 @@ SceneDrawer::~SceneDrawer() {
 
 bool SceneDrawer::Init() {
     using namespace ShaderSources;
-    const bool ok = lit_.Build("lit", kLitVertex, kLitFragment) && depth_.Build("depth", kDepthVertex, kDepthFragment) &&
+    // The plainest lit program must build; richer ones are built when a quality level asks.
+    auto plain = std::make_unique<GlShader>();
+    const bool ok = plain->Build("lit", LitVertex({}), LitFragment({})) &&
+                    depth_.Build("depth", kDepthVertex, kDepthFragment) &&
                     billboard_.Build("billboard", kBillboardVertex, kBillboardFragment) &&
                     sky_.Build("sky", kSkyVertex, kSkyFragment);
     if (!ok) return false;
+    plain->Use();
+    plain->Set("uTexture", kAlbedoUnit);
+    litPrograms_.emplace_back(LitVariant{}, std::move(plain));
     glGenVertexArrays(1, &emptyVao_);
-    lit_.Use();
-    lit_.Set("uTexture", kAlbedoUnit);
-    lit_.Set("uShadowMap", kShadowUnit);
     billboard_.Use();
     billboard_.Set("uTexture", kAlbedoUnit);
     glUseProgram(0);
@@ -68,21 +79,39 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    // Both faces cast, so open shapes (quads, planes) throw shadows too; the offset keeps lit
-    // surfaces from shadowing themselves.
-    glDisable(GL_CULL_FACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // Closed shapes cast from their faces turned away from the light: half the pixels to fill,
+    // and the lit faces cannot shadow themselves. Double-sided materials (open shapes: quads,
+    // leaves) cast from both faces. The offset keeps thin shapes from shadowing their backs.
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 2.0f);
+    glPolygonOffset(1.0f, 1.0f);
     depth_.Use();
     depth_.Set("uLightViewProjection", lighting.lightViewProjection);
+    int faces = -1;
     for (const MeshRenderer* r : casters) {
+        const bool both = r->material && r->material->doubleSided;
+        const int wanted = both ? 0 : 1;
+        if (wanted != faces) {
+            faces = wanted;
+            if (both) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_FRONT);
+            }
+        }
+        const Matrix4x4& model = r->transform().localToWorldMatrix();
+        glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
         const GlMesh& gl = meshes_.Get(*r->mesh, frame_);
-        depth_.Set("uModel", r->transform().localToWorldMatrix());
+        depth_.Set("uModel", model);
         glBindVertexArray(gl.vao);
         glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
     }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void SceneDrawer::Clear(const Camera& camera) {
@@ -109,7 +138,17 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     sky_.Use();
-    sky_.Set("uInverseViewProjection", glm::inverse(view.viewProjection));
+    // The view ray is linear across the screen: its middle and its change per unit of x and y.
+    const Matrix4x4 inverse = glm::inverse(view.viewProjection);
+    const auto ray = [&inverse](float x, float y) {
+        const Vector4 n = inverse * Vector4(x, y, -1.0f, 1.0f);
+        const Vector4 f = inverse * Vector4(x, y, 1.0f, 1.0f);
+        return Vector3(f) / f.w - Vector3(n) / n.w;
+    };
+    const Vector3 center = ray(0.0f, 0.0f);
+    sky_.Set("uRayCenter", center);
+    sky_.Set("uRayRight", ray(1.0f, 0.0f) - center);
+    sky_.Set("uRayUp", ray(0.0f, 1.0f) - center);
     sky_.Set("uZenith", lighting.skyZenith);
     sky_.Set("uHorizon", lighting.skyHorizon);
     sky_.Set("uGround", lighting.skyGround);
@@ -122,24 +161,83 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     glDepthMask(GL_TRUE);
 }
 
+GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting) {
+    const ShaderSources::LitVariant wanted{lighting.perPixel, ShadowTaps(lighting)};
+    for (auto& [variant, program] : litPrograms_) {
+        if (variant == wanted) return *program;
+    }
+    auto program = std::make_unique<GlShader>();
+    const std::string name = "lit (per pixel " + std::to_string(wanted.perPixel) + ", " +
+                             std::to_string(wanted.shadowTaps) + " shadow taps)";
+    if (!program->Build(name, ShaderSources::LitVertex(wanted), ShaderSources::LitFragment(wanted))) {
+        program.reset();  // logged; this variant falls back to the plainest from now on
+    } else {
+        program->Use();
+        program->Set("uTexture", kAlbedoUnit);
+        program->Set("uShadowMap", kShadowUnit);
+    }
+    GlShader* fallback = litPrograms_.front().second.get();
+    litPrograms_.emplace_back(wanted, program ? std::move(program) : nullptr);
+    return litPrograms_.back().second ? *litPrograms_.back().second : *fallback;
+}
+
 void SceneDrawer::PrepareLit(const View& view, const FrameLighting& lighting) {
-    lit_.Use();
-    lit_.Set("uViewProjection", view.viewProjection);
-    lit_.Set("uCameraPosition", view.position);
-    lit_.Set("uLightDirection", lighting.lightDirection);
-    lit_.Set("uLightColor", lighting.lightColor);
-    lit_.Set("uAmbientSky", lighting.ambientSky);
-    lit_.Set("uAmbientEquator", lighting.ambientEquator);
-    lit_.Set("uAmbientGround", lighting.ambientGround);
-    lit_.Set("uLightViewProjection", lighting.lightViewProjection);
-    lit_.Set("uShadowRadius", lighting.shadowRadius);
-    lit_.Set("uShadowStrength", lighting.shadowStrength);
-    lit_.Set("uShadowBias", lighting.shadowBias);
-    lit_.Set("uShadowTexel", lighting.shadowTexel);
-    lit_.Set("uFog", lighting.fog ? 1 : 0);
-    lit_.Set("uFogColor", lighting.fogColor);
-    lit_.Set("uFogRange", lighting.fogRange);
+    lit_ = &LitProgram(lighting);
+    GlShader& lit = *lit_;
+    lit.Use();
+    lit.Set("uViewProjection", view.viewProjection);
+    lit.Set("uCameraPosition", view.position);
+    lit.Set("uLightDirection", lighting.lightDirection);
+    lit.Set("uLightColor", lighting.lightColor);
+    lit.Set("uAmbientSky", lighting.ambientSky);
+    lit.Set("uAmbientEquator", lighting.ambientEquator);
+    lit.Set("uAmbientGround", lighting.ambientGround);
+    lit.Set("uLightViewProjection", lighting.lightViewProjection);
+    lit.Set("uShadowBias", lighting.shadowBias);
+    lit.Set("uShadowTexel", lighting.shadowTexel);
+    lit.Set("uFogColor", lighting.fogColor);
+    const float span = std::max(lighting.fogRange.y - lighting.fogRange.x, 0.001f);
+    lit.Set("uFogFactor", lighting.fog ? Vector2(1.0f / span, -lighting.fogRange.x / span) : Vector2(0.0f));
     BindTexture(kShadowUnit, lighting.shadowTexture);
+    state_ = DrawState{};
+}
+
+void SceneDrawer::SetSurface(const MeshRenderer& r, const Material& m, const FrameLighting& lighting) {
+    GlShader& lit = *lit_;
+    const Color c = r.effectiveColor();
+    lit.Set("uColor", Vector4(Linear(c), c.a));
+    lit.Set("uEmissive", Linear(r.effectiveEmissive()));
+    const float shadowStrength = lighting.shadows && r.receiveShadows && !m.unlit ? lighting.shadowStrength : 0.0f;
+    if (shadowStrength != state_.shadowStrength) {
+        lit.Set("uShadowStrength", shadowStrength);
+        state_.shadowStrength = shadowStrength;
+    }
+    if (&m == state_.material) return;
+    state_.material = &m;
+    lit.Set("uTextureScale", m.textureScale);
+    lit.Set("uTextureContrast", m.texture == ProceduralTexture::None ? 0.0f : std::clamp(m.textureContrast, 0.0f, 1.0f));
+    lit.Set("uSmoothness", std::clamp(m.smoothness, 0.0f, 1.0f));
+    lit.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
+    lit.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
+    BindTexture(kAlbedoUnit, textures_.Get(m.texture));
+}
+
+void SceneDrawer::SetFaces(bool doubleSided, bool mirrored) {
+    // A mirroring scale turns the winding inside out.
+    const int front = mirrored ? GL_CCW : GL_CW;
+    if (front != state_.frontFace) {
+        glFrontFace(static_cast<GLenum>(front));
+        state_.frontFace = front;
+    }
+    const int cull = doubleSided ? 0 : 1;
+    if (cull == state_.cull) return;
+    state_.cull = cull;
+    if (doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
 }
 
 void SceneDrawer::DrawMesh(const MeshRenderer& r, const FrameLighting& lighting, RenderStats& stats) {
@@ -147,30 +245,13 @@ void SceneDrawer::DrawMesh(const MeshRenderer& r, const FrameLighting& lighting,
     const Material& m = r.material ? *r.material : kDefault;
     const Matrix4x4& model = r.transform().localToWorldMatrix();
     const glm::mat3 linear(model);
-    lit_.Set("uModel", model);
-    lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
-    const Color c = r.effectiveColor();
-    lit_.Set("uColor", Vector4(Linear(c), c.a));
-    lit_.Set("uEmissive", Linear(r.effectiveEmissive()));
-    lit_.Set("uHasTexture", m.texture == ProceduralTexture::None ? 0 : 1);
-    lit_.Set("uTextureScale", m.textureScale);
-    lit_.Set("uTextureContrast", std::clamp(m.textureContrast, 0.0f, 1.0f));
-    lit_.Set("uSmoothness", std::clamp(m.smoothness, 0.0f, 1.0f));
-    lit_.Set("uUnlit", m.unlit ? 1 : 0);
-    lit_.Set("uShadows", lighting.shadows && r.receiveShadows && !m.unlit ? 1 : 0);
-    BindTexture(kAlbedoUnit, textures_.Get(m.texture));
-    // A mirroring scale turns the winding inside out.
-    glFrontFace(glm::determinant(linear) < 0.0f ? GL_CCW : GL_CW);
-    if (m.doubleSided) {
-        glDisable(GL_CULL_FACE);
-    } else {
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-    }
+    lit_->Set("uModel", model);
+    lit_->Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    SetSurface(r, m, lighting);
+    SetFaces(m.doubleSided, glm::determinant(linear) < 0.0f);
     const GlMesh& gl = meshes_.Get(*r.mesh, frame_);
     glBindVertexArray(gl.vao);
     glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
     ++stats.meshDraws;
     stats.triangles += gl.indexCount / 3;
 }
@@ -188,6 +269,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderQueue& queue, con
     glDisable(GL_BLEND);
     PrepareLit(view, lighting);
     for (const MeshRenderer* r : queue.opaque) DrawMesh(*r, lighting, stats);
+    glBindVertexArray(0);
     if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(view, lighting);
 
     DrawTransparent(queue.transparent, view, lighting, stats);
@@ -220,6 +302,7 @@ void SceneDrawer::DrawTransparent(const std::vector<TransparentDraw>& items, con
             mode = Mode::Lit;
             UseBlend(ParticleBlend::Alpha);
             DrawMesh(*item.mesh(), lighting, stats);
+            glBindVertexArray(0);
         } else if (item.kind == TransparentDraw::Kind::Sprite) {
             const SpriteRenderer& s = *item.sprite();
             if (mode != Mode::Sprites || spriteTexture != s.texture) {

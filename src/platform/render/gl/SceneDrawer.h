@@ -1,6 +1,8 @@
 #pragma once
 // Draws the shadow casters into the shadow map, and one camera's render queue into the bound
 // target: clear (or sky), opaque meshes, then see-through meshes, sprites and particles.
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -10,10 +12,12 @@
 #include "platform/render/gl/GlMeshCache.h"
 #include "platform/render/gl/GlShader.h"
 #include "platform/render/gl/GlTextureCache.h"
+#include "platform/render/gl/ShaderSources.h"
 
 namespace hf {
 
 class Camera;
+class Material;
 class MeshRenderer;
 class SpriteRenderer;
 class ParticleSystem;
@@ -33,6 +37,7 @@ public:
     void BeginFrame(long long frame) { frame_ = frame; }
     void EndFrame() { meshes_.Trim(frame_); }
     void ReleaseMeshes() { meshes_.Clear(); }
+    void SetTextureFiltering(bool trilinear, int anisotropy) { textures_.SetFiltering(trilinear, anisotropy); }
 
     void DrawShadowCasters(const std::vector<const MeshRenderer*>& casters, const FrameLighting& lighting, ShadowMap& map);
     // Draws into the bound target of `width` x `height` pixels.
@@ -47,16 +52,29 @@ private:
         Vector3 up;
         Vector3 forward;
     };
+    // What the last mesh draw left set, so the next one changes only what differs.
+    struct DrawState {
+        const Material* material = nullptr;  // its texture, gloss and face settings are set
+        float shadowStrength = -1.0f;
+        int cull = -1;       // 0 both faces, 1 back faces culled
+        int frontFace = -1;  // GL_CW or GL_CCW
+    };
     void Clear(const Camera& camera);
     void DrawSky(const View& view, const FrameLighting& lighting);
+    // The lit program for this frame's lighting (built on first use; the plainest on failure).
+    GlShader& LitProgram(const FrameLighting& lighting);
     void PrepareLit(const View& view, const FrameLighting& lighting);
+    void SetSurface(const MeshRenderer& renderer, const Material& material, const FrameLighting& lighting);
+    void SetFaces(bool doubleSided, bool mirrored);
     void DrawMesh(const MeshRenderer& renderer, const FrameLighting& lighting, RenderStats& stats);
     void DrawTransparent(const std::vector<TransparentDraw>& items, const View& view, const FrameLighting& lighting,
                          RenderStats& stats);
     void AddSprite(const SpriteRenderer& sprite, const View& view);
     void DrawParticles(const ParticleSystem& system, const View& view, RenderStats& stats);
 
-    GlShader lit_;
+    std::vector<std::pair<ShaderSources::LitVariant, std::unique_ptr<GlShader>>> litPrograms_;
+    GlShader* lit_ = nullptr;
+    DrawState state_;
     GlShader depth_;
     GlShader billboard_;
     GlShader sky_;

@@ -1,115 +1,173 @@
 #include "platform/render/gl/ShaderSources.h"
 
+#include <string>
+
 namespace hf::ShaderSources {
 
-const char* const kLitVertex = R"(#version 330 core
+namespace {
+
+// Shared by both stages: how a variant is built. Branches on uniforms cost as much as both
+// sides on a software rasteriser (every lane runs every path under a mask), so what differs
+// between quality levels is compiled in rather than switched at run time.
+std::string Header(const LitVariant& v) {
+    return "#version 330 core\n#define PER_PIXEL " + std::to_string(v.perPixel ? 1 : 0) + "\n#define SHADOW_TAPS " +
+           std::to_string(v.shadowTaps) + "\n";
+}
+
+const char* const kLitVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;  // white unless the mesh has vertex colours
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vLightPosition;
-void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
-    vLightPosition = uLightViewProjection * world;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kLitFragment = R"(#version 330 core
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vLightPosition;
-out vec4 fragColor;
-
-uniform vec4 uColor;     // linear
-uniform vec3 uEmissive;  // linear
-uniform sampler2D uTexture;
-uniform int uHasTexture;
+uniform vec4 uColor;  // linear
 uniform vec2 uTextureScale;
-uniform float uTextureContrast;
-uniform float uSmoothness;
-uniform int uUnlit;
-
 uniform vec3 uCameraPosition;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-
-uniform sampler2DShadow uShadowMap;
-uniform int uShadows;
-uniform int uShadowRadius;
-uniform float uShadowStrength;
+uniform float uUnlit;        // 1: shown at its colour, untouched by light
+uniform float uDoubleSided;  // 1: the face towards the camera is the lit one
 uniform float uShadowBias;
-uniform float uShadowTexel;
+out vec4 vColor;
+out vec2 vUv;
+#if PER_PIXEL
+out vec3 vWorldPosition;
+out vec3 vNormal;
+#else
+out vec3 vAmbient;
+out vec3 vDirect;
+#endif
+#if SHADOW_TAPS > 0
+out vec3 vShadowCoord;
+#endif
 
-uniform int uFog;
-uniform vec3 uFogColor;  // linear
-uniform vec2 uFogRange;
-
-float Tap(vec3 p, vec2 offset) { return texture(uShadowMap, vec3(p.xy + offset * uShadowTexel, p.z)); }
-
-// Each tap is already a filtered 2 x 2 comparison; the soft kernels spread taps around it.
-float Lit(float nDotL) {
-    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
-    if (p.z >= 1.0 || p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0) return 1.0;
-    // Surfaces at a grazing angle to the light need more bias to stay free of acne.
-    p.z -= uShadowBias * (1.0 + 3.0 * (1.0 - nDotL));
-    if (uShadowRadius <= 0) return Tap(p, vec2(0.0));
-    if (uShadowRadius == 1) {
-        return 0.25 * (Tap(p, vec2(-0.75, -0.25)) + Tap(p, vec2(0.25, -0.75)) + Tap(p, vec2(0.75, 0.25)) +
-                       Tap(p, vec2(-0.25, 0.75)));
-    }
-    float sum = 0.0;
-    for (int x = -1; x <= 1; ++x) {
-        for (int y = -1; y <= 1; ++y) sum += Tap(p, vec2(x, y) * 1.25);
-    }
-    return sum / 9.0;
+vec3 Ambient(vec3 n) {
+    return n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
 }
 
 void main() {
-    vec4 base = uColor;
-    if (uHasTexture == 1) {
-        float t = texture(uTexture, vUv * uTextureScale).r;
-        base.rgb *= mix(1.0, t, uTextureContrast);
-    }
-    vec3 color;
-    if (uUnlit == 1) {
-        color = base.rgb + uEmissive;
-    } else {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
-        vec3 toLight = -uLightDirection;
-        float nDotL = max(dot(n, toLight), 0.0);
-        float shadow = 1.0;
-        if (uShadows == 1 && nDotL > 0.0) shadow = mix(1.0, Lit(nDotL), uShadowStrength);
-        vec3 direct = uLightColor * (nDotL * shadow);
-        color = base.rgb * (ambient + direct) + uEmissive;
-        if (uSmoothness > 0.01) {
-            vec3 halfway = normalize(toLight + normalize(uCameraPosition - vWorldPosition));
-            color += direct * (pow(max(dot(n, halfway), 0.0), mix(8.0, 160.0, uSmoothness)) * uSmoothness * 0.5);
-        }
-    }
-    if (uFog == 1) {
-        float d = length(uCameraPosition - vWorldPosition);
-        float f = clamp((d - uFogRange.x) / max(uFogRange.y - uFogRange.x, 0.001), 0.0, 1.0);
-        color = mix(color, uFogColor, f);
-    }
-    fragColor = vec4(pow(clamp(color, 0.0, 1.0), vec3(1.0 / 2.2)), base.a);
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+#if !PER_PIXEL
+    if (uDoubleSided > 0.5 && dot(n, uCameraPosition - world.xyz) < 0.0) n = -n;
+#endif
+    float nDotL = max(dot(n, -uLightDirection), 0.0);
+    vColor = uColor * aColor;
+    vUv = aUv * uTextureScale;
+#if PER_PIXEL
+    vWorldPosition = world.xyz;
+    vNormal = n;
+#else
+    // Low-poly shapes have flat faces, so light worked out at the corners is what each pixel
+    // would get, for a fraction of the cost.
+    vAmbient = mix(Ambient(n), vec3(1.0), uUnlit);
+    vDirect = uLightColor * (nDotL * (1.0 - uUnlit));
+#endif
+#if SHADOW_TAPS > 0
+    vec3 p = (uLightViewProjection * world).xyz * 0.5 + 0.5;
+    // Surfaces at a grazing angle to the light need more bias to stay free of acne.
+    p.z -= uShadowBias * (1.0 + 3.0 * (1.0 - nDotL));
+    vShadowCoord = p;
+#endif
+    gl_Position = uViewProjection * world;
 }
 )";
+
+const char* const kLitFragmentBody = R"(
+in vec4 vColor;
+in vec2 vUv;
+#if PER_PIXEL
+in vec3 vWorldPosition;
+in vec3 vNormal;
+#else
+in vec3 vAmbient;
+in vec3 vDirect;
+#endif
+#if SHADOW_TAPS > 0
+in vec3 vShadowCoord;
+#endif
+out vec4 fragColor;
+
+uniform sampler2D uTexture;  // white when the material has none
+uniform float uTextureContrast;
+uniform vec3 uEmissive;  // linear
+uniform vec3 uFogColor;  // linear
+uniform vec2 uFogFactor;  // fog = clamp(distance * x + y, 0, 1); zero without fog
+
+#if SHADOW_TAPS > 0
+uniform sampler2DShadow uShadowMap;  // outside the map reads as lit (border)
+uniform float uShadowStrength;       // 0 for meshes that receive no shadows
+uniform float uShadowTexel;
+
+float Tap(vec2 offset) { return texture(uShadowMap, vec3(vShadowCoord.xy + offset * uShadowTexel, vShadowCoord.z)); }
+
+// Each tap is already a filtered 2 x 2 comparison; the soft kernels spread taps around it.
+float Light() {
+#if SHADOW_TAPS == 1
+    float lit = Tap(vec2(0.0));
+#elif SHADOW_TAPS == 4
+    float lit = 0.25 * (Tap(vec2(-0.75, -0.25)) + Tap(vec2(0.25, -0.75)) + Tap(vec2(0.75, 0.25)) +
+                        Tap(vec2(-0.25, 0.75)));
+#else
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) lit += Tap(vec2(x, y) * 1.75);
+    }
+    lit /= 9.0;
+#endif
+    return 1.0 - uShadowStrength * (1.0 - lit);
+}
+#else
+float Light() { return 1.0; }
+#endif
+
+#if PER_PIXEL
+uniform vec3 uCameraPosition;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform float uSmoothness;
+uniform float uUnlit;
+
+vec3 Shade(vec3 base) {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec3 ambient = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+    vec3 toLight = -uLightDirection;
+    vec3 direct = uLightColor * (max(dot(n, toLight), 0.0) * Light());
+    vec3 halfway = normalize(toLight + normalize(uCameraPosition - vWorldPosition));
+    vec3 gloss = direct * (pow(max(dot(n, halfway), 0.0), mix(8.0, 160.0, uSmoothness)) * uSmoothness * 0.5);
+    return mix(base * (ambient + direct) + gloss, base, uUnlit);
+}
+float Distance() { return length(uCameraPosition - vWorldPosition); }
+#else
+vec3 Shade(vec3 base) { return base * (vAmbient + vDirect * Light()); }
+// Depth along the view (1 / w of the fragment), which needs no extra interpolated value.
+float Distance() { return 1.0 / gl_FragCoord.w; }
+#endif
+
+void main() {
+    vec4 base = vColor;
+    base.rgb *= mix(1.0, texture(uTexture, vUv).r, uTextureContrast);
+    vec3 color = Shade(base.rgb) + uEmissive;
+    color = mix(color, uFogColor, clamp(Distance() * uFogFactor.x + uFogFactor.y, 0.0, 1.0));
+    // Lighting adds up in linear space with a gamma of 2, which a square root takes back.
+    fragColor = vec4(sqrt(clamp(color, 0.0, 1.0)), base.a);
+}
+)";
+
+}  // namespace
+
+std::string LitVertex(const LitVariant& variant) { return Header(variant) + kLitVertexBody; }
+std::string LitFragment(const LitVariant& variant) { return Header(variant) + kLitFragmentBody; }
 
 const char* const kDepthVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -149,31 +207,37 @@ void main() {
 )";
 
 const char* const kSkyVertex = R"(#version 330 core
-out vec2 vNdc;
+uniform vec3 uRayCenter;  // world direction through the middle of the screen
+uniform vec3 uRayRight;   // added per unit of x across the screen (-1..1)
+uniform vec3 uRayUp;      // added per unit of y
+out vec3 vRay;
 void main() {
-    // One triangle that covers the screen.
+    // One triangle that covers the screen; the view ray is linear across it.
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    vRay = uRayCenter + p.x * uRayRight + p.y * uRayUp;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 330 core
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInverseViewProjection;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 void main() {
-    vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-    vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    vec3 color = dir.y >= 0.0 ? mix(uHorizon, uZenith, pow(dir.y, 0.55)) : mix(uHorizon, uGround, min(1.0, -dir.y * 2.0));
+    vec3 dir = normalize(vRay);
+    vec3 sky = mix(uHorizon, uZenith, sqrt(max(dir.y, 0.0)));
+    vec3 ground = mix(uHorizon, uGround, min(1.0, -dir.y * 2.0));
+    vec3 color = dir.y >= 0.0 ? sky : ground;
+    // A sharp disc and a wide glow, from products rather than a high power (cheap to shade).
     float sun = max(dot(dir, uSunDirection), 0.0);
-    color += uSunColor * (pow(sun, 600.0) * 0.9 + pow(sun, 12.0) * 0.12);
+    float s4 = sun * sun;
+    s4 *= s4;
+    float glow = s4 * s4 * s4;
+    color += uSunColor * (smoothstep(0.9975, 0.9992, sun) * 0.9 + glow * 0.12);
     fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
 }
 )";

@@ -1,12 +1,21 @@
 #pragma once
 // GLSL 3.30 sources of the renderer's programs.
+#include <string>
+
 namespace hf::ShaderSources {
 
-// Lit meshes: hemispheric ambient, one directional light with a filtered shadow map, gloss,
-// emissive, distance fog. Colour uniforms come in linear space; the result goes out in
-// display space.
-extern const char* const kLitVertex;
-extern const char* const kLitFragment;
+// What a lit program is built with; each quality level draws with one.
+struct LitVariant {
+    bool perPixel = false;  // light, gloss and fog worked out per pixel rather than per vertex
+    int shadowTaps = 0;     // shadow-map lookups per pixel: 0 (no shadows), 1, 4 or 9
+    bool operator==(const LitVariant&) const = default;
+};
+
+// Lit meshes: hemispheric ambient, one directional light with a filtered shadow map, gloss
+// (per-pixel variants), emissive, distance fog, vertex colours. Colour uniforms come in linear
+// space (gamma 2); the result goes out in display space.
+std::string LitVertex(const LitVariant& variant);
+std::string LitFragment(const LitVariant& variant);
 // Depth only, for the shadow map.
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;

@@ -1,0 +1,44 @@
+#include "game/progression/StoredSettings.h"
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "game/progression/PrefKeys.h"
+#include "platform/core/Log.h"
+#include "platform/device/Screen.h"
+#include "platform/storage/PlayerPrefs.h"
+
+namespace hf {
+namespace {
+
+template <class T>
+std::string Text(T value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+template <class T>
+T Fallback(std::string_view key, T stored, T low, T high, T fallback) {
+    Log::Warning("Stored setting '" + std::string(key) + "' is " + Text(stored) + ", outside " + Text(low) + " to " +
+                 Text(high) + ": using " + Text(fallback));
+    return fallback;
+}
+
+}  // namespace
+
+int32_t StoredSettings::Quality() {
+    const int32_t stored = PlayerPrefs::GetInt(prefs::quality);
+    const int32_t last = static_cast<int32_t>(QualitySettings::names().size()) - 1;
+    if (stored >= 0 && stored <= last) return stored;
+    return Fallback(prefs::quality, stored, 0, last, kDefaultQuality);
+}
+
+float StoredSettings::Volume() {
+    const float stored = PlayerPrefs::GetFloat(prefs::volume);
+    if (std::isfinite(stored) && stored >= kMinVolume && stored <= kMaxVolume) return stored;
+    return Fallback(prefs::volume, stored, kMinVolume, kMaxVolume, kDefaultVolume);
+}
+
+}  // namespace hf

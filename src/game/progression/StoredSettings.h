@@ -1,0 +1,24 @@
+#pragma once
+// Readers of the stored settings that have a range. A value outside it (a hand-edited or
+// damaged store: -1, 99, 1e308) reads as the setting's first-launch value, with a warning that
+// names the key; the stored value itself is left alone. The intro and the settings screens read
+// "quality" and "volume" through these.
+#include <cstdint>
+
+namespace hf {
+
+class StoredSettings {
+public:
+    static constexpr int32_t kDefaultQuality = 1;
+    static constexpr float kDefaultVolume = 7.0f;
+    // The mixer's "volume" parameter runs from silence to full level.
+    static constexpr float kMinVolume = 0.0f;
+    static constexpr float kMaxVolume = 10.0f;
+
+    // "quality": a level index of QualitySettings (0 to its last level).
+    static int32_t Quality();
+    // "volume": from kMinVolume to kMaxVolume.
+    static float Volume();
+};
+
+}  // namespace hf

@@ -1,0 +1,177 @@
+// Draws small hand-built scenes in a real window (Xvfb in the test run) and checks what the
+// renderer submitted and what the picture shows: culling, static batching, quality levels.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <set>
+
+#include "PngImage.h"
+#include "platform/device/Screen.h"
+#include "platform/input/InputService.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Screenshot.h"
+#include "platform/render/StaticBatching.h"
+#include "platform/window/Window.h"
+#include "platform/window/WindowService.h"
+#include "support/EngineFixture.h"
+
+namespace hf::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A lit yard: a floor, a camera at the south edge looking north, boxes of several colours and
+// textures in front of it, and one box behind the camera. Everything but the camera and the
+// sun sits under "Scenery".
+void BuildYard(Scene& scene) {
+    GameObject& cam = scene.CreateGameObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.transform().SetPosition({0.0f, 3.0f, -12.0f});
+    cam.transform().SetRotation(Quat::Euler(12.0f, 0.0f, 0.0f));
+    cam.AddComponent<Camera>();
+    GameObject& sun = scene.CreateGameObject("Sun");
+    sun.transform().SetRotation(Quat::Euler(45.0f, 200.0f, 0.0f));  // from beyond the boxes: shadows fall forward
+    sun.AddComponent<Light>();
+
+    GameObject& root = scene.CreateGameObject("Scenery");
+    auto floorMaterial = Material::Create(Color(0.55f, 0.65f, 0.5f, 1.0f), ProceduralTexture::Checker);
+    floorMaterial->textureScale = Vector2(8.0f);
+    auto& floor = scene.CreateGameObject("Floor", &root.transform())
+                      .AddComponent<MeshRenderer>(Mesh::Plane(40.0f, 40.0f), floorMaterial);
+    floor.castShadows = false;
+    struct BoxSpec {
+        const char* name;
+        Vector3 position;
+        Color color;
+        ProceduralTexture texture;
+    };
+    const BoxSpec boxes[] = {
+        {"Red", {-4.0f, 1.0f, 0.0f}, Color(0.8f, 0.15f, 0.1f, 1.0f), ProceduralTexture::None},
+        {"Blue", {0.0f, 1.0f, 2.0f}, Color(0.15f, 0.3f, 0.85f, 1.0f), ProceduralTexture::None},
+        {"Grey", {4.0f, 1.5f, 1.0f}, Color(0.6f, 0.6f, 0.62f, 1.0f), ProceduralTexture::Noise},
+        {"Behind", {0.0f, 1.0f, -20.0f}, Color(0.9f, 0.9f, 0.1f, 1.0f), ProceduralTexture::None},
+    };
+    for (const BoxSpec& b : boxes) {
+        GameObject& go = scene.CreateGameObject(b.name, &root.transform());
+        go.transform().SetPosition(b.position);
+        go.transform().SetRotation(Quat::Euler(0.0f, 25.0f, 0.0f));
+        auto m = Material::Create(b.color, b.texture);
+        m->textureScale = Vector2(2.0f, 1.0f);
+        go.AddComponent<MeshRenderer>(Mesh::Box(Vector3(2.0f, 2.0f + b.position.y - 1.0f, 2.0f)), m);
+    }
+}
+
+class SceneDrawTest : public EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        std::string error;
+        window_ = Window::Open(WindowSettings{}, error);
+        if (!window_) GTEST_SKIP() << "No display could be opened (" << error << "): run under xvfb-run to render";
+        Application::SetHeadless(false);
+        engine().AddService<InputService>();
+        engine().AddService<WindowService>(*window_, false);
+        renderer_ = &engine().AddService<Renderer>(*window_);
+        shot_ = (fs::temp_directory_path() / ("herofront-scenedraw-" + std::to_string(::getpid()) + ".png")).string();
+    }
+    void TearDown() override {
+        engine_.reset();  // the renderer goes while the GL context is still there
+        window_.reset();
+        Application::SetHeadless(true);
+        QualitySettings::SetQualityLevel(1);
+        std::error_code ec;
+        fs::remove(shot_, ec);
+        EngineFixture::TearDown();
+    }
+    // Builds the scene at a quality level, draws a few frames and reads the last one back.
+    PngImage Render(int quality, const std::function<void(Scene&)>& build) {
+        QualitySettings::SetQualityLevel(quality);
+        Load(build, "draw" + std::to_string(++loads_));
+        Step(3);
+        Screenshot::Capture(shot_);
+        Step(1);
+        auto image = PngImage::Load(shot_);
+        EXPECT_TRUE(image) << "no screenshot at " << shot_;
+        return image ? *image : PngImage{};
+    }
+    Vector2 OnScreen(const std::string& name) const {
+        const Vector2 size(static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight()));
+        return Vector2(Camera::main(*engine_->activeScene())->WorldToScreenPoint(
+            engine_->activeScene()->Find(name)->transform().position(), size));
+    }
+
+    std::unique_ptr<Window> window_;
+    Renderer* renderer_ = nullptr;
+    std::string shot_;
+    int loads_ = 0;
+};
+
+// Largest difference of any channel, in 1/255 steps, and how many pixels differ by more than
+// `tolerance` steps.
+std::pair<int, int> Compare(const PngImage& a, const PngImage& b, int tolerance) {
+    int largest = 0;
+    int over = 0;
+    for (size_t i = 0; i + 3 < a.rgba.size() && i + 3 < b.rgba.size(); i += 4) {
+        int d = 0;
+        for (size_t c = 0; c < 3; ++c) d = std::max(d, std::abs(int(a.rgba[i + c]) - int(b.rgba[i + c])));
+        largest = std::max(largest, d);
+        over += d > tolerance ? 1 : 0;
+    }
+    return {largest, over};
+}
+
+TEST_F(SceneDrawTest, WhatTheCameraCannotSeeIsNotSubmittedWhileWhatItSeesIsDrawn) {
+    const PngImage image = Render(1, BuildYard);
+    ASSERT_GT(image.width, 0);
+    EXPECT_EQ(renderer_->lastFrameStats().meshDraws, 4) << "the floor and the three boxes ahead, not the one behind";
+    const Vector2 red = OnScreen("Scenery/Red");
+    const auto c = image.At(static_cast<int>(red.x), static_cast<int>(red.y));
+    EXPECT_TRUE(c[0] > 0.25f && c[0] > 2.0f * c[1] && c[0] > 2.0f * c[2]) << "the red box is drawn where it stands";
+}
+
+TEST_F(SceneDrawTest, ABatchedYardLooksTheSameAsTheUnbatchedOneInFewerDraws) {
+    for (int quality : {0, 1, 2}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        const PngImage apart = Render(quality, BuildYard);
+        const int drawsApart = renderer_->lastFrameStats().meshDraws;
+        int batches = 0;
+        const PngImage batched = Render(quality, [&batches](Scene& scene) {
+            BuildYard(scene);
+            batches = StaticBatching::Combine(*scene.Find("Scenery"), 100.0f);  // one cell for the whole yard
+        });
+        ASSERT_EQ(apart.width, batched.width);
+        EXPECT_LT(renderer_->lastFrameStats().meshDraws, drawsApart);
+        EXPECT_EQ(batches, 3) << "plain boxes, noisy boxes and the floor (which casts no shadow)";
+        const auto [largest, over] = Compare(apart, batched, 3);
+        EXPECT_LE(over, apart.width * apart.height / 2000) << "largest difference " << largest << "/255";
+    }
+}
+
+TEST_F(SceneDrawTest, HighQualityDiffersFromMediumOnScreenAndMostWhereShadowsFall) {
+    const PngImage medium = Render(1, BuildYard);
+    const PngImage high = Render(2, BuildYard);
+    ASSERT_EQ(medium.width, high.width);
+    const auto [largest, over] = Compare(medium, high, 8);
+    EXPECT_GT(over, medium.width * medium.height / 50) << "at least 2 % of the picture changes visibly";
+    // Along the blue box's shadow edge the soft filter leaves grey steps the hard one lacks:
+    // count distinct floor shades in a strip across the shadow behind the box.
+    auto shades = [this](const PngImage& image) {
+        const Vector2 from = OnScreen("Scenery/Blue") + Vector2(-120.0f, -60.0f);
+        std::set<int> seen;
+        for (int x = 0; x < 240; ++x) {
+            const auto c = image.At(static_cast<int>(from.x) + x, static_cast<int>(from.y));
+            seen.insert(static_cast<int>(c[1] * 64.0f));
+        }
+        return seen.size();
+    };
+    EXPECT_GT(shades(high), shades(medium)) << "high's shadow edges are softer";
+}
+
+}  // namespace
+}  // namespace hf::testing
