@@ -2,6 +2,7 @@
 
 #include "game/settings/KeyBindingPrefs.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
