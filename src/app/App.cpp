@@ -13,6 +13,7 @@
 #include "app/HeadlessSummary.h"
 #include "app/OptionChecks.h"
 #include "app/ProgressLine.h"
+#include "app/script/InputScript.h"
 #include "app/Services.h"
 #include "game/progression/EconomyCharts.h"
 #include "game/settings/KeyBindingPrefs.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/device/Screen.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/Storage.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -106,6 +108,8 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
+    app.add_option("--script", out.script, "Play this front-end script through scripted input (see README)")
+        ->check(CLI::ExistingFile);
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
         ->check(OptionChecks::WholeRange(0, 2));
     app.add_option_function<std::string>(
@@ -213,6 +217,17 @@ int RunApp(int argc, const char* const* argv) {
         std::cerr << "herofront: bad content: " << error << "\n";
         return 1;
     }
+    std::vector<ScriptStep> script;
+    if (!options.script.empty()) {
+        std::string error;
+        const auto text = Files::ReadAllText(options.script);
+        auto steps = text ? InputScript::Parse(*text, error) : std::nullopt;
+        if (!steps) {
+            std::cerr << "herofront: bad script " << options.script << ": " << (text ? error : "cannot be read") << "\n";
+            return kExitUsage;
+        }
+        script = std::move(*steps);
+    }
     if (!options.headless) {
         std::string error;
         WindowSettings settings;
@@ -224,7 +239,7 @@ int RunApp(int argc, const char* const* argv) {
     }
     KeyBindingPrefs::Load();
     Application::SetHeadless(!window);
-    AddServices(engine, options);
+    AddServices(engine, options, std::move(script));
     MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     Profiler::SetEnabled(options.profile);

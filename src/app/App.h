@@ -33,6 +33,8 @@ struct AppOptions {
     std::optional<int> bots;
     // Times the built-in profiler's scopes and prints the costliest at the end of the run.
     bool profile = false;
+    // A front-end script (InputScript) played through scripted input.
+    std::string script;
 };
 
 // Parses the command line. Returns an exit code when the program should stop right away

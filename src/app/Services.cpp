@@ -1,5 +1,6 @@
 #include "app/Services.h"
 
+#include "app/SceneChain.h"
 #include "app/autopilot/Autopilot.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/audio/AudioService.h"
@@ -16,13 +17,17 @@
 
 namespace hf {
 
-void AddServices(Engine& engine, const AppOptions& options) {
+void AddServices(Engine& engine, const AppOptions& options, std::vector<ScriptStep> script) {
     // Order matters: services run their hooks in the order they were added.
     // Windowed runs open the window before this; headless runs have none and never touch SDL.
     Window* window = Window::Main();
     // 0. the demo autopilot (--autoplay): queues this frame's keys and mouse motion before the
     //    input service applies scripted input
     if (options.autoplay) engine.AddService<Autopilot>();
+    //    and the front-end script (--script), the same way
+    if (!script.empty()) engine.AddService<InputScript>(std::move(script));
+    //    the chain of scenes the run goes through, for the summary
+    engine.AddService<SceneChain>();
     // 1. input: clears the previous frame's edges, then applies scripted input
     engine.AddService<InputService>();
     if (!window && options.touch) Input::state().SetTouchSupported(true);  // headless touch play

@@ -14,6 +14,7 @@ struct Content {
     std::string dir;
     HeroCatalog heroes;
     BotStatRecords bots;
+    ModeCatalog modes;
     std::map<std::string, MapLayout> maps;
 };
 
@@ -49,6 +50,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
     if (!Roster::LoadShared(contentDir, error)) return false;
     if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
     if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
+    if (!ModeCatalog::Load((fs::path(contentDir) / ModeCatalog::kFileName).string(), fresh.modes, error)) return false;
     if (!LoadMaps(contentDir, fresh.maps, error)) return false;
     fresh.loaded = true;
     State() = std::move(fresh);
@@ -58,6 +60,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
 bool GameContent::loaded() { return State().loaded; }
 const HeroCatalog& GameContent::heroes() { return State().heroes; }
 const BotStatRecords& GameContent::bots() { return State().bots; }
+const ModeCatalog& GameContent::modes() { return State().modes; }
 const std::string& GameContent::directory() { return State().dir; }
 
 std::string GameContent::MapFile(const std::string& name) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/bots/BotStatRecords.h"
+#include "game/frontend/ModeCatalog.h"
 #include "game/player/HeroCatalog.h"
 #include "scenes/MapLayout.h"
 
@@ -16,6 +17,8 @@ public:
 
     static const HeroCatalog& heroes();
     static const BotStatRecords& bots();
+    // The front end's modes, by mode index.
+    static const ModeCatalog& modes();
     // The layout of content/maps/<name>.json.
     static const MapLayout* Map(const std::string& name);
     // The file the layout of map `name` is read from (whether it exists or not).

@@ -3,9 +3,11 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/ControlsScene.h"
+#include "scenes/IntroScene.h"
+#include "scenes/LobbyScene.h"
 #include "scenes/MatchScene.h"
+#include "scenes/MenuScene.h"
 #include "scenes/NetLobbyScene.h"
-#include "scenes/PlaceholderMenuScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SandboxScene.h"
 
@@ -18,9 +20,10 @@ void RegisterScenes(SceneManager& scenes) {
     MatchScene::Register(scenes);
     RewardScene::Register(scenes);
     ControlsScene::Register(scenes);
+    IntroScene::Register(scenes);
+    MenuScene::Register(scenes);
+    LobbyScene::Register(scenes);
     NetLobbyScene::Register(scenes);
-    // Last, so the real menu and lobby take their names once they are registered above.
-    PlaceholderMenuScene::Register(scenes);
 }
 
 }  // namespace hf

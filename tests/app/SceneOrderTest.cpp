@@ -3,20 +3,64 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunProcess.h"
+#include <fstream>
+
+#include "platform/storage/TempFolder.h"
 
 namespace hf::testing {
 namespace {
 
-TEST(SceneOrderTest, WithoutAnIntroARunStartsInTheTeamDeathmatchAndTheEndScenesAreThere) {
+TEST(SceneOrderTest, ARunStartsInTheIntroAndEveryFrontEndAndEndSceneIsThere) {
     const ProcessResult list = RunGame("--list-scenes");
     ASSERT_EQ(list.exitCode, 0);
-    for (const char* name : {"tdm\n", "reward\n", "menu\n", "Menu\n", "lobby_demo\n"}) {
+    for (const char* name : {"intro\n", "menu\n", "Menu\n", "lobby_demo\n", "tdm\n", "reward\n"}) {
         EXPECT_NE(list.out.find(name), std::string::npos) << name;
     }
-    ASSERT_EQ(list.out.find("intro\n"), std::string::npos) << "update this test once the intro exists";
-    const ProcessResult run = RunGame("--headless --frames 3");
+    TempFolder tmp;
+    const ProcessResult run = RunGame("--headless --frames 3 --data-dir " + (tmp / "data"));
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(nlohmann::json::parse(LastLine(run.out))["summary"]["start_scene"], "tdm");
+    const auto summary = nlohmann::json::parse(LastLine(run.out))["summary"];
+    EXPECT_EQ(summary["start_scene"], "intro");
+    EXPECT_EQ(summary["scenes"], nlohmann::json::array({"intro"}));
+}
+
+TEST(SceneOrderTest, AScriptedFirstLaunchGoesThroughTheNameTheMenuAndTheMatchFoundPanelIntoTheMatch) {
+    TempFolder tmp;
+    const std::string script = tmp / "first.txt";
+    {
+        std::ofstream out(script);
+        out << "# a first launch\nwait 0.2\nclick NameField\ntype Ada\nkey Return\nscene menu 10\nwait 0.5\n"
+               "click Play\nwait 0.5\nclick FindMatch\nscene tdm 10\nquit\n";
+    }
+    const std::string data = tmp / "data";
+    const ProcessResult first = RunGame("--headless --scene intro --seconds 30 --script " + script + " --data-dir " + data);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const auto summary = nlohmann::json::parse(LastLine(first.out))["summary"];
+    EXPECT_EQ(summary["script"], "done");
+    EXPECT_EQ(summary["scenes"], nlohmann::json::array({"intro", "menu", "tdm"}));
+    EXPECT_EQ(summary["log_errors"], 0) << first.err;
+
+    // The second launch on the same data: the warning, then the menu by itself.
+    const ProcessResult second = RunGame("--headless --scene intro --seconds 4 --data-dir " + data);
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(nlohmann::json::parse(LastLine(second.out))["summary"]["scenes"], nlohmann::json::array({"intro", "menu"}));
+}
+
+TEST(SceneOrderTest, ABadScriptStopsStartUpWithTheLineAndAStepThatFailsIsReported) {
+    TempFolder tmp;
+    const std::string bad = tmp / "bad.txt";
+    std::ofstream(bad) << "wait 1\njump high\n";
+    const ProcessResult refused = RunGame("--headless --scene menu --script " + bad);
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_NE(refused.err.find("line 2"), std::string::npos) << refused.err;
+
+    const std::string missing = tmp / "missing.txt";
+    std::ofstream(missing) << "click NoSuchButton\n";
+    const ProcessResult failed = RunGame("--headless --scene menu --seconds 1 --script " + missing + " --data-dir " + (tmp / "d"));
+    ASSERT_EQ(failed.exitCode, 0);
+    const auto summary = nlohmann::json::parse(LastLine(failed.out))["summary"];
+    EXPECT_EQ(summary["script"], "line 1: no visible 'NoSuchButton' in scene 'menu'");
+    EXPECT_EQ(summary["log_errors"], 1);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
-// The reward scene and the stand-in for the menu and the lobby.
+// The reward scene.
 #include <gtest/gtest.h>
 
-#include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/RewardedItem.h"
 #include "platform/core/Core.h"
 #include "platform/input/InputService.h"
@@ -27,11 +26,6 @@ protected:
         static Button* none = nullptr;
         return *none;
     }
-    std::string AllText() {
-        std::string out;
-        for (const Text* t : scene().FindObjectsOfType<Text>()) out += t->text + "\n";
-        return out;
-    }
 };
 
 TEST_F(FrontScenesTest, ThePrizeTurnsAboutItsUpAxisAndClaimingItReturnsToTheMenu) {
@@ -47,19 +41,18 @@ TEST_F(FrontScenesTest, ThePrizeTurnsAboutItsUpAxisAndClaimingItReturnsToTheMenu
     EXPECT_EQ(scene().name(), "Menu");
 }
 
-TEST_F(FrontScenesTest, TheStandInMenuAnswersEveryMenuAndLobbyNameAndStartsTheTeamDeathmatch) {
-    FirstLaunchGuard::WriteDefaultsIfFresh();
-    for (const char* name : {"menu", "Menu", "lobby_demo"}) {
-        SCOPED_TRACE(name);
-        engine().scenes().LoadNow(name);
-        Step(2);
-        const std::string text = AllText();
-        EXPECT_NE(text.find("not built yet"), std::string::npos) << text;
-        EXPECT_NE(text.find("750 coins   100 gems   100 cups   100 xp"), std::string::npos) << text;
-        FindButton("PlayTdm").onClick.Invoke();
-        Step();
-        EXPECT_EQ(scene().name(), "tdm");
-    }
+TEST_F(FrontScenesTest, TheMenusOnlineButtonOpensTheOnlineLobbyWhichLeadsBack) {
+    engine().scenes().LoadNow("menu");
+    Step();
+    FindButton("Online").onClick.Invoke();
+    Step();
+    ASSERT_EQ(scene().name(), "online");
+    bool offline = false;
+    for (const Text* t : scene().FindObjectsOfType<Text>()) offline = offline || t->text == "Offline";
+    EXPECT_TRUE(offline) << "the lobby says it is not connected";
+    FindButton("Back").onClick.Invoke();
+    Step();
+    EXPECT_EQ(scene().name(), "menu");
 }
 
 }  // namespace

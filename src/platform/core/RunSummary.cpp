@@ -24,6 +24,7 @@ void RunSummary::Set(std::string_view key, bool value) { Put(key, value); }
 void RunSummary::Set(std::string_view key, int64_t value) { Put(key, value); }
 void RunSummary::Set(std::string_view key, double value) { Put(key, value); }
 void RunSummary::Set(std::string_view key, std::string value) { Put(key, std::move(value)); }
+void RunSummary::Set(std::string_view key, std::vector<std::string> value) { Put(key, std::move(value)); }
 
 const std::vector<std::pair<std::string, RunSummary::Value>>& RunSummary::Fields() { return Store(); }
 void RunSummary::Clear() { Store().clear(); }

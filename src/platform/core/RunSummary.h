@@ -11,7 +11,7 @@ namespace hf {
 
 class RunSummary {
 public:
-    using Value = std::variant<bool, int64_t, double, std::string>;
+    using Value = std::variant<bool, int64_t, double, std::string, std::vector<std::string>>;
 
     static void Set(std::string_view key, bool value);
     static void Set(std::string_view key, int value) { Set(key, static_cast<int64_t>(value)); }
@@ -20,6 +20,8 @@ public:
     static void Set(std::string_view key, float value) { Set(key, static_cast<double>(value)); }
     static void Set(std::string_view key, std::string value);
     static void Set(std::string_view key, const char* value) { Set(key, std::string(value)); }
+    // A list of texts (a JSON array).
+    static void Set(std::string_view key, std::vector<std::string> value);
 
     // In the order they were first set.
     static const std::vector<std::pair<std::string, Value>>& Fields();

@@ -159,6 +159,11 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return nullptr;
 }
 
+bool SceneManager::Exists(std::string_view name) {
+    Engine* e = Engine::Current();
+    return e && e->scenes().Has(name);
+}
+
 Scene* SceneManager::GetActiveScene() {
     Engine* e = Engine::Current();
     return e ? e->scenes().active() : nullptr;

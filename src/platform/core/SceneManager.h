@@ -67,6 +67,8 @@ public:
     static void LoadScene(std::string_view name);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     static Scene* GetActiveScene();
+    // Whether the running engine has a scene of this name (false without an engine).
+    static bool Exists(std::string_view name);
 
 private:
     friend class Engine;

@@ -81,6 +81,13 @@ void InputField::Append(const std::string& typed) {
     if (!accepted.empty()) SetText(text_ + accepted);
 }
 
+void InputField::DeleteBack() {
+    if (text_.empty()) return;
+    std::string shorter = text_;
+    utf8::PopBack(shorter);
+    SetText(shorter);
+}
+
 void InputField::Update() {
     if (!focused_) return;
     if (!IsInteractable()) {
@@ -88,11 +95,7 @@ void InputField::Update() {
         return;
     }
     Append(Input::inputString());
-    if (Input::GetKeyDown(KeyCode::Backspace) && !text_.empty()) {
-        std::string shorter = text_;
-        utf8::PopBack(shorter);
-        SetText(shorter);
-    }
+    if (Input::GetKeyDown(KeyCode::Backspace)) DeleteBack();
     if (Input::GetKeyDown(KeyCode::Return)) EndEdit(false);
     else if (Input::GetKeyDown(KeyCode::Escape)) EndEdit(true);
 }

@@ -34,6 +34,11 @@ public:
     void SetTextWithoutNotify(const std::string& text);
     bool isFocused() const { return focused_; }
 
+    // What an on-screen keyboard types: appends (control characters dropped, up to the
+    // limit) or removes the last character, focused or not.
+    void Insert(const std::string& typed) { Append(typed); }
+    void DeleteBack();
+
     void ActivateInputField();
     void DeactivateInputField();
 

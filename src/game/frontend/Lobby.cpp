@@ -1,0 +1,46 @@
+#include "game/frontend/Lobby.h"
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace hf {
+
+void Lobby::Start() {
+    // The last sprite of the list is never drawn.
+    if (backgroundImage && images.size() > 1) {
+        backgroundImage->sprite = images[static_cast<size_t>(Random::Range(0, static_cast<int>(images.size()) - 1))];
+    }
+    if (fill) fill->fillAmount = 0.0f;
+    finded = 0;
+    if (fakeLobby) FindPlayer();
+    Input::SetCursorVisible(false);
+}
+
+void Lobby::FindPlayer() {
+    ++finded;
+    if (fill) fill->fillAmount = static_cast<float>(finded) / static_cast<float>(kPlayers);
+    if (counter) counter->text = "10/" + std::to_string(finded);
+    if (finded == kPlayers) {
+        if (anim) anim->SetBool("finded", true);
+        StartRoutine(LoadTimer());
+        return;
+    }
+    timer = Random::Range(kShortestStep, kLongestStep);
+    StartRoutine(SearchTimer());
+}
+
+Routine Lobby::SearchTimer() {
+    co_await wait(timer);
+    FindPlayer();
+}
+
+Routine Lobby::LoadTimer() {
+    co_await wait(kLoadDelay);
+    SceneManager::LoadScene(sceneName);
+}
+
+}  // namespace hf

@@ -1,0 +1,190 @@
+#include "scenes/MenuScene.h"
+
+#include <array>
+
+#include "game/frontend/GameLoader.h"
+#include "game/frontend/GameSelector.h"
+#include "game/frontend/Menu.h"
+#include "game/frontend/MenuCam.h"
+#include "game/frontend/MenuOrganizer.h"
+#include "game/frontend/ModeButton.h"
+#include "game/progression/Currency.h"
+#include "game/weapons/BodyManager.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/Core.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Ui.h"
+#include "scenes/FrontScenery.h"
+#include "scenes/FrontWidgets.h"
+#include "scenes/GameContent.h"
+#include "scenes/MenuHero.h"
+#include "scenes/ModeScreen.h"
+#include "scenes/NetLobbyScene.h"
+
+namespace hf {
+namespace {
+
+using namespace front;
+
+const std::vector<std::string> kScreens{"Base", "Modes", "MatchFound", "Shop", "Settings", "Heroes", "HeroDetails", "Inventory"};
+const Vector3 kCameraPos{0.0f, 1.5f, -5.0f};
+const Vector3 kWeaponPos{7.0f, 1.3f, -3.2f};
+
+std::shared_ptr<const AnimatorController> MenuController() {
+    static const auto controller = [] {
+        AnimatorController::Builder b;
+        b.Bool("closeInventory");
+        const std::array<std::pair<const char*, const char*>, 15> states{{
+            {"base", "Base"}, {"play", "Modes"}, {"close_play", "Base"}, {"load_game", "MatchFound"},
+            {"open_shop", "Shop"}, {"close_shop", "Base"}, {"open_settings", "Settings"}, {"close_settings", "Base"},
+            {"heroes", "Heroes"}, {"close_heroes", "Base"}, {"hero_details", "HeroDetails"},
+            {"back_to_all_heroes", "Heroes"}, {"close_hero_details", "Base"}, {"inventory", "Inventory"},
+            {"close_inventory", "Base"},
+        }};
+        for (const auto& [state, screen] : states) ScreenState(b, state, screen, kScreens);
+        b.Default("base");
+        return b.Build();
+    }();
+    return controller;
+}
+
+// The stage: a floor, the hero's bodies (BodyManager shows the stored one) and a gun rack off
+// to the right where the inventory camera goes.
+void BuildStage(Scene& scene, Menu& menu) {
+    GameObject& eye = *scene.Find("Main Camera");
+    eye.transform().SetPosition(kCameraPos);
+    eye.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+    menu.cam = &eye;
+    menu.weaponPos = kWeaponPos;
+    menu.heroPos = {0.9f, 0.0f, 0.0f};
+    GameObject& floor = scene.CreateGameObject("Floor");
+    floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
+    floor.AddComponent<MeshRenderer>(Mesh::Cylinder(30.0f, 0.1f), Material::Create(Color{0.18f, 0.21f, 0.3f, 1.0f}));
+    GameObject& bodies = scene.CreateGameObject("HeroBodies");
+    BodyManager& manager = bodies.AddComponent<BodyManager>();
+    const int heroes = std::max(1, static_cast<int>(GameContent::heroes().heroes.size()));
+    for (int hero = 0; hero < heroes; ++hero) manager.heroes.push_back(&BuildMenuHero(scene, bodies, hero));
+    GameObject& rack = scene.CreateGameObject("GunRack");
+    rack.transform().SetPosition({kWeaponPos.x, -0.4f, 1.0f});
+    rack.AddComponent<MeshRenderer>(Mesh::Box({3.0f, 1.2f, 0.8f}), Material::Create(Color{0.35f, 0.27f, 0.2f, 1.0f}));
+    for (int gun = 0; gun < 3; ++gun) {
+        GameObject& g = scene.CreateGameObject("Gun " + std::to_string(gun), &rack.transform());
+        g.transform().SetLocalPosition({-1.0f + static_cast<float>(gun), 0.75f, 0.0f});
+        g.AddComponent<MeshRenderer>(Mesh::Box({0.2f, 0.25f, 0.7f}), Material::Create(Color{0.15f, 0.16f, 0.18f, 1.0f}));
+    }
+    GameObject& orbit = scene.CreateGameObject("MenuCam");
+    MenuCam& cam = orbit.AddComponent<MenuCam>();
+    cam.player = &bodies.transform();
+    cam.cameraObject = &eye;
+}
+
+Text& Balance(RectTransform& bar, const char* name, const Color& color, float x) {
+    Image& chip = Panel(bar, name, Color{0.0f, 0.0f, 0.0f, 0.45f}, {250.0f, 70.0f}, {1.0f, 0.5f}, {x, 0.0f});
+    Image& dot = UiBuilder::CreateImage(chip, "Icon", color, Sprite::Circle(), {44.0f, 44.0f});
+    Place(*dot.rectTransform(), {0.0f, 0.5f}, {14.0f, 0.0f});
+    return Label(chip, "Value", "0", 38.0f, {1.0f, 0.5f}, {-16.0f, 0.0f}, {180.0f, 60.0f}, TextAnchor::MiddleRight);
+}
+
+void BuildTopBar(RectTransform& root, Menu& menu) {
+    RectTransform& bar = Place(UiBuilder::CreateRect(root, "TopBar", {0.0f, 100.0f}), {0.5f, 1.0f}, {0.0f, -20.0f});
+    bar.anchorMin = {0.0f, 1.0f};
+    bar.anchorMax = {1.0f, 1.0f};
+    bar.sizeDelta = {-60.0f, 100.0f};
+    Image& avatar = UiBuilder::CreateImage(bar, "Avatar", kGold, Sprite::Circle(), {80.0f, 80.0f});
+    Place(*avatar.rectTransform(), {0.0f, 0.5f}, Vector2(0.0f));
+    menu.username_text = &Label(bar, "Name", "", 44.0f, {0.0f, 0.5f}, {100.0f, 0.0f}, {600.0f, 70.0f}, TextAnchor::MiddleLeft);
+    menu.username_text->fontStyle = Text::FontStyle::Bold;
+    menu.cups_text = &Balance(bar, "Cups", kCup, 0.0f);
+    menu.gems_text = &Balance(bar, "Gems", kGem, -270.0f);
+    menu.coins_text = &Balance(bar, "Coins", kGold, -540.0f);
+}
+
+void BuildBase(RectTransform& root, Menu& menu) {
+    Image& base = Screen(root, "Base", Color{0, 0, 0, 0});
+    base.raycastTarget = false;
+    struct Side { const char* name; const char* label; void (Menu::*op)(); };
+    const std::array<Side, 4> side{{{"Heroes", "HEROES", &Menu::OpenHeroes},
+                                    {"Inventory", "INVENTORY", nullptr},
+                                    {"Shop", "SHOP", &Menu::OpenShop},
+                                    {"Settings", "SETTINGS", &Menu::OpenSettings}}};
+    for (size_t i = 0; i < side.size(); ++i) {
+        Button& b = ButtonAt(base, side[i].name, side[i].label, {380.0f, 96.0f}, {0.0f, 0.5f},
+                             {40.0f, 150.0f - 120.0f * static_cast<float>(i)}, Color{0.16f, 0.22f, 0.36f, 0.95f});
+        if (side[i].op) {
+            b.onClick.AddListener(menu, side[i].op);
+        } else {
+            b.onClick.AddListener(menu, &Menu::OpenInventory);
+            b.onClick.AddListener([&menu] { menu.PlayAnim("inventory"); });
+        }
+    }
+    // The online lobby is a scene of its own: the simulated match search never uses the network.
+    ButtonAt(base, "Online", "ONLINE", {380.0f, 96.0f}, {0.0f, 0.5f}, {40.0f, 150.0f - 120.0f * 4.0f},
+             Color{0.16f, 0.22f, 0.36f, 0.95f})
+        .onClick.AddListener([] { SceneManager::LoadScene(NetLobbyScene::kName); });
+    ButtonAt(base, "Quit", "QUIT", {220.0f, 80.0f}, {0.0f, 0.0f}, {40.0f, 40.0f}, Color{0.35f, 0.18f, 0.2f, 0.95f})
+        .onClick.AddListener(menu, &Menu::CloseGame);
+    Button& play = ButtonAt(base, "Play", "PLAY", {460.0f, 150.0f}, {1.0f, 0.0f}, {-50.0f, 50.0f}, Color{0.95f, 0.62f, 0.15f, 1.0f});
+    play.GetComponentInChildren<Text>()->fontSize = 72.0f;
+    play.GetComponentInChildren<Text>()->fontStyle = Text::FontStyle::Bold;
+    play.onClick.AddListener(menu, &Menu::Play);
+}
+
+// A screen that a later version fills: its title, a line saying so, and the way back.
+GameObject& NotBuilt(RectTransform& root, const std::string& name, const std::string& title, const std::string& what,
+                     const std::function<void()>& back) {
+    Image& screen = Screen(root, name, kBackdrop);
+    Image& card = Panel(screen, "Card", UiBuilder::style().panel, {1100.0f, 460.0f}, {0.5f, 0.5f}, {0.0f, -40.0f});
+    Label(card, "Title", title, 64.0f, {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 90.0f}).fontStyle = Text::FontStyle::Bold;
+    Label(card, "Note", what + " is not built yet.\nIt comes in a later version of the game.", 40.0f, {0.5f, 0.5f},
+          {0.0f, 10.0f}, {1000.0f, 140.0f})
+        .color = kDim;
+    ButtonAt(card, "Back", "BACK", {360.0f, 96.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, UiBuilder::style().button)
+        .onClick.AddListener(back);
+    return screen.gameObject();
+}
+
+void BuildPlaceholders(RectTransform& root, Menu& menu) {
+    Ref<Menu> m(menu);
+    NotBuilt(root, "Shop", "SHOP", "The shop", [m] { if (m) m->CloseShop(); });
+    menu.settingPanel = &NotBuilt(root, "Settings", "SETTINGS", "The settings screen", [m] { if (m) m->CloseSettings(); });
+    NotBuilt(root, "Heroes", "HEROES", "The hero roster", [m] { if (m) m->CloseHeroes(); });
+    NotBuilt(root, "HeroDetails", "HERO", "The hero details screen", [m] { if (m) m->CloseHeroDetails(); });
+    NotBuilt(root, "Inventory", "INVENTORY", "The gun inventory", [m] {
+        if (!m) return;
+        m->CloseInventory();
+        m->PlayAnim("close_inventory");
+    });
+}
+
+}  // namespace
+
+void MenuScene::Build(Scene& scene) {
+    Currency& currency = FrontScenery::Stage(scene);
+    Menu& menu = currency.gameObject().AddComponent<Menu>();
+    menu.currency = &currency;
+    BuildStage(scene, menu);
+    Canvas& canvas = UiBuilder::CreateCanvas(scene, "Canvas", {1920.0f, 1080.0f});
+    RectTransform& root = *canvas.GetComponent<RectTransform>();
+    BuildTopBar(root, menu);
+    BuildBase(root, menu);
+    menu.gameSelector = &ModeScreen::Build(root, menu);
+    BuildPlaceholders(root, menu);
+    // Only the base screen is up when the menu starts (the match-found panel must not start
+    // its load); the animator's states switch screens from there.
+    MenuOrganizer& organizer = canvas.gameObject().AddComponent<MenuOrganizer>();
+    for (const std::string& name : kScreens) {
+        Transform* screen = root.transform().Find(name);
+        if (!screen) continue;
+        (name == "Base" ? organizer.activatedObjects : organizer.deactivatedObjects).push_back(&screen->gameObject());
+        screen->gameObject().SetActive(name == "Base");
+    }
+    menu.anim = &canvas.gameObject().AddComponent<Animator>(MenuController());
+}
+
+void MenuScene::Register(SceneManager& scenes) {
+    for (const char* name : {"menu", "Menu"}) scenes.Register(name, Build);
+}
+
+}  // namespace hf

@@ -1,0 +1,98 @@
+// The lobby scene's simulated search.
+#include "game/frontend/Lobby.h"
+
+#include <gtest/gtest.h>
+
+#include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/PrefKeys.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Image.h"
+#include "scenes/LobbyScene.h"
+#include "game/frontend/FrontEndFixture.h"
+
+namespace hf::testing {
+namespace {
+
+class LobbyTest : public FrontEndFixture {
+protected:
+    Lobby& StartLobby(uint64_t seed) {
+        FirstLaunchGuard::WriteDefaultsIfFresh();
+        Random::InitState(seed);
+        engine().scenes().LoadNow(LobbyScene::kName);
+        Step();
+        return *scene().FindObjectOfType<Lobby>();
+    }
+};
+
+TEST_F(LobbyTest, TheCounterShowsTenSlashOneToTenSlashTenAndTheFillReachesOne) {
+    Lobby& lobby = StartLobby(7);
+    std::vector<std::string> shown{lobby.counter->text};
+    for (int frame = 0; frame < 6 * 60 && scene().name() == LobbyScene::kName; ++frame) {
+        if (lobby.counter->text != shown.back()) shown.push_back(lobby.counter->text);
+        if (lobby.finded == Lobby::kPlayers) {
+            EXPECT_FLOAT_EQ(lobby.fill->fillAmount, 1.0f);
+            EXPECT_TRUE(lobby.anim->GetBool("finded"));
+            break;
+        }
+        Step();
+    }
+    const std::vector<std::string> expected{"10/1", "10/2", "10/3", "10/4", "10/5", "10/6", "10/7", "10/8", "10/9", "10/10"};
+    EXPECT_EQ(shown, expected);
+}
+
+TEST_F(LobbyTest, EachPlayerComesAFifthToHalfASecondAfterTheLastAndTheMatchLoadsASecondAfterTheTenth) {
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+        SCOPED_TRACE(seed);
+        PlayerPrefs::SetInt(prefs::game_mode, 0);
+        Lobby& lobby = StartLobby(seed);
+        int last = 1;
+        int lastFrame = 0;
+        int fullFrame = -1;
+        int frame = 1;
+        for (; frame < 8 * 60 && scene().name() == LobbyScene::kName; ++frame) {
+            Step();
+            if (scene().name() != LobbyScene::kName) break;
+            if (lobby.finded != last) {
+                EXPECT_EQ(lobby.finded, last + 1);
+                EXPECT_GE(frame - lastFrame, 12 - 1);
+                EXPECT_LE(frame - lastFrame, 30 + 1);
+                last = lobby.finded;
+                lastFrame = frame;
+                if (last == Lobby::kPlayers) fullFrame = frame;
+            }
+        }
+        ASSERT_GT(fullFrame, 0);
+        EXPECT_EQ(scene().name(), "tdm");
+        EXPECT_NEAR(frame - fullFrame, 60, 2) << "one second after the tenth";
+        EXPECT_GE(frame, static_cast<int>(2.8f * 60) - 2);
+        EXPECT_LE(frame, static_cast<int>(5.5f * 60) + 2);
+    }
+}
+
+TEST_F(LobbyTest, ALobbyWithoutItsSimulatedSearchStaysEmptyAndNeverLoads) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    engine().scenes().LoadNow(LobbyScene::kName);
+    scene().FindObjectOfType<Lobby>()->fakeLobby = false;
+    Step(8 * 60);
+    EXPECT_EQ(scene().name(), LobbyScene::kName);
+    EXPECT_EQ(scene().FindObjectOfType<Lobby>()->finded, 0);
+}
+
+TEST_F(LobbyTest, AFullLobbyLoadsTheChosenModeAndAModeWithoutItsSceneFallsBackToTheTeamDeathmatch) {
+    engine().scenes().Register("zone", [](Scene& s) { s.CreateGameObject("Zone"); });
+    struct Case { int mode; const char* scene; };
+    for (const Case c : {Case{5, "zone"}, Case{1, "tdm"}, Case{4, "tdm"}}) {
+        SCOPED_TRACE(c.mode);
+        FirstLaunchGuard::WriteDefaultsIfFresh();
+        PlayerPrefs::SetInt(prefs::game_mode, c.mode);
+        LogCapture log;
+        StartLobby(3);
+        EXPECT_GE(StepUntilScene(c.scene, 7 * 60), 0);
+        if (std::string(c.scene) == "tdm") EXPECT_TRUE(log.Contains("is not built yet", LogLevel::Warning));
+    }
+}
+
+}  // namespace
+}  // namespace hf::testing
