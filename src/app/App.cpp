@@ -21,6 +21,7 @@
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/Roster.h"
+#include "game/settings/KeyBindingPrefs.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
@@ -265,6 +266,7 @@ int RunApp(int argc, const char* const* argv) {
         window = Window::Open(settings, error);
         if (!window) Log::Info("No display could be opened (" + error + "): running headless");
     }
+    KeyBindingPrefs::Load();
     Application::SetHeadless(!window);
     AddServices(engine, options, std::move(script));
     MatchScene::OverrideBotCount(options.bots);

@@ -10,6 +10,7 @@
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsService.h"
 #include "platform/render/Renderer.h"
+#include "platform/ui/PerfOverlay.h"
 #include "platform/ui/UiService.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
@@ -34,6 +35,8 @@ void AddServices(Engine& engine, const AppOptions& options, std::vector<ScriptSt
     if (window) engine.AddService<WindowService>(*window, options.touch);
     // 3. UI event routing
     engine.AddService<UiService>();
+    // 3b. the F3 frame-time overlay (windowed runs only; off it checks one key)
+    if (window) engine.AddService<PerfOverlay>();
     // 4. physics
     engine.AddService<PhysicsService>();
     // 5. navigation

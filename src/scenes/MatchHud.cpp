@@ -15,6 +15,7 @@
 #include "game/hud/ExtraInformation.h"
 #include "game/hud/GivenDamageEffect.h"
 #include "game/hud/GlobalHealthBar.h"
+#include "game/hud/HudScaler.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/ScoreboardElement.h"
 #include "game/hud/TextEffectManager.h"
@@ -25,6 +26,8 @@
 #include "game/skills/SkillPics.h"
 #include "game/skills/UltiManager.h"
 #include "game/weapons/ReloadUI.h"
+#include "game/match/TeamColorTag.h"
+#include "game/match/TeamColors.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
 #include "platform/input/Input.h"
@@ -68,6 +71,16 @@ Image& Panel(Component& parent, const char* name, const Vector2& size, const Vec
 
 // Name tags in the world are not drawn over this widget.
 void KeepTagsOff(Component& widget) { widget.gameObject().AddComponent<WorldOverlayBlocker>(); }
+// Takes its side's colour from the palette in use, and again whenever the palette changes.
+template <class G>
+G& SideColoured(G& graphic, bool blueSide, TeamRole role) {
+    auto& tag = graphic.gameObject().template AddComponent<TeamColorTag>();
+    tag.graphic = &graphic;
+    tag.blueSide = blueSide;
+    tag.role = role;
+    tag.Apply();
+    return graphic;
+}
 
 // A round blue badge with a head and shoulders.
 SpriteRef Avatar() {
@@ -94,8 +107,10 @@ void BuildPlayerCard(Canvas& canvas, UI& ui) {
 // Team scores either side of the target, the clock under them, the demolition counter below.
 void BuildScores(Canvas& canvas, UI& ui) {
     Image& tdm = Panel(canvas, "TdmPanel", {460.0f, 104.0f}, {0.5f, 1.0f}, {0.0f, -24.0f});
-    Panel(tdm, "BlueSide", {120.0f, 84.0f}, {0.0f, 0.5f}, {10.0f, 0.0f}, Color{0.16f, 0.36f, 0.8f, 0.85f}, 12.0f);
-    Panel(tdm, "RedSide", {120.0f, 84.0f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, Color{0.78f, 0.2f, 0.18f, 0.85f}, 12.0f);
+    SideColoured(Panel(tdm, "BlueSide", {120.0f, 84.0f}, {0.0f, 0.5f}, {10.0f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f}, 12.0f),
+                 true, TeamRole::Panel);
+    SideColoured(Panel(tdm, "RedSide", {120.0f, 84.0f}, {1.0f, 0.5f}, {-10.0f, 0.0f}, Color{1.0f, 1.0f, 1.0f, 0.85f}, 12.0f),
+                 false, TeamRole::Panel);
     ui.tdmPanel = &tdm.gameObject();
     KeepTagsOff(tdm);
     ui.tdmBlue = &Label(tdm, "Blue", "0", 56.0f, {0.0f, 0.5f}, {10.0f, 0.0f}, {120.0f, 84.0f}, TextAnchor::MiddleCenter,
@@ -268,10 +283,11 @@ void ColumnHeader(Component& column, float y) {
     Label(column, "HeadPing", "PING", 22.0f, left, {kPingX - 50.0f, y}, {100.0f, 32.0f}, TextAnchor::MiddleCenter, kDim);
 }
 
-ScoreboardElement& Row(Component& column, int index, float top, const Color& tint) {
+ScoreboardElement& Row(Component& column, int index, float top, bool blueSide) {
     const float y = top - static_cast<float>(index) * (kRowHeight + kRowGap);
     Image& back = Panel(column, "Row", {kColumnWidth, kRowHeight}, {0.0f, 1.0f}, {0.0f, y},
-                        Color{tint.r, tint.g, tint.b, index % 2 == 0 ? 0.32f : 0.22f}, 10.0f);
+                        Color{1.0f, 1.0f, 1.0f, index % 2 == 0 ? 0.32f : 0.22f}, 10.0f);
+    SideColoured(back, blueSide, TeamRole::Panel);
     auto& row = back.gameObject().AddComponent<ScoreboardElement>();
     const Vector2 left{0.0f, 0.5f};
     row.username = &Label(back, "Username", "", 30.0f, left, {kNameX, 0.0f}, {300.0f, kRowHeight}, TextAnchor::MiddleLeft);
@@ -283,12 +299,14 @@ ScoreboardElement& Row(Component& column, int index, float top, const Color& tin
     return row;
 }
 
-RectTransform& Column(Component& window, const char* name, const char* title, const Color& color, float x) {
+RectTransform& Column(Component& window, const char* name, const char* title, bool blueSide, float x) {
     RectTransform& column = UiBuilder::CreateRect(window, name, {kColumnWidth, 560.0f});
     Place(column, {0.5f, 1.0f}, {x, -110.0f});
-    Label(column, "Title", title, 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f}, TextAnchor::MiddleLeft, color,
-          true);
-    Panel(column, "Rule", {kColumnWidth, 4.0f}, {0.0f, 1.0f}, {0.0f, -48.0f}, color, 2.0f);
+    SideColoured(Label(column, "Title", title, 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f},
+                       TextAnchor::MiddleLeft, Color::white, true),
+                 blueSide, TeamRole::Text);
+    SideColoured(Panel(column, "Rule", {kColumnWidth, 4.0f}, {0.0f, 1.0f}, {0.0f, -48.0f}, Color::white, 2.0f), blueSide,
+                 TeamRole::Text);
     ColumnHeader(column, -58.0f);
     return column;
 }
@@ -305,12 +323,12 @@ Scoreboard& BuildScoreboard(Canvas& canvas) {
     Label(window, "Title", "SCOREBOARD", 40.0f, {0.5f, 1.0f}, {0.0f, -26.0f}, {600.0f, 56.0f}, TextAnchor::MiddleCenter,
           Color::white, true);
     const float half = kColumnWidth * 0.5f + 20.0f;
-    RectTransform& blue = Column(window, "BlueTeam", "BLUE TEAM", kBlue, -half);
-    RectTransform& red = Column(window, "RedTeam", "RED TEAM", kRed, half);
+    RectTransform& blue = Column(window, "BlueTeam", "BLUE TEAM", true, -half);
+    RectTransform& red = Column(window, "RedTeam", "RED TEAM", false, half);
     constexpr float kFirstRow = -96.0f;
     for (int i = 0; i < MatchHud::kRowsPerSide; ++i) {
-        board.blue_elements.push_back(&Row(blue, i, kFirstRow, Color{0.2f, 0.4f, 0.85f, 1.0f}));
-        board.red_elements.push_back(&Row(red, i, kFirstRow, Color{0.75f, 0.2f, 0.2f, 1.0f}));
+        board.blue_elements.push_back(&Row(blue, i, kFirstRow, true));
+        board.red_elements.push_back(&Row(red, i, kFirstRow, false));
     }
     Label(window, "Hint", "Release TAB to close", 22.0f, {0.5f, 0.0f}, {0.0f, 18.0f}, {600.0f, 32.0f},
           TextAnchor::MiddleCenter, kDim);
@@ -320,7 +338,11 @@ Scoreboard& BuildScoreboard(Canvas& canvas) {
 }  // namespace
 
 MatchHud::Parts MatchHud::Build(Scene& scene) {
+    TeamColors::Load();
     Canvas& canvas = ScreenCanvas::Create(scene, "HUD");
+    auto& scaler = canvas.gameObject().AddComponent<HudScaler>();
+    scaler.canvas = &canvas;
+    scaler.baseResolution = canvas.referenceResolution;
     UI& ui = canvas.gameObject().AddComponent<UI>();
     ui.reviveTime = kReviveTime;
     BuildScores(canvas, ui);

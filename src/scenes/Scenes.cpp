@@ -2,6 +2,7 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
+#include "scenes/ControlsScene.h"
 #include "scenes/IntroScene.h"
 #include "scenes/LobbyScene.h"
 #include "scenes/MatchScene.h"
@@ -18,6 +19,7 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("sandbox", BuildSandboxScene);
     MatchScene::Register(scenes);
     RewardScene::Register(scenes);
+    ControlsScene::Register(scenes);
     IntroScene::Register(scenes);
     MenuScene::Register(scenes);
     LobbyScene::Register(scenes);

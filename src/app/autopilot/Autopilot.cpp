@@ -29,7 +29,6 @@
 namespace hf {
 namespace {
 
-constexpr int kFireButton = static_cast<int>(MouseButton::Left);
 // Degrees of yaw off the next corner beyond which it turns before walking on.
 constexpr float kWalkCone = 50.0f;
 // Seconds between looks for a better target, and how much nearer a new one must be.
@@ -354,15 +353,15 @@ void Autopilot::UnstickIfNeeded(Intent& intent, const View& view) {
 }
 
 void Autopilot::Apply(const Player& player, const Intent& intent) {
-    Hold(KeyCode::W, intent.forward && !intent.back);
-    Hold(KeyCode::S, intent.back && !intent.forward);
-    Hold(KeyCode::A, intent.left && !intent.right);
-    Hold(KeyCode::D, intent.right && !intent.left);
+    Hold("Forward", intent.forward && !intent.back);
+    Hold("Back", intent.back && !intent.forward);
+    Hold("Left", intent.left && !intent.right);
+    Hold("Right", intent.right && !intent.left);
     if (jumpHeld_) {
-        ScriptedInput::Release(KeyCode::Space);
+        ScriptedInput::ReleaseAction("Jump");
         jumpHeld_ = false;
     } else if (intent.jump) {
-        ScriptedInput::Press(KeyCode::Space);
+        ScriptedInput::PressAction("Jump");
         jumpHeld_ = true;
     }
     const Vector2 mouse = steering_.MouseDelta(intent.yawGap, intent.pitchGap, Time::deltaTime());
@@ -395,15 +394,15 @@ bool Autopilot::WantsBag(const Player& player, float distance) {
     return true;
 }
 
-void Autopilot::Hold(KeyCode key, bool down) {
-    const auto it = std::find(held_.begin(), held_.end(), key);
+void Autopilot::Hold(std::string_view action, bool down) {
+    const auto it = std::find(held_.begin(), held_.end(), action);
     const bool isHeld = it != held_.end();
     if (down == isHeld) return;
     if (down) {
-        ScriptedInput::Press(key);
-        held_.push_back(key);
+        ScriptedInput::PressAction(action);
+        held_.push_back(action);
     } else {
-        ScriptedInput::Release(key);
+        ScriptedInput::ReleaseAction(action);
         held_.erase(it);
     }
 }
@@ -418,20 +417,20 @@ void Autopilot::PressFire(const Player& player, bool wanted) {
     if (wanted && gun && gun->shootType == WeaponShootType::Charge) down = !(fireHeld_ && gun->currentCharge >= 1.0f);
     if (down == fireHeld_) return;
     if (down) {
-        ScriptedInput::PressMouse(kFireButton);
+        ScriptedInput::PressAction("Fire");
         ++firePresses_;
     } else {
-        ScriptedInput::ReleaseMouse(kFireButton);
+        ScriptedInput::ReleaseAction("Fire");
     }
     fireHeld_ = down;
 }
 
 void Autopilot::ReleaseAll() {
-    for (KeyCode key : held_) ScriptedInput::Release(key);
+    for (std::string_view action : held_) ScriptedInput::ReleaseAction(action);
     held_.clear();
-    if (jumpHeld_) ScriptedInput::Release(KeyCode::Space);
+    if (jumpHeld_) ScriptedInput::ReleaseAction("Jump");
     jumpHeld_ = false;
-    if (fireHeld_) ScriptedInput::ReleaseMouse(kFireButton);
+    if (fireHeld_) ScriptedInput::ReleaseAction("Fire");
     fireHeld_ = false;
     if (ultiHeld_) ScriptedInput::Release(KeyCode::R);
     ultiHeld_ = false;

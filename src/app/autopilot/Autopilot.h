@@ -17,6 +17,7 @@
 // engine's Random, so a run with a given seed is reproducible. Main thread only.
 #include <cstdint>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "app/autopilot/LookSteering.h"
@@ -87,6 +88,7 @@ private:
     void FollowPath(const View& view, const Vector3& destination, Vector3& corner);
 
     void Apply(const Player& player, const Intent& intent);
+    void Hold(std::string_view action, bool down);
     void Hold(KeyCode key, bool down);
     // Presses `key` for one frame when wanted and not pressed the frame before.
     void Tap(KeyCode key, bool wanted, bool& held);
@@ -108,7 +110,7 @@ private:
     std::mt19937_64 rng_;
     bool seeded_ = false;
 
-    std::vector<KeyCode> held_;
+    std::vector<std::string_view> held_;  // actions, names from literals
     bool fireHeld_ = false;
     bool jumpHeld_ = false;
     bool ultiHeld_ = false;

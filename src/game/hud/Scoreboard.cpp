@@ -38,8 +38,8 @@ void Scoreboard::Start() {
 }
 
 void Scoreboard::Update() {
-    if (Input::GetKeyDown(KeyCode::Tab) && active) ShowPanel(true);
-    if (Input::GetKeyUp(KeyCode::Tab)) ShowPanel(false);
+    if (Input::GetButtonDown("Scoreboard") && active) ShowPanel(true);
+    if (Input::GetButtonUp("Scoreboard")) ShowPanel(false);
     // Refreshed on every frame it is open, so a kill made while Tab is held shows at once;
     // a closed window costs nothing.
     if (open_) UpdateScoreboard();

@@ -74,7 +74,7 @@ std::string UI::ClockText(double seconds) {
 
 void UI::Update() {
     HF_PROFILE_SCOPE("HUD");
-    if (Input::GetKeyUp(KeyCode::P)) {
+    if (Input::GetButtonUp("Leave")) {
         if (Engine* engine = Engine::Current()) engine->scenes().Load(kLeaveScene);
     }
     if (drawRevive && !lose) {

@@ -50,6 +50,7 @@ int PlayerInputHandler::GetSwitchWeaponInput() const {
     if (!CanProcessInput()) return 0;
     const float pad = Input::GetAxisRaw("Gamepad Switch");
     if (pad != 0.0f) return pad > 0.0f ? 1 : -1;
+    if (Input::GetButtonDown("Switch")) return 1;
     if (const int wheel = SwitchFromAxis(Input::GetAxisRaw("Mouse ScrollWheel")); wheel != 0) return wheel;
     return SwitchFromAxis(Input::GetAxisRaw("NextWeapon"));
 }

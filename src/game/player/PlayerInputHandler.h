@@ -35,7 +35,7 @@ public:
     bool GetFireInputHeld() const;
     bool GetFireInputReleased() const;
     bool GetAimInputHeld() const;
-    // -1, 0 or +1; scrolling up selects the previous weapon.
+    // -1, 0 or +1; scrolling up selects the previous weapon, the "Switch" key the next one.
     int GetSwitchWeaponInput() const;
     // 1..6 for the number keys pressed this frame, else 0.
     int GetSelectWeaponInput() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/input/InputBindings.h"
 
 namespace hf {
 
@@ -25,6 +26,11 @@ float Toward(float current, float target, float step) {
 InputState& Input::state() {
     static InputState s;
     return s;
+}
+
+InputBindings& Input::bindings() {
+    static InputBindings b;
+    return b;
 }
 
 bool Input::GetKey(KeyCode key) { return state().Key(key); }
@@ -142,10 +148,11 @@ void InputState::SetGamepadButton(GamepadButton button, bool down) {
     padButtons_[static_cast<size_t>(button)].Set(down);
 }
 
-float InputState::KeyboardAxis(KeyCode negative, KeyCode positive, KeyCode altNegative, KeyCode altPositive) const {
+float InputState::KeyboardAxis(std::string_view negative, std::string_view positive) const {
+    const InputBindings& b = Input::bindings();
     float v = 0.0f;
-    if (Key(negative) || Key(altNegative)) v -= 1.0f;
-    if (Key(positive) || Key(altPositive)) v += 1.0f;
+    if (b.Get(negative).Held(*this)) v -= 1.0f;
+    if (b.Get(positive).Held(*this)) v += 1.0f;
     return v;
 }
 
@@ -164,11 +171,11 @@ float InputState::NamedAxisRaw(std::string_view name) const {
     };
     if (name == "Horizontal") {
         const float stick = pad(GamepadAxis::LeftX);
-        return stick != 0.0f ? stick : KeyboardAxis(KeyCode::A, KeyCode::D, KeyCode::LeftArrow, KeyCode::RightArrow);
+        return stick != 0.0f ? stick : KeyboardAxis("Left", "Right");
     }
     if (name == "Vertical") {
         const float stick = pad(GamepadAxis::LeftY);
-        return stick != 0.0f ? stick : KeyboardAxis(KeyCode::S, KeyCode::W, KeyCode::DownArrow, KeyCode::UpArrow);
+        return stick != 0.0f ? stick : KeyboardAxis("Back", "Forward");
     }
     if (name == "Mouse X") return mouseDelta_.x * kMouseAxisScale;
     if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
@@ -189,49 +196,34 @@ float InputState::NamedAxis(std::string_view name) const {
     return NamedAxisRaw(name);
 }
 
-namespace {
-struct ButtonBinding {
-    KeyCode key;
-    KeyCode altKey;
-    int mouse;  // -1: none
-    GamepadButton pad;
-    bool hasPad;
-};
-
-bool Binding(std::string_view name, ButtonBinding& out) {
-    if (name == "Jump") out = {KeyCode::Space, KeyCode::None, -1, GamepadButton::South, true};
-    else if (name == "Crouch") out = {KeyCode::C, KeyCode::LeftControl, -1, GamepadButton::East, true};
-    else if (name == "Fire") out = {KeyCode::None, KeyCode::None, 0, GamepadButton::Count, false};
-    else if (name == "Aim") out = {KeyCode::None, KeyCode::None, 1, GamepadButton::Count, false};
-    // The ultimate's key R is read as a key; E belongs to the second skill.
-    else if (name == "Ulti") out = {KeyCode::None, KeyCode::None, -1, GamepadButton::North, true};
-    else if (name == "Skill") out = {KeyCode::E, KeyCode::None, -1, GamepadButton::West, true};
-    else return false;
-    return true;
-}
-}  // namespace
-
-bool InputState::NamedButtonEdge(std::string_view name, bool Edge::*which, bool (InputState::*key)(KeyCode) const,
-                                 bool (InputState::*mouse)(int) const) const {
-    ButtonBinding b{};
-    if (!Binding(name, b)) {
+bool InputState::NamedButtonEdge(std::string_view name, EdgeKind kind) const {
+    const int action = InputBindings::Find(name);
+    if (action < 0) {
         WarnUnknown("button", name);
         return false;
     }
-    return (this->*key)(b.key) || (this->*key)(b.altKey) || (b.mouse >= 0 && (this->*mouse)(b.mouse)) ||
-           (b.hasPad && gamepadConnected_ && padButtons_[static_cast<size_t>(b.pad)].*which);
+    const InputBinding b = Input::bindings().Get(action);
+    const GamepadButton pad = InputBindings::Actions()[static_cast<size_t>(action)].pad;
+    const bool hasPad = pad != GamepadButton::Count && gamepadConnected_;
+    const Edge padEdge = hasPad ? padButtons_[static_cast<size_t>(pad)] : Edge{};
+    switch (kind) {
+        case EdgeKind::Held: return b.Held(*this) || padEdge.held;
+        case EdgeKind::Down: return b.Down(*this) || padEdge.down;
+        case EdgeKind::Up: return b.Up(*this) || padEdge.up;
+    }
+    return false;
 }
 
 bool InputState::NamedButton(std::string_view name) const {
-    return NamedButtonEdge(name, &Edge::held, &InputState::Key, &InputState::Mouse);
+    return NamedButtonEdge(name, EdgeKind::Held);
 }
 
 bool InputState::NamedButtonDown(std::string_view name) const {
-    return NamedButtonEdge(name, &Edge::down, &InputState::KeyDown, &InputState::MouseDown);
+    return NamedButtonEdge(name, EdgeKind::Down);
 }
 
 bool InputState::NamedButtonUp(std::string_view name) const {
-    return NamedButtonEdge(name, &Edge::up, &InputState::KeyUp, &InputState::MouseUp);
+    return NamedButtonEdge(name, EdgeKind::Up);
 }
 
 }  // namespace hf

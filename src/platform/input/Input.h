@@ -49,6 +49,7 @@ enum class GamepadAxis : int { LeftX, LeftY, RightX, RightY, LeftTrigger, RightT
 enum class MouseButton : int { Left = 0, Right = 1, Middle = 2 };
 
 class InputState;
+class InputBindings;
 
 class Input {
 public:
@@ -80,8 +81,9 @@ public:
     // reads 0 and logs a warning once.
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
-    // Named buttons: "Jump", "Crouch", "Fire", "Aim", "Ulti" (gamepad north), "Skill" (E,
-    // gamepad west).
+    // Named buttons: the actions of InputBindings ("Jump", "Crouch", "Fire", "Aim", "Switch",
+    // "Ulti", "Skill", "Scoreboard", "Leave", and the walking "Forward", "Back", "Left", "Right"), read
+    // through their current binding and, where they have one, their controller button.
     static bool GetButton(std::string_view name);
     static bool GetButtonDown(std::string_view name);
     static bool GetButtonUp(std::string_view name);
@@ -96,6 +98,8 @@ public:
 
     // The one state every query reads.
     static InputState& state();
+    // What the actions are bound to; kept across InputState::Reset (it is the player's choice).
+    static InputBindings& bindings();
 };
 
 class InputState {
@@ -165,9 +169,9 @@ private:
         return i > 0 && i < static_cast<int>(KeyCode::Count) ? static_cast<size_t>(i) : 0;
     }
     static bool ValidButton(int b) { return b >= 0 && b < 3; }
-    bool NamedButtonEdge(std::string_view name, bool Edge::*which, bool (InputState::*key)(KeyCode) const,
-                         bool (InputState::*mouse)(int) const) const;
-    float KeyboardAxis(KeyCode negative, KeyCode positive, KeyCode altNegative, KeyCode altPositive) const;
+    enum class EdgeKind { Held, Down, Up };
+    bool NamedButtonEdge(std::string_view name, EdgeKind kind) const;
+    float KeyboardAxis(std::string_view negative, std::string_view positive) const;
     Touch* FindTouch(int fingerId);
     void WarnUnknown(std::string_view kind, std::string_view name) const;
 

@@ -1,5 +1,7 @@
 #include "platform/input/ScriptedInput.h"
 
+#include "platform/input/InputBindings.h"
+
 namespace hf {
 
 std::vector<std::function<void(InputState&)>>& ScriptedInput::Pending() {
@@ -25,6 +27,22 @@ void ScriptedInput::Press(KeyCode key) {
 }
 void ScriptedInput::Release(KeyCode key) {
     Queue([key](InputState& s) { s.SetKey(key, false); });
+}
+void ScriptedInput::PressAction(std::string_view action) {
+    const InputBinding b = Input::bindings().Get(action);
+    if (b.mouseButton >= 0) {
+        PressMouse(b.mouseButton);
+    } else {
+        Press(b.key);
+    }
+}
+void ScriptedInput::ReleaseAction(std::string_view action) {
+    const InputBinding b = Input::bindings().Get(action);
+    if (b.mouseButton >= 0) {
+        ReleaseMouse(b.mouseButton);
+    } else {
+        Release(b.key);
+    }
 }
 void ScriptedInput::PressMouse(int button) {
     Queue([button](InputState& s) { s.SetMouseButton(button, true); });

@@ -4,6 +4,7 @@
 // right after the previous frame's edges are cleared, so a Press between two engine steps (or
 // from a component during a frame) reads as "down this frame" in the next frame.
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -14,6 +15,10 @@ class ScriptedInput {
 public:
     static void Press(KeyCode key);
     static void Release(KeyCode key);
+    // Press or let go of whatever an action of InputBindings is bound to now (the autopilot
+    // plays through the player's own bindings).
+    static void PressAction(std::string_view action);
+    static void ReleaseAction(std::string_view action);
     static void PressMouse(int button);
     static void ReleaseMouse(int button);
     static void MoveMouse(const Vector2& delta);

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/progression/PrefKeys.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -108,6 +109,11 @@ TEST_F(PlayerInputHandlerTest, SwitchAndSelectComeFromTheWheelTheShouldersAndThe
         {"wheel up", [] { ScriptedInput::Scroll(1.0f); }, -1},
         {"wheel down", [] { ScriptedInput::Scroll(-1.0f); }, 1},
         {"right shoulder", [] { ScriptedInput::SetPadButton(GamepadButton::RightShoulder, true); }, 1},
+        {"the change-gun key", [] { ScriptedInput::Press(KeyCode::Q); }, 1},
+        {"the change-gun key rebound", [] {
+             Input::bindings().Bind(InputBindings::Find("Switch"), InputBinding::Key(KeyCode::G));
+             ScriptedInput::Press(KeyCode::G);
+         }, 1},
         {"nothing", [] {}, 0},
     };
     for (const SwitchCase& c : cases) {
@@ -120,6 +126,7 @@ TEST_F(PlayerInputHandlerTest, SwitchAndSelectComeFromTheWheelTheShouldersAndThe
         ScriptedInput::SetPadButton(GamepadButton::RightShoulder, false);
         Step();
     }
+    Input::bindings().ResetToDefaults();
     ScriptedInput::Press(KeyCode::Alpha4);
     Step();
     EXPECT_EQ(handler->GetSelectWeaponInput(), 4);

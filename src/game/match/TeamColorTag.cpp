@@ -1,0 +1,15 @@
+#include "game/match/TeamColorTag.h"
+
+#include "platform/ui/Graphic.h"
+
+namespace hf {
+
+void TeamColorTag::Start() { Apply(); }
+
+void TeamColorTag::Apply() {
+    if (!graphic) return;
+    const Color c = TeamColors::Of(blueSide, role);
+    graphic->color = Color{c.r, c.g, c.b, graphic->color.a};
+}
+
+}  // namespace hf
