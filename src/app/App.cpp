@@ -108,6 +108,7 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
+    app.set_version_flag("--version", std::string("herofront ") + HEROFRONT_VERSION, "Print the version and exit");
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
     app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes)");
     app.add_option("--seconds", out.seconds, "Game seconds a run lasts")
@@ -151,6 +152,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
         std::cout << app.help();
+        return 0;
+    } catch (const CLI::CallForVersion& e) {
+        std::cout << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "herofront: " << e.what() << "\n" << "Run with --help for the options.\n";

@@ -116,6 +116,9 @@ TEST(AppCommandLineTest, ListScenesPrintsOneNameALineAndHelpExitsZero) {
     const ProcessResult help = RunGame("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--headless"), std::string::npos);
+    const ProcessResult version = RunGame("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "herofront " HEROFRONT_TEST_VERSION "\n");
 }
 
 TEST(AppCommandLineTest, EveryRunReportsItsEventCountHashAndMatchSeconds) {
