@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
 #include "game/player/Player.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +34,7 @@ void Pickup::Update() {
 void Pickup::OnTriggerEnter(Collider& other) {
     if (taken_ || !other.CompareTag(tags::Player)) return;
     taken_ = true;  // several player colliders may enter in the same step
+    MatchEvents::Emit("pickup", {{"name", IdPool::playerName}, {"kind", hp ? "health" : "shield"}});
     if (hp) Player::heal = true;
     if (sp) Player::heal_sp = true;
     const Vector3 at = transform().position();

@@ -3,6 +3,8 @@
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/bots/PoisonProp.h"
+#include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/player/Player.h"
 #include "game/skills/ToxicantBag.h"
 #include "platform/anim/Animator.h"
@@ -51,7 +53,10 @@ bool BagThrower::Use() {
     if (!ready()) return false;
     Stamp();
     throwing_ = true;
-    if (player) playerThrows += 1;
+    if (player) {
+        playerThrows += 1;
+        MatchEvents::Emit("skill", {{"name", IdPool::playerName}, {"skill", "toxic bag"}});
+    }
     if (anim) {
         anim->Play("throw");
     } else {

@@ -2,6 +2,8 @@
 
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
+#include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
@@ -38,6 +40,7 @@ void UltiManager::Use() {
 
 void UltiManager::UseUlti() {
     usedCount += 1;
+    MatchEvents::Emit("ultimate", {{"name", IdPool::playerName}, {"hero", heroIndex}});
     switch (heroIndex) {
         case 0:
             activateAuto_ = true;

@@ -1,4 +1,5 @@
 // The ultimate's charge, use and end, and what each hero's effect does to the player.
+#include "game/match/MatchEvents.h"
 #include "game/skills/UltiManager.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,11 @@ TEST_F(UltiManagerTest, PressingWhileNotReadyOrWhileActiveDoesNothing) {
     EXPECT_EQ(UltiManager::usedCount, 1);
     ulti->fill = 100.0f;
     ulti->UltiReady();
+    MatchEvents::Reset();
     ulti->Use();
     ASSERT_TRUE(ulti->active);
+    EXPECT_NE(MatchEvents::lastLine().find("\"event\":\"ultimate\""), std::string_view::npos) << "the log tells the ultimate";
+    EXPECT_EQ(MatchEvents::count(), 1);
     const float fill = ulti->fill;
     ulti->Use();
     EXPECT_EQ(UltiManager::usedCount, 2);
