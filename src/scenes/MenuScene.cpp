@@ -111,7 +111,7 @@ void BuildBase(RectTransform& root, Menu& menu) {
                                     {"Settings", "SETTINGS", &Menu::OpenSettings}}};
     for (size_t i = 0; i < side.size(); ++i) {
         Button& b = ButtonAt(base, side[i].name, side[i].label, {380.0f, 96.0f}, {0.0f, 0.5f},
-                             {40.0f, 150.0f - 120.0f * static_cast<float>(i)}, Color{0.16f, 0.22f, 0.36f, 0.95f});
+                             {40.0f, 210.0f - 110.0f * static_cast<float>(i)}, Color{0.16f, 0.22f, 0.36f, 0.95f});
         if (side[i].op) {
             b.onClick.AddListener(menu, side[i].op);
         } else {
@@ -120,7 +120,7 @@ void BuildBase(RectTransform& root, Menu& menu) {
         }
     }
     // The online lobby is a scene of its own: the simulated match search never uses the network.
-    ButtonAt(base, "Online", "ONLINE", {380.0f, 96.0f}, {0.0f, 0.5f}, {40.0f, 150.0f - 120.0f * 4.0f},
+    ButtonAt(base, "Online", "ONLINE", {380.0f, 96.0f}, {0.0f, 0.5f}, {40.0f, 210.0f - 110.0f * 4.0f},
              Color{0.16f, 0.22f, 0.36f, 0.95f})
         .onClick.AddListener([] { SceneManager::LoadScene(NetLobbyScene::kName); });
     ButtonAt(base, "Quit", "QUIT", {220.0f, 80.0f}, {0.0f, 0.0f}, {40.0f, 40.0f}, Color{0.35f, 0.18f, 0.2f, 0.95f})
