@@ -24,6 +24,8 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/WorldLabel.h"
+#include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Ui.h"
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
@@ -67,8 +69,9 @@ TutorialPoint& BuildPoint(Scene& scene, Tutorial& tutorial, int objective, const
     go.SetLayer(kIgnoreRaycast);
     go.AddComponent<BoxCollider>(kPointVolume, Vector3(0.0f, kPointVolume.y * 0.5f, 0.0f)).SetIsTrigger(true);
     Glow(Child(go, "Disc", {0.0f, 0.03f, 0.0f}), Mesh::Cylinder(1.2f, 0.05f), 0.75f, 0.7f);
-    Glow(Child(go, "Column", {0.0f, 1.5f, 0.0f}), Mesh::Cylinder(0.95f, 3.0f), 0.16f, 0.35f);
-    Glow(Child(go, "Beacon", {0.0f, 3.4f, 0.0f}), Mesh::Sphere(0.3f), 1.0f, 0.9f);
+    // The column and its beacon stand above the range walls, so a point shows from behind one.
+    Glow(Child(go, "Column", {0.0f, 2.1f, 0.0f}), Mesh::Cylinder(0.95f, 4.2f), 0.16f, 0.35f);
+    Glow(Child(go, "Beacon", {0.0f, 4.6f, 0.0f}), Mesh::Sphere(0.35f), 1.0f, 0.9f);
     auto& point = go.AddComponent<TutorialPoint>();
     point.tutorial = &tutorial;
     point.index = objective;
@@ -108,7 +111,9 @@ void BuildWaves(Scene& scene, const BuiltMap& map, TutorialBots& bots, Tutorial&
             auto* tunnel = root.GetComponent<EnemyTunnel>();
             if (!tunnel || !tunnel->enemy) continue;
             tunnel->enemy->tutorial = &tutorial;
+            // Not a drawn name: a label over the bar, so its health shows, and the kill feed's word.
             tunnel->enemy->id = TutorialScene::kBotName;
+            if (tunnel->enemy->red_nameText) tunnel->enemy->red_nameText->text = tunnel->enemy->id;
             bots.enemies.push_back(tunnel->enemy);
         }
         if (wave > 1) {
@@ -118,8 +123,12 @@ void BuildWaves(Scene& scene, const BuiltMap& map, TutorialBots& bots, Tutorial&
     }
 }
 
+// Bots' name tags keep off the tutorial's panels, as they do off the rest of the HUD.
+void KeepTagsOff(Component& widget) { widget.gameObject().AddComponent<WorldOverlayBlocker>(); }
+
 void BuildObjectiveBox(Canvas& hud, Tutorial& tutorial) {
     Image& box = Panel(hud, "Objective", kBackdrop, {740.0f, 150.0f}, {0.5f, 1.0f}, {0.0f, -24.0f});
+    KeepTagsOff(box);
     Text& counter = Label(box, "Counter", "", 30.0f, {0.5f, 1.0f}, {0.0f, -12.0f}, {700.0f, 40.0f});
     counter.color = kGold;
     counter.fontStyle = Text::FontStyle::Bold;
@@ -133,7 +142,8 @@ void BuildObjectiveBox(Canvas& hud, Tutorial& tutorial) {
 void BuildHints(Canvas& hud, Tutorial& tutorial) {
     const auto& hints = TutorialScene::Hints();
     for (size_t i = 0; i < hints.size(); ++i) {
-        Image& panel = Panel(hud, "Hint " + std::to_string(i), kBackdrop, {540.0f, 170.0f}, {0.0f, 0.5f}, {28.0f, 150.0f});
+        Image& panel = Panel(hud, "Hint" + std::to_string(i), kBackdrop, {540.0f, 170.0f}, {0.0f, 0.5f}, {28.0f, 150.0f});
+        KeepTagsOff(panel);
         Text& title = Label(panel, "Title", "HOW TO", 26.0f, {0.0f, 1.0f}, {24.0f, -10.0f}, {490.0f, 36.0f},
                             TextAnchor::MiddleLeft);
         title.color = kGold;
@@ -144,8 +154,10 @@ void BuildHints(Canvas& hud, Tutorial& tutorial) {
 }
 
 void BuildSkip(Canvas& hud, Tutorial& tutorial) {
-    ButtonAt(hud, "Skip", "SKIP", {200.0f, 72.0f}, {1.0f, 1.0f}, {-28.0f, -104.0f}, Color{0.3f, 0.34f, 0.42f, 0.92f})
-        .onClick.AddListener(tutorial, &Tutorial::PassTutorial);
+    Button& skip =
+        ButtonAt(hud, "Skip", "SKIP", {200.0f, 72.0f}, {1.0f, 1.0f}, {-28.0f, -104.0f}, Color{0.3f, 0.34f, 0.42f, 0.92f});
+    skip.onClick.AddListener(tutorial, &Tutorial::PassTutorial);
+    KeepTagsOff(skip);
 }
 
 void BuildComplete(Canvas& hud, Tutorial& tutorial) {

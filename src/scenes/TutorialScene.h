@@ -20,8 +20,9 @@ class TutorialScene {
 public:
     static constexpr const char* kName = "tutorial1";
     static constexpr const char* kMap = "training";
-    static constexpr const char* kBotName = "Training bot";
     static constexpr int kWaves = 3;
+    // What the tutorial bots are called: over their health bar and in the kill feed.
+    static constexpr const char* kBotName = "Target";
 
     // The objective texts, in order, and the hint under each.
     static const std::vector<std::string>& Tasks();
