@@ -16,6 +16,9 @@
 namespace hf {
 namespace {
 
+// Closer than this to full size is full size: the rest would not show.
+constexpr float kSnap = 0.01f;
+
 // Eases `object`'s scale toward one; nothing to do (and no transform touched) once there.
 void PopIn(const Ref<GameObject>& object, float t) {
     if (!object) return;
@@ -24,7 +27,7 @@ void PopIn(const Ref<GameObject>& object, float t) {
     if (scale == Vec3::one) return;
     const Vector3 next = Vec3::Lerp(scale, Vec3::one, t);
     // The last step lands exactly, so the box stops costing anything.
-    tr.SetLocalScale(Vec3::Distance(next, Vec3::one) < 1e-3f ? Vec3::one : next);
+    tr.SetLocalScale(Vec3::Distance(next, Vec3::one) < kSnap ? Vec3::one : next);
 }
 
 }  // namespace

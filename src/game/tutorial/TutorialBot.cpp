@@ -6,6 +6,12 @@
 #include "platform/core/Transform.h"
 
 namespace hf {
+namespace {
+
+// Closer than this to the target is the target: the rest would not show.
+constexpr float kSnap = 0.01f;
+
+}  // namespace
 
 void TutorialBot::Start() { target = transform().localScale(); }
 
@@ -13,7 +19,7 @@ void TutorialBot::Update() {
     const Vector3 scale = transform().localScale();
     if (scale == target) return;
     const Vector3 next = Vec3::Lerp(scale, target, std::clamp(speed * Time::deltaTime(), 0.0f, 1.0f));
-    transform().SetLocalScale(Vec3::Distance(next, target) < 1e-3f ? target : next);
+    transform().SetLocalScale(Vec3::Distance(next, target) < kSnap ? target : next);
 }
 
 }  // namespace hf
