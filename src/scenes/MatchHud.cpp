@@ -150,7 +150,8 @@ Prefab EliminateEntry() {
         back.color = kPanel;
         back.sprite = Sprite::RoundedRect(24.0f);
         back.raycastTarget = false;
-        Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f);
+        // The entry names a foe the hero took down: the mark wears the foes' colour.
+        SideColoured(Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f), false, TeamRole::Body);
         root.AddComponent<CanvasGroup>();
         root.AddComponent<Animator>(EntryController());
         auto& entry = root.AddComponent<EliminatedText>();
@@ -255,10 +256,12 @@ void BuildKilledBy(Canvas& canvas, UI& ui) {
     Image& panel = Panel(canvas, "Revive", {640.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, -190.0f},
                          Color{0.22f, 0.04f, 0.05f, 0.72f}, 18.0f);
     panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.0f;
-    Panel(panel, "Edge", {640.0f, 6.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, kRed, 3.0f);
+    // The killer is a foe: its name and the edge wear the foes' colour.
+    SideColoured(Panel(panel, "Edge", {640.0f, 6.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, kRed, 3.0f), false, TeamRole::Body);
     Label(panel, "Caption", "KILLED BY", 24.0f, {0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 34.0f}, TextAnchor::MiddleCenter, kDim);
-    ui.killedBy_text = &Label(panel, "KilledBy", "", 50.0f, {0.5f, 0.5f}, {0.0f, -4.0f}, {600.0f, 60.0f},
-                              TextAnchor::MiddleCenter, kRed, true);
+    ui.killedBy_text = &SideColoured(Label(panel, "KilledBy", "", 50.0f, {0.5f, 0.5f}, {0.0f, -4.0f}, {600.0f, 60.0f},
+                                           TextAnchor::MiddleCenter, kRed, true),
+                                     false, TeamRole::Text);
     Label(panel, "Respawn", "Respawning...", 22.0f, {0.5f, 0.0f}, {0.0f, 10.0f}, {600.0f, 30.0f}, TextAnchor::MiddleCenter,
           kDim);
     panel.gameObject().SetActive(false);
@@ -299,12 +302,17 @@ ScoreboardElement& Row(Component& column, int index, float top, bool blueSide) {
     return row;
 }
 
-RectTransform& Column(Component& window, const char* name, const char* title, bool blueSide, float x) {
+// The title names the side by the colour the palette gives it ("ORANGE TEAM").
+RectTransform& Column(Component& window, const char* name, bool blueSide, float x) {
     RectTransform& column = UiBuilder::CreateRect(window, name, {kColumnWidth, 560.0f});
     Place(column, {0.5f, 1.0f}, {x, -110.0f});
-    SideColoured(Label(column, "Title", title, 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f},
-                       TextAnchor::MiddleLeft, Color::white, true),
-                 blueSide, TeamRole::Text);
+    Text& title = SideColoured(Label(column, "Title", "", 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f},
+                                     TextAnchor::MiddleLeft, Color::white, true),
+                               blueSide, TeamRole::Text);
+    auto* tag = title.GetComponent<TeamColorTag>();
+    tag->nameText = &title;
+    tag->nameSuffix = " TEAM";
+    tag->Apply();
     SideColoured(Panel(column, "Rule", {kColumnWidth, 4.0f}, {0.0f, 1.0f}, {0.0f, -48.0f}, Color::white, 2.0f), blueSide,
                  TeamRole::Text);
     ColumnHeader(column, -58.0f);
@@ -323,8 +331,8 @@ Scoreboard& BuildScoreboard(Canvas& canvas) {
     Label(window, "Title", "SCOREBOARD", 40.0f, {0.5f, 1.0f}, {0.0f, -26.0f}, {600.0f, 56.0f}, TextAnchor::MiddleCenter,
           Color::white, true);
     const float half = kColumnWidth * 0.5f + 20.0f;
-    RectTransform& blue = Column(window, "BlueTeam", "BLUE TEAM", true, -half);
-    RectTransform& red = Column(window, "RedTeam", "RED TEAM", false, half);
+    RectTransform& blue = Column(window, "BlueTeam", true, -half);
+    RectTransform& red = Column(window, "RedTeam", false, half);
     constexpr float kFirstRow = -96.0f;
     for (int i = 0; i < MatchHud::kRowsPerSide; ++i) {
         board.blue_elements.push_back(&Row(blue, i, kFirstRow, true));
