@@ -17,8 +17,10 @@ public:
     Ref<WeaponController> gun;
     Ref<Transform> pose;
     // Offsets from rest, in the gun's space (units and Euler degrees).
-    Vector3 overheatOffset{-0.03f, -0.08f, -0.05f};
-    Vector3 overheatEuler{-18.0f, -8.0f, 30.0f};
+    // Overheated, the gun swings down and out to the right, rolled over, muzzle tipped up: the
+    // middle of the view stays clear while the hero cannot shoot.
+    Vector3 overheatOffset{0.04f, -0.09f, -0.04f};
+    Vector3 overheatEuler{-14.0f, 12.0f, -28.0f};
     Vector3 reloadOffset{0.0f, -0.025f, -0.01f};
     Vector3 reloadEuler{6.0f, 0.0f, 10.0f};
     // Share of the overheat pose still held when the ammunition is back to full.

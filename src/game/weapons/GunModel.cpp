@@ -33,6 +33,10 @@ GameObject& Piece(GameObject& parent, const char* name, std::shared_ptr<Mesh> me
 Prefab MuzzleFlash() {
     return Prefab{"MuzzleFlash", [](GameObject& root) {
                       ParticleSettings flash = ParticlePresets::MuzzleFlash();
+                      // Half a metre from the eye the world-sized flash would hide the target.
+                      flash.startSize = {0.04f, 0.08f};
+                      flash.startSpeed = {0.2f, 0.8f};
+                      flash.endSizeMultiplier = 1.4f;
                       flash.playOnAwake = true;
                       flash.looping = false;
                       root.AddComponent<ParticleSystem>(flash);
