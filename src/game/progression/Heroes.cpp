@@ -69,7 +69,10 @@ int32_t Heroes::StoredLevel(int heroIndex) {
     return stored;
 }
 
+void Heroes::Tell(const std::string& message) { SetText(message_text, message); }
+
 void Heroes::UpdateData(HeroVariables& newData) {
+    if (newData.index != index) Tell("");
     data = newData;
     const int32_t L = StoredLevel(newData.index);
     level = L;
@@ -125,10 +128,17 @@ void Heroes::PickHero() {
     if (selectedHeroPanel) selectedHeroPanel->UpdateIndex(index);
     hf::Show(pickButton, false);
     picked = true;
+    if (data) Tell(data->name + " plays the next match");
 }
 
 void Heroes::CheckBuyHero() {
-    if (currency && !bought && currency->gems >= buyPrice) BuyHero();
+    if (!currency || bought) return;
+    if (currency->gems < buyPrice) {
+        Tell("Not enough gems: " + std::to_string(buyPrice - currency->gems) + " more needed");
+        return;
+    }
+    BuyHero();
+    if (data) Tell(data->name + " is yours");
 }
 
 void Heroes::BuyHero() {
@@ -145,9 +155,16 @@ void Heroes::BuyHero() {
 void Heroes::CheckUpgradeHero() {
     if (level == kMaxLevel) {
         Log::Error("no more upgrades");
+        Tell("Top level reached");
         return;
     }
-    if (currency && bought && currency->coins >= upgradePrice) UpgradeHero();
+    if (!currency || !bought) return;
+    if (currency->coins < upgradePrice) {
+        Tell("Not enough coins: " + std::to_string(upgradePrice - currency->coins) + " more needed");
+        return;
+    }
+    UpgradeHero();
+    Tell("Level " + std::to_string(level) + (maxed ? ": the top level" : ""));
 }
 
 void Heroes::UpgradeHero() {

@@ -53,6 +53,9 @@ public:
     bool bought = false;
     bool picked = false;
     bool maxed = false;
+    // Tells the player why a press did nothing (too few gems or coins, the top level) and what
+    // a press did; cleared when another hero is shown.
+    Ref<Text> message_text;
 
     void Start() override { LoadHero(); }
     void LoadHero();
@@ -73,6 +76,7 @@ private:
     void Show(int heroIndex);
     int32_t StoredLevel(int heroIndex);
     void ShowPrices(int32_t coins, int32_t gems);
+    void Tell(const std::string& message);
 };
 
 }  // namespace hf
