@@ -1,5 +1,6 @@
 #include "game/progression/Heroes.h"
 
+#include "game/frontend/Spec.h"
 #include "game/progression/Currency.h"
 #include "game/progression/HeroMenuTray.h"
 #include "game/progression/HeroVariables.h"
@@ -86,6 +87,11 @@ void Heroes::UpdateData(HeroVariables& newData) {
     SetText(damage_stat, std::to_string(newData.StatAt(0, L)));
     SetText(hp_stat, std::to_string(newData.StatAt(1, L)));
     SetText(speed_stat, std::to_string(newData.StatAt(2, L)));
+    for (size_t i = 0; i < specs.size(); ++i) {
+        if (!specs[i]) continue;
+        specs[i]->specValue = newData.StatAt(static_cast<int>(i), L);
+        specs[i]->UpdateSpecs();
+    }
     index = newData.index;
     bought = Owned(index);
     if (bought) {
@@ -129,6 +135,7 @@ void Heroes::PickHero() {
     hf::Show(pickButton, false);
     picked = true;
     if (data) Tell(data->name + " plays the next match");
+    if (onChanged) onChanged();
 }
 
 void Heroes::CheckBuyHero() {
@@ -150,6 +157,7 @@ void Heroes::BuyHero() {
     PlayerPrefs::SetInt(prefs::HeroKey(index), heroKeys[static_cast<size_t>(index)]);
     purchase.Commit();
     if (data) UpdateData(*data);
+    if (onChanged) onChanged();
 }
 
 void Heroes::CheckUpgradeHero() {
@@ -175,6 +183,7 @@ void Heroes::UpgradeHero() {
     PlayerPrefs::SetInt(prefs::HeroLevelKey(data->index), level + 1);
     purchase.Commit();
     UpdateData(*data);
+    if (onChanged) onChanged();
 }
 
 }  // namespace hf

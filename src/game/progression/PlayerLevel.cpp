@@ -64,9 +64,9 @@ void PlayerLevel::PayPrizes(int32_t storedLevel, int32_t shownLevel) {
 
 std::string PlayerLevel::PrizeText(int32_t shownLevel, const LevelPrize& prize) {
     std::string text = "LEVEL " + std::to_string(shownLevel) + "!";
-    if (prize.coins > 0) text += "   +" + std::to_string(prize.coins) + " coins";
-    if (prize.golds > 0) text += "   +" + std::to_string(prize.golds) + " gems";
-    if (prize.cups > 0) text += "   +" + std::to_string(prize.cups) + " cups";
+    if (prize.coins > 0) text += "  +" + std::to_string(prize.coins) + " coins";
+    if (prize.golds > 0) text += "  +" + std::to_string(prize.golds) + " gems";
+    if (prize.cups > 0) text += "  +" + std::to_string(prize.cups) + " cups";
     return text;
 }
 

@@ -40,7 +40,7 @@ public:
 
     void Start() override;
     void LoadLevel();
-    // "LEVEL 3!  +150 coins  +5 gems".
+    // "LEVEL 3!  +150 coins  +5 gems" (the parts that are not 0).
     static std::string PrizeText(int32_t shownLevel, const LevelPrize& prize);
 
 private:

@@ -180,7 +180,7 @@ TEST_F(InventoryTest, AGainedLevelPaysTheLevelsPrizesOnceAndAFirstVisitPaysNothi
         EXPECT_EQ(shown->currency->coins, v.coins);
         EXPECT_EQ(shown->currency->gems, v.gems);
         if (v.gained == 2) {
-            EXPECT_EQ(shown->prize_text->text, "LEVEL 4!   +70 coins   +5 gems");
+            EXPECT_EQ(shown->prize_text->text, "LEVEL 4!  +70 coins  +5 gems");
         }
     }
 }
