@@ -37,10 +37,11 @@ Quest& BuildQuestRow(RectTransform& list, int slot) {
                                {0.5f, 1.0f}, {0.0f, -kQuestRow * static_cast<float>(slot)});
     const float w = kQuestWidth - 40.0f;
     Quest& quest = row.gameObject().AddComponent<Quest>();
-    quest.quest_text = &Label(row, "Goal", "", 30.0f, {0.0f, 1.0f}, {0.0f, -6.0f}, {w - 170.0f, 42.0f}, TextAnchor::MiddleLeft);
-    quest.progress_text = &Label(row, "Progress", "", 28.0f, {1.0f, 1.0f}, {-110.0f, -6.0f}, {110.0f, 42.0f}, TextAnchor::MiddleRight);
+    // Goal, kills so far and reward ("PAID 115" at the widest) keep to their own columns.
+    quest.quest_text = &Label(row, "Goal", "", 30.0f, {0.0f, 1.0f}, {0.0f, -6.0f}, {w - 262.0f, 42.0f}, TextAnchor::MiddleLeft);
+    quest.progress_text = &Label(row, "Progress", "", 26.0f, {1.0f, 1.0f}, {-176.0f, -6.0f}, {84.0f, 42.0f}, TextAnchor::MiddleRight);
     quest.progress_text->color = kDim;
-    quest.reward_text = &Label(row, "Reward", "", 28.0f, {1.0f, 1.0f}, {-40.0f, -6.0f}, {150.0f, 42.0f}, TextAnchor::MiddleRight);
+    quest.reward_text = &Label(row, "Reward", "", 28.0f, {1.0f, 1.0f}, {-40.0f, -6.0f}, {134.0f, 42.0f}, TextAnchor::MiddleRight);
     quest.reward_text->color = kGold;
     quest.reward_text->fontStyle = Text::FontStyle::Bold;
     Image& coin = UiBuilder::CreateImage(row, "Coin", kGold, Sprite::Circle(), {30.0f, 30.0f});

@@ -89,6 +89,9 @@ TEST_F(ProgressScreensTest, BuyWithTooFewGemsSpendsNothingAndSaysSoThenBuyAndSel
     EXPECT_EQ(Stored().gems, 100) << "nothing spent";
     EXPECT_FALSE(Roster::OwnsHero(1));
     EXPECT_EQ(TextOf("HeroMessage"), "Not enough gems: 20 more needed");
+    Click("Select");
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::hero), 0) << "a hero not owned is not picked";
+    EXPECT_EQ(TextOf("HeroMessage"), "Buy Medusa first");
 
     OpenHeroes(0, 150);
     Click("Hero 1");
@@ -289,6 +292,7 @@ TEST_P(ProgressLayoutTest, TheScreensFitAndTheirPanelsKeepApart) {
         SCOPED_TRACE("base");
         ExpectLabelsOnScreen();
         ExpectApart({"LevelBadge", "LevelPrize", "Quests", "Heroes", "Online", "Quit", "PickedHero", "Play", "TopBar"});
+        ExpectApart({"Goal", "Progress", "Reward"});  // a quest row's columns
     }
     Click("Heroes");
     Step(30);

@@ -128,7 +128,10 @@ void Heroes::ShowSelectedHero() {
 
 void Heroes::PickHero() {
     // Only an owned hero can be picked; the pick button is hidden for the rest.
-    if (!Owned(index) && index != 0) return;
+    if (!Owned(index) && index != 0) {
+        if (data) Tell("Buy " + data->name + " first");
+        return;
+    }
     selectedHero = index;
     PlayerPrefs::SetInt(prefs::hero, index);
     if (selectedHeroPanel) selectedHeroPanel->UpdateIndex(index);
