@@ -113,6 +113,23 @@ TEST_F(ProgressScreensTest, BuyWithTooFewGemsSpendsNothingAndSaysSoThenBuyAndSel
     EXPECT_EQ(SummaryText("hero"), "Medusa");
 }
 
+TEST_F(ProgressScreensTest, AStoredHeroThatIsNotOwnedShowsAndPlaysHeroZeroAndKeepsTheStoredValue) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    PlayerPrefs::SetInt(prefs::hero, 2);  // an edited store: Leo, never bought
+    OpenMenu(0, 0);
+    EXPECT_EQ(TextAt("Base/PickedHero/HeroName"), "Striker");
+    EXPECT_TRUE(scene().Find("HeroBodies")->transform().Find("Hero 0")->gameObject().activeSelf());
+    EXPECT_FALSE(scene().Find("HeroBodies")->transform().Find("Hero 2")->gameObject().activeSelf());
+    Click("Heroes");
+    Step(20);
+    EXPECT_EQ(heroes().index, 0);
+    EXPECT_EQ(TextOf("HeroName"), "Striker");
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::hero), 2) << "the stored value is kept";
+    PlayMatch();
+    EXPECT_EQ(PlayerHeroManager::globalHeroIndex, 0);
+    EXPECT_EQ(SummaryText("hero"), "Striker");
+}
+
 TEST_F(ProgressScreensTest, TheUpgradeButtonRaisesTheHeroToLevelTenThenGoes) {
     OpenHeroes(100000, 0);
     Click("Hero 0");
