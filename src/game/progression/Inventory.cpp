@@ -107,7 +107,7 @@ void Inventory::EquipItem_() {
     }
     CheckEquip();
     UpdateGuns();
-    if (const GunVaribles* gun = Shown()) SetText(message_text, gun->gun_name + " goes into the next match");
+    if (const GunVaribles* gun = Shown()) SetText(message_text, gun->gun_name + " equipped");
 }
 
 std::string Inventory::OwnershipKey() {
