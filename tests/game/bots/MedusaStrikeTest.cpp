@@ -32,8 +32,9 @@ protected:
         BotFixture::TearDown();
     }
 
-    // `count` started bots of the mode, the player `distance` units from the first one.
-    void Match(bool tdm, int count, float distance) {
+    // `count` started bots of the mode (team deathmatch, else demolition or deathmatch), the
+    // player `distance` units from the first one.
+    void Match(bool tdm, int count, float distance, bool deathmatch = false) {
         Arena();
         GameObject& hud = scene().CreateGameObject("Hud");
         numbers = &hud.AddComponent<DamageEffectManager>();
@@ -41,7 +42,7 @@ protected:
         combo = &hud.AddComponent<ComboManager>();
         manager->damageEffectManager = numbers;
         manager->comboManager = combo;
-        SpawnMode(tdm, false, !tdm, false, count);
+        SpawnMode(tdm, false, !tdm && !deathmatch, !tdm && deathmatch, count);
         manager->StartBots();
         Step();
         GameObject& actor = scene().CreateGameObject("PlayerActor");
@@ -111,13 +112,18 @@ TEST_F(MedusaStrikeTest, AKillIsCreditedOnceAndMarksTheNumberAsAKill) {
     EXPECT_EQ(ui->player_kills, 1);
 }
 
-TEST_F(MedusaStrikeTest, FreeForAllBotsAreNeverStruck) {
-    Match(false, 3, 5.0f);
-    for (Enemy* e : manager->enemies) ASSERT_TRUE(e->grey);
-    manager->CheckMedusaUlti();
-    for (Enemy* e : manager->enemies) {
-        EXPECT_FLOAT_EQ(e->hp, e->maxHp);
-        EXPECT_FALSE(e->bot->isBlind);
+TEST_F(MedusaStrikeTest, FreeForAllBotsAreNeverStruckInDemolitionOrDeathmatch) {
+    for (const bool deathmatch : {false, true}) {
+        SCOPED_TRACE(deathmatch ? "deathmatch" : "demolition");
+        Match(false, 3, 5.0f, deathmatch);
+        for (Enemy* e : manager->enemies) ASSERT_TRUE(e->grey);
+        manager->CheckMedusaUlti();
+        for (Enemy* e : manager->enemies) {
+            EXPECT_FLOAT_EQ(e->hp, e->maxHp);
+            EXPECT_FALSE(e->bot->isBlind);
+        }
+        EXPECT_EQ(ui->player_kills, 0);
+        EXPECT_FALSE(numbers->activeEffect);
     }
 }
 
