@@ -10,6 +10,7 @@
 #include "game/hud/DamageEffectManager.h"
 #include "game/hud/DamageTextEffect.h"
 #include "game/hud/UI.h"
+#include "game/match/MatchEvents.h"
 #include "game/player/Player.h"
 #include "game/skills/MedusaUlti.h"
 #include "platform/ui/Text.h"
@@ -103,10 +104,13 @@ INSTANTIATE_TEST_SUITE_P(Distances, MedusaRangeTest,
 TEST_F(MedusaStrikeTest, AKillIsCreditedOnceAndMarksTheNumberAsAKill) {
     Match(true, 1, 10.0f);
     bot->hp = 15.0f;
+    bot->GetDamageFromPlayer(1.0f);  // an earlier gun hit must not take the credit
+    MatchEvents::Reset();
     manager->CheckMedusaUlti();
     EXPECT_FALSE(bot->alive);
     EXPECT_EQ(ui->player_kills, 1);
     EXPECT_TRUE(numbers->activeEffect->killed());
+    EXPECT_NE(MatchEvents::lastLine().find("\"weapon\":\"medusa\""), std::string_view::npos) << MatchEvents::lastLine();
     // The dead bot is never struck again.
     manager->CheckMedusaUlti();
     EXPECT_EQ(ui->player_kills, 1);
