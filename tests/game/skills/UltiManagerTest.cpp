@@ -251,7 +251,9 @@ TEST_F(UltiManagerTest, ALethalHitEndsEachHerosUltimateAtOnceAndTheReviveFindsTh
         StepSeconds(4.4);
         ASSERT_TRUE(Player::alive) << "revived";
         EXPECT_EQ(ulti->ready, c.readyAfterRevive);
-        if (c.readyAfterRevive) EXPECT_FLOAT_EQ(ulti->fill, 100.0f);
+        if (c.readyAfterRevive) {
+            EXPECT_FLOAT_EQ(ulti->fill, 100.0f);
+        }
         EXPECT_TRUE(gunAnim->IsInState("base"));
     }
 }
