@@ -461,6 +461,7 @@ void Enemy::CheckMedusaUlti() {
 
 void Enemy::MedusaUlti() {
     killerIndex = 0;
+    NoteHit("medusa", nullptr);
     Player::damage_given = kMedusaDamage;
     Player::damageHitEffect = true;
     hp -= kMedusaDamage;

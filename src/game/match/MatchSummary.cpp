@@ -91,6 +91,7 @@ void MatchSummary::Report() {
     RunSummary::Set("deaths", ui ? ui->player_deaths : 0);
     RunSummary::Set("ultis_used", UltiManager::usedCount);
     RunSummary::Set("skills_used", BagThrower::playerThrows);
+    RunSummary::Set("bot_skills_used", BagThrower::botThrows);
     const RewardsManager* rewards = ui ? ui->rewardsManager : nullptr;
     RunSummary::Set("rewards.coins", rewards ? rewards->coinPrize : 0);
     RunSummary::Set("rewards.gems", rewards ? rewards->gemPrize : 0);
