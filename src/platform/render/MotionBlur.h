@@ -9,7 +9,7 @@ namespace hf {
 class MotionBlur : public PostEffectSettings {
 public:
     float shutterAngle = 180.0f;  // degrees of a frame the shutter is open: 360 blurs the whole frame's motion
-    int sampleCount = 10;         // taps along the motion of a pixel
+    int sampleCount = 8;          // taps along the motion of a pixel
     float maxBlur = 0.04f;        // longest smear, as a fraction of the picture's height
 };
 

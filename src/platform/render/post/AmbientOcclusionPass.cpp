@@ -12,10 +12,9 @@ namespace hf {
 namespace {
 
 constexpr int kDepthUnit = 0;
-constexpr int kColorUnit = 1;
-constexpr int kOcclusionUnit = 2;
+constexpr int kOcclusionUnit = 1;
 
-// What the shaders need to turn depth back into camera space.
+// What the shader needs to turn depth back into camera space.
 Vector4 ProjectionInfo(const Matrix4x4& projection, const Camera& camera) {
     const float nearPlane = std::max(1e-4f, camera.nearClipPlane);
     const float farPlane = std::max(nearPlane * 1.001f, camera.farClipPlane);
@@ -33,7 +32,7 @@ bool AmbientOcclusionPass::Build() {
     using namespace PostShaders;
     built_ = occlusion_.Build("ambient occlusion", kFullScreenVertex, AmbientOcclusionFragment(kSamples)) &&
              blur_.Build("occlusion blur", kFullScreenVertex, kOcclusionBlurFragment) &&
-             composite_.Build("occlusion composite", kFullScreenVertex, kOcclusionCompositeFragment);
+             apply_.Build("occlusion apply", kFullScreenVertex, kOcclusionApplyFragment);
     if (!built_) {
         failed_ = true;
         Log::Error("Ambient occlusion could not build its GPU programs; the picture is shown without it");
@@ -46,32 +45,31 @@ void AmbientOcclusionPass::Apply(const PostEffectSettings& settings, const PostE
     const int downsample = std::clamp(ao.downsample, 1, 4);
     const int w = (context.source.width() + downsample - 1) / downsample;
     const int h = (context.source.height() + downsample - 1) / downsample;
-    if (!Build() || !raw_.Ensure(w, h, GL_RG16F, GL_RG, GL_HALF_FLOAT) ||
-        !blurred_.Ensure(w, h, GL_RG16F, GL_RG, GL_HALF_FLOAT)) {
-        context.source.BlitTo(context.destination);  // the picture goes on untouched
+    if (!Build() || !raw_.Ensure(w, h, GL_R8, GL_RED, GL_UNSIGNED_BYTE, true) ||
+        !blurred_.Ensure(w, h, GL_R8, GL_RED, GL_UNSIGNED_BYTE, true)) {
         context.destination.Bind();
         return;
     }
-    projInfo_ = ProjectionInfo(context.projection, context.camera);
     Occlude(ao, context, downsample);
     Blur();
     context.destination.Bind();
-    Composite(context, downsample);
+    Shade(context, downsample);
 }
 
 void AmbientOcclusionPass::Occlude(const AmbientOcclusion& ao, const PostEffectContext& context, int downsample) {
     raw_.Bind();
     occlusion_.Use();
     FullScreenTriangle::BindTexture(kDepthUnit, context.source.depthTexture());
+    const Vector2 size(static_cast<float>(context.source.width()), static_cast<float>(context.source.height()));
     occlusion_.Set("uDepth", kDepthUnit);
-    occlusion_.Set("uProjInfo", projInfo_);
-    occlusion_.Set("uDepthSize", Vector2(static_cast<float>(context.source.width()), static_cast<float>(context.source.height())));
-    occlusion_.Set("uDownsample", downsample);
+    occlusion_.Set("uProjInfo", ProjectionInfo(context.projection, context.camera));
+    occlusion_.Set("uDepthSize", size);
+    occlusion_.Set("uDownsample", static_cast<float>(downsample));
     occlusion_.Set("uRadius", std::max(0.05f, ao.radius));
     occlusion_.Set("uIntensity", std::clamp(ao.intensity, 0.0f, 1.0f));
-    occlusion_.Set("uProjScale", context.projection[1][1] * 0.5f);
+    occlusion_.Set("uProjPixels", context.projection[1][1] * 0.5f * size.y);
     occlusion_.Set("uFadeDistance", std::max(1.0f, ao.fadeDistance));
-    triangle_.Draw(false);
+    triangle_.Draw();
 }
 
 void AmbientOcclusionPass::Blur() {
@@ -79,20 +77,19 @@ void AmbientOcclusionPass::Blur() {
     blur_.Use();
     FullScreenTriangle::BindTexture(kOcclusionUnit, raw_.texture());
     blur_.Set("uOcclusion", kOcclusionUnit);
-    triangle_.Draw(false);
+    blur_.Set("uTexel", Vector2(1.0f / static_cast<float>(raw_.width()), 1.0f / static_cast<float>(raw_.height())));
+    triangle_.Draw();
 }
 
-void AmbientOcclusionPass::Composite(const PostEffectContext& context, int downsample) {
-    composite_.Use();
-    FullScreenTriangle::BindTexture(kDepthUnit, context.source.depthTexture());
-    FullScreenTriangle::BindTexture(kColorUnit, context.source.colorTexture());
+void AmbientOcclusionPass::Shade(const PostEffectContext& context, int downsample) {
+    apply_.Use();
     FullScreenTriangle::BindTexture(kOcclusionUnit, blurred_.texture());
-    composite_.Set("uDepth", kDepthUnit);
-    composite_.Set("uColor", kColorUnit);
-    composite_.Set("uOcclusion", kOcclusionUnit);
-    composite_.Set("uProjInfo", projInfo_);
-    composite_.Set("uDownsample", downsample);
-    triangle_.Draw(true);
+    const float ds = static_cast<float>(downsample);
+    apply_.Set("uOcclusion", kOcclusionUnit);
+    apply_.Set("uOffset", ds * 0.5f - 0.5f);
+    apply_.Set("uScale", Vector2(1.0f / (ds * static_cast<float>(blurred_.width())),
+                                 1.0f / (ds * static_cast<float>(blurred_.height()))));
+    triangle_.Draw(FullScreenTriangle::Blend::Multiply);
 }
 
 }  // namespace hf

@@ -6,22 +6,26 @@ FullScreenTriangle::~FullScreenTriangle() {
     if (vao_) glDeleteVertexArrays(1, &vao_);
 }
 
-void FullScreenTriangle::Draw(bool writesDepth) {
+void FullScreenTriangle::Draw(Blend blend) {
     if (!vao_) glGenVertexArrays(1, &vao_);
-    glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    if (writesDepth) {
-        // Depth is only written while the test is on; GL_ALWAYS lets every fragment through.
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_ALWAYS);
-        glDepthMask(GL_TRUE);
-    } else {
-        glDisable(GL_DEPTH_TEST);
-        glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    switch (blend) {
+        case Blend::Replace: glDisable(GL_BLEND); break;
+        case Blend::Multiply:
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+            break;
+        case Blend::Over:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+            break;
     }
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
+    glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);

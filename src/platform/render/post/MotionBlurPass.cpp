@@ -46,41 +46,55 @@ std::optional<Matrix4x4> MotionBlurPass::Reprojection(const Matrix4x4& viewProje
     return m;
 }
 
-GlShader* MotionBlurPass::Program(int samples) {
-    if (failed_) return nullptr;
-    if (programSamples_ == samples) return &program_;
-    if (!program_.Build("motion blur", PostShaders::kFullScreenVertex, PostShaders::MotionBlurFragment(samples))) {
+bool MotionBlurPass::Build(int samples) {
+    if (failed_) return false;
+    if (builtSamples_ == samples) return true;
+    using namespace PostShaders;
+    if (!smear_.Build("motion blur", kFullScreenVertex, MotionBlurFragment(samples)) ||
+        !upscale_.Build("motion blur upscale", kFullScreenVertex, kUpscaleFragment)) {
         failed_ = true;
-        Log::Error("Motion blur could not build its GPU program; the picture is shown without it");
-        return nullptr;
+        Log::Error("Motion blur could not build its GPU programs; the picture is shown without it");
+        return false;
     }
-    programSamples_ = samples;
-    return &program_;
+    builtSamples_ = samples;
+    return true;
 }
 
 void MotionBlurPass::Apply(const PostEffectSettings& settings, const PostEffectContext& context) {
     const auto& blur = static_cast<const MotionBlur&>(settings);
-    const Matrix4x4 viewProjection = context.projection * context.view;
-    const auto reprojection = Reprojection(viewProjection, context.previousViewProjection);
+    const auto reprojection = Reprojection(context.projection * context.view, context.previousViewProjection);
     const float shutter = std::clamp(blur.shutterAngle, 0.0f, 360.0f) / 360.0f;
-    GlShader* program = reprojection && shutter > 0.0f ? Program(std::clamp(blur.sampleCount, 2, 32)) : nullptr;
-    if (!program) {
-        context.source.BlitTo(context.destination);  // a copy is far cheaper than a pass of no effect
-        context.destination.Bind();
-        return;
-    }
-    const Vector2 size(static_cast<float>(context.source.width()), static_cast<float>(context.source.height()));
-    const float maxBlur = std::clamp(blur.maxBlur, 0.0f, 0.25f);
-    program->Use();
+    if (!reprojection || shutter <= 0.0f || !Build(std::clamp(blur.sampleCount, 2, 32))) return;
+    const int w = (context.source.width() + 1) / 2;
+    const int h = (context.source.height() + 1) / 2;
+    if (!half_.Ensure(w, h, GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, true)) return;
+    Smear(context, *reprojection, shutter, std::clamp(blur.maxBlur, 0.0f, 0.25f));
+    context.destination.Bind();
+    LayOver();
+}
+
+void MotionBlurPass::Smear(const PostEffectContext& context, const Matrix4x4& reprojection, float shutter,
+                           float maxBlur) {
+    half_.Bind();
+    smear_.Use();
     FullScreenTriangle::BindTexture(kColorUnit, context.source.colorTexture());
     FullScreenTriangle::BindTexture(kDepthUnit, context.source.depthTexture());
-    program->Set("uColor", kColorUnit);
-    program->Set("uDepth", kDepthUnit);
-    program->Set("uReproject", *reprojection);
-    program->Set("uTexel", Vector2(1.0f) / size);
-    program->Set("uMaxBlur", Vector2(maxBlur * size.y / size.x, maxBlur));
-    program->Set("uShutter", shutter);
-    triangle_.Draw(true);
+    const Vector2 size(static_cast<float>(context.source.width()), static_cast<float>(context.source.height()));
+    smear_.Set("uColor", kColorUnit);
+    smear_.Set("uDepth", kDepthUnit);
+    smear_.Set("uReproject", reprojection);
+    smear_.Set("uSize", size);
+    smear_.Set("uMaxBlur", maxBlur * size.y);
+    smear_.Set("uShutter", shutter);
+    triangle_.Draw();
+}
+
+void MotionBlurPass::LayOver() {
+    upscale_.Use();
+    FullScreenTriangle::BindTexture(kColorUnit, half_.texture());
+    upscale_.Set("uHalf", kColorUnit);
+    upscale_.Set("uScale", Vector2(0.5f / static_cast<float>(half_.width()), 0.5f / static_cast<float>(half_.height())));
+    triangle_.Draw(FullScreenTriangle::Blend::Over);
 }
 
 }  // namespace hf

@@ -8,7 +8,7 @@ namespace hf {
 
 PostBuffer::~PostBuffer() { Destroy(); }
 
-bool PostBuffer::Ensure(int width, int height, GLint internalFormat, GLenum format, GLenum type) {
+bool PostBuffer::Ensure(int width, int height, GLint internalFormat, GLenum format, GLenum type, bool linear) {
     if (fbo_ && width == width_ && height == height_ && internalFormat == internalFormat_) return true;
     Destroy();
     width_ = width < 1 ? 1 : width;
@@ -17,9 +17,9 @@ bool PostBuffer::Ensure(int width, int height, GLint internalFormat, GLenum form
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width_, height_, 0, format, type, nullptr);
-    // Passes read these texel by texel (texelFetch); nearest keeps a stray texture() honest.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const GLint filter = linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenFramebuffers(1, &fbo_);

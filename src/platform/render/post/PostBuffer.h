@@ -12,9 +12,10 @@ public:
     PostBuffer(const PostBuffer&) = delete;
     PostBuffer& operator=(const PostBuffer&) = delete;
 
-    // Makes the buffer `width` x `height` of `internalFormat` (e.g. GL_RG16F) unless it is
-    // already; false (and a log line) when the driver refuses it.
-    bool Ensure(int width, int height, GLint internalFormat, GLenum format, GLenum type);
+    // Makes the buffer `width` x `height` of `internalFormat` (e.g. GL_R8) unless it is
+    // already; false (and a log line) when the driver refuses it. `linear` filters reads
+    // between texels (a blur or an upscale can take four texels in one read).
+    bool Ensure(int width, int height, GLint internalFormat, GLenum format, GLenum type, bool linear);
     void Bind() const;
     GLuint texture() const { return texture_; }
     int width() const { return width_; }

@@ -1,120 +1,120 @@
 #include "platform/render/post/PostShaders.h"
 
+#include <cmath>
+#include <sstream>
+
 namespace hf::PostShaders {
 
 namespace {
 
-// Camera space from the depth buffer: OpenGL depth of a left-handed perspective (+Z forward).
-const char* const kViewSpace = R"(
-uniform vec4 uProjInfo;  // 1 / P[0][0], 1 / P[1][1], near, far
+// Scalable ambient obscurance (McGuire et al. 2012): samples on a spiral around the pixel,
+// each occluding by how far it stands above the surface's plane and falling off to nothing at
+// the radius, so flat ground, convex corners and far backgrounds stay untouched. The spiral
+// turns by one of 16 angles per 4 x 4 block of pixels; the blur after it averages that block.
+const char* const kOcclusionBody = R"(
+uniform sampler2D uDepth;
+uniform vec4 uProjInfo;        // 1 / P[0][0], 1 / P[1][1], near, far
+uniform vec2 uDepthSize;       // full-size pixels
+uniform float uDownsample;
+uniform float uRadius;         // world units
+uniform float uIntensity;      // share of the light a closed crease loses
+uniform float uProjPixels;     // full-size pixels covered by one unit at depth 1
+uniform float uFadeDistance;
+out float fragOcclusion;
+
 float LinearDepth(float d) {
     float n = uProjInfo.z;
     float f = uProjInfo.w;
     return 2.0 * n * f / ((f + n) - (2.0 * d - 1.0) * (f - n));
 }
-vec3 ViewPosition(vec2 uv, float d) {
+// Camera space (+Z forward) of a full-size pixel position.
+vec3 ViewPosition(vec2 pixel, float d) {
     float z = LinearDepth(d);
-    return vec3((uv * 2.0 - 1.0) * uProjInfo.xy * z, z);
-}
-)";
-
-// Scalable ambient obscurance (McGuire et al. 2012): samples on a spiral around the pixel,
-// each occluding by how far it stands above the surface's plane, falling off to nothing at the
-// radius, so flat ground and far backgrounds stay untouched. The spiral turns by one of 16
-// angles per 4 x 4 block of pixels; the blur after it averages exactly that block.
-const char* const kOcclusionBody = R"(
-uniform sampler2D uDepth;
-uniform vec2 uDepthSize;       // full-size pixels
-uniform int uDownsample;
-uniform float uRadius;         // world units
-uniform float uIntensity;
-uniform float uProjScale;      // uv height covered by one unit at depth 1
-uniform float uFadeDistance;
-out vec2 fragOcclusion;
-
-vec3 At(vec2 uv) { return ViewPosition(uv, texture(uDepth, uv).r); }
-
-// The surface normal from the neighbours on the side nearer in depth, so a silhouette does
-// not bend it.
-vec3 Normal(vec3 c, vec2 uv, vec2 step) {
-    vec3 r = At(uv + vec2(step.x, 0.0)) - c;
-    vec3 l = c - At(uv - vec2(step.x, 0.0));
-    vec3 u = At(uv + vec2(0.0, step.y)) - c;
-    vec3 d = c - At(uv - vec2(0.0, step.y));
-    vec3 dx = abs(r.z) < abs(l.z) ? r : l;
-    vec3 dy = abs(u.z) < abs(d.z) ? u : d;
-    return normalize(cross(dy, dx));  // towards the camera
+    return vec3((pixel / uDepthSize * 2.0 - 1.0) * uProjInfo.xy * z, z);
 }
 
 void main() {
     ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 full = min(p * uDownsample, ivec2(uDepthSize) - 1);
-    vec2 uv = (vec2(full) + 0.5) / uDepthSize;
-    float depth = texelFetch(uDepth, full, 0).r;
-    if (depth >= 1.0) {  // sky
-        fragOcclusion = vec2(1.0, uProjInfo.w);
+    vec2 pixel = min(floor(gl_FragCoord.xy) * uDownsample, uDepthSize - 1.0) + 0.5;
+    float depth = texelFetch(uDepth, ivec2(pixel), 0).r;
+    vec3 c = ViewPosition(pixel, depth);
+    // Derivatives before any branch (they are shared by a 2 x 2 block of pixels).
+    vec3 dx = dFdx(c);
+    vec3 dy = dFdy(c);
+    // The sky, and the pixels on a silhouette whose neighbours lie on another surface (their
+    // plane would be wrong), stay open.
+    if (depth >= 1.0 || max(abs(dx.z), abs(dy.z)) > 0.15 * c.z) {
+        fragOcclusion = 1.0;
         return;
     }
-    vec3 c = ViewPosition(uv, depth);
-    vec3 n = Normal(c, uv, float(uDownsample) / uDepthSize);
+    vec3 n = normalize(cross(dy, dx));  // towards the camera
     float r2 = uRadius * uRadius;
-    vec2 aspect = vec2(uDepthSize.y / uDepthSize.x, 1.0);
-    float screenRadius = min(uRadius * uProjScale / c.z, 0.12);
-    float spin = float(((p.x & 3) << 2) | (p.y & 3)) * 0.3926991 + float(p.y & 1) * 0.19;
+    float screenRadius = min(uRadius * uProjPixels / c.z, uDepthSize.y * 0.12);
+    float spin = float(((p.x & 3) << 2) | (p.y & 3)) * 0.3926991;
+    mat2 turn = mat2(cos(spin), sin(spin), -sin(spin), cos(spin));
     float sum = 0.0;
     for (int i = 0; i < SAMPLES; ++i) {
-        float alpha = (float(i) + 0.5) / float(SAMPLES);
-        float angle = float(i) * 2.3999632 + spin;
-        vec2 s = uv + vec2(cos(angle), sin(angle)) * aspect * (screenRadius * alpha);
-        vec3 v = At(s) - c;
+        vec2 s = clamp(pixel + turn * kSpiral[i] * screenRadius, vec2(0.5), uDepthSize - 0.5);
+        vec3 v = ViewPosition(s, texelFetch(uDepth, ivec2(s), 0).r) - c;
         float vv = dot(v, v);
         float f = max(r2 - vv, 0.0);
         sum += f * f * f * max((dot(v, n) - 0.02) / (vv + 0.01), 0.0);
     }
     float a = max(0.0, 1.0 - sum * 5.0 / (r2 * r2 * r2 * float(SAMPLES)));
     a = 1.0 - uIntensity * (1.0 - a);
-    a = mix(a, 1.0, smoothstep(uFadeDistance * 0.5, uFadeDistance, c.z));
-    fragOcclusion = vec2(a, c.z);
+    fragOcclusion = mix(a, 1.0, smoothstep(uFadeDistance * 0.5, uFadeDistance, c.z));
 }
 )";
 
+// Unit-disc offsets on a golden-angle spiral, out to the radius, as a GLSL constant array.
+std::string Spiral(int samples) {
+    std::ostringstream s;
+    s << "const vec2 kSpiral[" << samples << "] = vec2[](";
+    for (int i = 0; i < samples; ++i) {
+        const double alpha = (i + 0.5) / samples;
+        const double angle = i * 2.3999632297;
+        s << (i ? ", " : "") << "vec2(" << std::cos(angle) * alpha << ", " << std::sin(angle) * alpha << ")";
+    }
+    s << ");\n";
+    return s.str();
+}
+
+// Worked out at half size: each texel stands for a 2 x 2 block of the picture and holds the
+// block's smeared colour, with an alpha that grows from 0 (no motion: the sharp picture shows)
+// to 1 over the first few pixels of motion.
 const char* const kMotionBlurBody = R"(
 uniform sampler2D uColor;
 uniform sampler2D uDepth;
 uniform mat4 uReproject;  // this frame's NDC to last frame's clip space
-uniform vec2 uTexel;      // 1 / pixels
-uniform vec2 uMaxBlur;    // longest smear, in uv
+uniform vec2 uSize;       // picture pixels
+uniform float uMaxBlur;   // longest smear, in picture pixels
 uniform float uShutter;   // fraction of the frame's motion that smears
 out vec4 fragColor;
 
 void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    vec2 uv = (vec2(p) + 0.5) * uTexel;
-    float depth = texelFetch(uDepth, p, 0).r;
-    gl_FragDepth = depth;
-    vec4 color = texelFetch(uColor, p, 0);
+    vec2 pixel = min(floor(gl_FragCoord.xy) * 2.0 + 1.0, uSize - 0.5);  // the block's middle
+    vec2 uv = pixel / uSize;
+    float depth = texelFetch(uDepth, ivec2(pixel), 0).r;
     vec4 before = uReproject * vec4(uv * 2.0 - 1.0, depth * 2.0 - 1.0, 1.0);
-    vec2 velocity = before.w > 1e-4 ? (uv - (before.xy / before.w * 0.5 + 0.5)) * uShutter : vec2(0.0);
-    float over = length(velocity / uMaxBlur);
-    if (over > 1.0) velocity /= over;
-    if (length(velocity / uTexel) < 0.5) {  // under half a pixel: the picture as it is
-        fragColor = color;
+    vec2 motion = before.w > 1e-4 ? (uv - (before.xy / before.w * 0.5 + 0.5)) * uSize * uShutter : vec2(0.0);
+    float pixels = length(motion);
+    if (pixels > uMaxBlur) motion *= uMaxBlur / pixels;
+    if (pixels < 0.5) {  // under half a pixel: the picture as it is
+        fragColor = vec4(0.0);
         return;
     }
-    // Interleaved gradient noise shifts the taps per pixel, so few taps give grain, not bands.
+    // Interleaved gradient noise shifts the taps per texel, so few taps give grain, not bands.
     float jitter = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715)))) - 0.5;
-    vec3 sum = color.rgb;
+    vec3 sum = vec3(0.0);
     for (int i = 0; i < SAMPLES; ++i) {
         float t = (float(i) + 0.5 + jitter) / float(SAMPLES) - 0.5;
-        sum += texture(uColor, uv + velocity * t).rgb;
+        sum += texture(uColor, (pixel + motion * t) / uSize).rgb;
     }
-    fragColor = vec4(sum / float(SAMPLES + 1), color.a);
+    fragColor = vec4(sum / float(SAMPLES), smoothstep(0.5, 3.0, pixels));
 }
 )";
 
-std::string WithSamples(int samples, const char* body) {
-    return "#version 330 core\n#define SAMPLES " + std::to_string(samples) + "\n" + body;
-}
+std::string Header(int samples) { return "#version 330 core\n#define SAMPLES " + std::to_string(samples) + "\n"; }
 
 }  // namespace
 
@@ -125,74 +125,41 @@ void main() {
 }
 )";
 
-std::string AmbientOcclusionFragment(int samples) {
-    return WithSamples(samples, (std::string(kViewSpace) + kOcclusionBody).c_str());
-}
+std::string AmbientOcclusionFragment(int samples) { return Header(samples) + Spiral(samples) + kOcclusionBody; }
 
+// Each filtered read at a texel corner averages the 2 x 2 texels around it; four of them make
+// the 4 x 4 block that holds every turn of the spiral once.
 const char* const kOcclusionBlurFragment = R"(#version 330 core
-uniform sampler2D uOcclusion;  // (occlusion, view depth)
-out vec2 fragOcclusion;
+uniform sampler2D uOcclusion;
+uniform vec2 uTexel;  // 1 / its size
+out float fragOcclusion;
 void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(uOcclusion, 0) - 1;
-    vec2 c = texelFetch(uOcclusion, p, 0).rg;
-    float sum = 0.0;
-    float weight = 0.0;
-    for (int y = -2; y < 2; ++y) {
-        for (int x = -2; x < 2; ++x) {
-            vec2 t = texelFetch(uOcclusion, clamp(p + ivec2(x, y), ivec2(0), last), 0).rg;
-            float w = max(0.0, 1.0 - abs(t.g - c.g) * 8.0 / c.g);
-            sum += t.r * w;
-            weight += w;
-        }
-    }
-    fragOcclusion = vec2(weight > 0.0 ? sum / weight : c.r, c.g);
+    vec2 p = floor(gl_FragCoord.xy);
+    fragOcclusion = 0.25 * (texture(uOcclusion, (p + vec2(-1.0, -1.0)) * uTexel).r +
+                            texture(uOcclusion, (p + vec2(1.0, -1.0)) * uTexel).r +
+                            texture(uOcclusion, (p + vec2(-1.0, 1.0)) * uTexel).r +
+                            texture(uOcclusion, (p + vec2(1.0, 1.0)) * uTexel).r);
 }
 )";
 
-const char* const kOcclusionCompositeFragment = R"(#version 330 core
-uniform sampler2D uColor;
-uniform sampler2D uDepth;
-uniform sampler2D uOcclusion;  // (occlusion, view depth) at 1 / uDownsample of the size
-uniform vec4 uProjInfo;
-uniform int uDownsample;
+const char* const kOcclusionApplyFragment = R"(#version 330 core
+uniform sampler2D uOcclusion;
+uniform float uOffset;  // picture pixels from a pixel's centre to the one its texel was read at
+uniform vec2 uScale;    // occlusion uv per picture pixel
 out vec4 fragColor;
-float LinearDepth(float d) {
-    float n = uProjInfo.z;
-    float f = uProjInfo.w;
-    return 2.0 * n * f / ((f + n) - (2.0 * d - 1.0) * (f - n));
-}
 void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy);
-    vec4 color = texelFetch(uColor, p, 0);
-    float depth = texelFetch(uDepth, p, 0).r;
-    gl_FragDepth = depth;
-    float z = LinearDepth(depth);
-    // The four nearest occlusion texels, weighted by distance and by how close their depth is
-    // to this pixel's: an edge takes the occlusion of its own surface, never the one behind.
-    vec2 at = (vec2(p) + 0.5) / float(uDownsample) - 0.5;
-    ivec2 base = ivec2(floor(at));
-    vec2 f = at - vec2(base);
-    ivec2 last = textureSize(uOcclusion, 0) - 1;
-    float sum = 0.0;
-    float weight = 0.0;
-    float nearest = 1e9;
-    for (int i = 0; i < 4; ++i) {
-        ivec2 o = ivec2(i & 1, i >> 1);
-        vec2 t = texelFetch(uOcclusion, clamp(base + o, ivec2(0), last), 0).rg;
-        float dz = abs(t.g - z) / z;
-        float bilinear = (o.x == 1 ? f.x : 1.0 - f.x) * (o.y == 1 ? f.y : 1.0 - f.y);
-        float w = (bilinear + 1e-3) / (dz + 1e-3);
-        sum += t.r * w;
-        weight += w;
-        nearest = min(nearest, dz);
-    }
-    // No texel on this pixel's surface (a sliver): leave it unshaded rather than draw a halo.
-    float occlusion = nearest < 0.1 ? sum / weight : 1.0;
-    fragColor = vec4(color.rgb * occlusion, color.a);
+    float a = texture(uOcclusion, (gl_FragCoord.xy + uOffset) * uScale).r;
+    fragColor = vec4(a, a, a, 1.0);
 }
 )";
 
-std::string MotionBlurFragment(int samples) { return WithSamples(samples, kMotionBlurBody); }
+std::string MotionBlurFragment(int samples) { return Header(samples) + kMotionBlurBody; }
+
+const char* const kUpscaleFragment = R"(#version 330 core
+uniform sampler2D uHalf;
+uniform vec2 uScale;  // half-size uv per picture pixel
+out vec4 fragColor;
+void main() { fragColor = texture(uHalf, gl_FragCoord.xy * uScale); }
+)";
 
 }  // namespace hf::PostShaders
