@@ -8,8 +8,8 @@ namespace hf {
 
 class AmbientOcclusion : public PostEffectSettings {
 public:
-    float intensity = 0.5f;       // share of the light a fully closed crease loses: 0 none, 1 all (black)
-    float radius = 0.7f;          // world units around a pixel that can shade it
+    float intensity = 0.6f;       // share of the light a fully closed crease loses: 0 none, 1 all (black)
+    float radius = 0.85f;         // world units around a pixel that can shade it
     float fadeDistance = 45.0f;   // units from the camera where the effect has faded out (fog hides it)
     int downsample = 2;           // the occlusion is worked out at 1/downsample of the picture's size
 };

@@ -58,7 +58,7 @@ void main() {
         vec3 v = ViewPosition(s, texelFetch(uDepth, ivec2(s), 0).r) - c;
         float vv = dot(v, v);
         float f = max(r2 - vv, 0.0);
-        sum += f * f * f * max((dot(v, n) - 0.02) / (vv + 0.01), 0.0);
+        sum += f * f * f * max((dot(v, n) - 0.06) / (vv + 0.01), 0.0);
     }
     float a = max(0.0, 1.0 - sum * 5.0 / (r2 * r2 * r2 * float(SAMPLES)));
     a = 1.0 - uIntensity * (1.0 - a);
