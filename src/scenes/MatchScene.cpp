@@ -22,7 +22,6 @@
 #include "platform/core/Core.h"
 #include "platform/device/Screen.h"
 #include "platform/nav/NavMeshWorld.h"
-#include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -215,7 +214,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
-    if (Camera* eye = player.cam ? player.cam->GetComponent<Camera>() : nullptr) PostStack::Build(scene, *eye);
+    PostStack::ForHero(scene, player);
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);

@@ -1,8 +1,10 @@
 #include "scenes/PostStack.h"
 
+#include "game/player/Player.h"
 #include "game/settings/PostProccessSettings.h"
 #include "game/settings/PostProcessManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/render/AmbientOcclusion.h"
 #include "platform/render/Camera.h"
@@ -29,6 +31,15 @@ PostProccessSettings& PostStack::Build(Scene& scene, Camera& camera) {
     settings.volume = &volume;
     settings.volumeObject = &volumeObject;
     return settings;
+}
+
+PostProccessSettings* PostStack::ForHero(Scene& scene, const Player& player) {
+    Camera* eye = player.cam ? player.cam->GetComponent<Camera>() : nullptr;
+    if (!eye) {
+        Log::Error("The hero has no camera; the scene runs without screen effects");
+        return nullptr;
+    }
+    return &Build(scene, *eye);
 }
 
 }  // namespace hf

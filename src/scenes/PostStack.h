@@ -6,6 +6,7 @@
 namespace hf {
 
 class Camera;
+class Player;
 class PostProccessSettings;
 class Scene;
 
@@ -15,6 +16,8 @@ public:
     static constexpr const char* kVolumeName = "PostProcessVolume";
 
     static PostProccessSettings& Build(Scene& scene, Camera& camera);
+    // The stack on the hero's first-person camera; null (and a log line) when it has none.
+    static PostProccessSettings* ForHero(Scene& scene, const Player& player);
 };
 
 }  // namespace hf

@@ -1,5 +1,5 @@
-// Every map scene carries the post-processing stack on the hero's world camera, switched by
-// the stored keys when the match starts.
+// Every map scene (the tutorial's too) carries the post-processing stack on the hero's world
+// camera, switched by the stored keys when the match starts.
 #include <gtest/gtest.h>
 
 #include "game/progression/PrefKeys.h"
@@ -32,7 +32,7 @@ TEST_F(MatchPostEffectsTest, AFreshInstallPlaysItsFirstMatchWithoutEffects) {
 
 TEST_F(MatchPostEffectsTest, TheKeysTurnTheEffectsOnForTheHerosCameraInEveryMode) {
     for (const char* mode : {MatchScene::kTeamDeathmatch, MatchScene::kDemolition, MatchScene::kDeathmatch,
-                             MatchScene::kTrain, MatchScene::kZone}) {
+                             MatchScene::kTrain, MatchScene::kZone, "tutorial1"}) {
         SCOPED_TRACE(mode);
         ClearMatchState();
         PlayerPrefs::SetInt(prefs::launch, 1);  // not a first launch: the keys stay as written
