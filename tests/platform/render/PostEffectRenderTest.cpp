@@ -102,6 +102,7 @@ protected:
         engine_.reset();  // the renderer goes while the GL context is still there
         window_.reset();
         Application::SetHeadless(true);
+        QualitySettings::SetQualityLevel(1);
         std::error_code ec;
         fs::remove(shot_, ec);
         EngineFixture::TearDown();
@@ -169,31 +170,37 @@ Changes Compare(const PngImage& a, const PngImage& b, int tolerance, const Vecto
 // hundreds.
 constexpr int kStrayPixels = 10;
 
+// At every quality level: a smaller scene scaled up (Low), and multisampling resolved before
+// the effect (High).
 TEST_F(PostEffectRenderTest, OcclusionDarkensWhereTheBoxMeetsTheFloorAndNothingElse) {
-    const PngImage off = Render([](Scene& s) { BuildBoxOnFloor(s, Effect::None); });
-    const PngImage on = Render([](Scene& s) { BuildBoxOnFloor(s, Effect::Occlusion); });
-    ASSERT_GT(off.width, 0);
-    ASSERT_EQ(off.width, on.width);
+    for (int quality : {0, 1, 2}) {
+        SCOPED_TRACE("quality " + std::to_string(quality));
+        QualitySettings::SetQualityLevel(quality);
+        const PngImage off = Render([](Scene& s) { BuildBoxOnFloor(s, Effect::None); });
+        const PngImage on = Render([](Scene& s) { BuildBoxOnFloor(s, Effect::Occlusion); });
+        ASSERT_GT(off.width, 0);
+        ASSERT_EQ(off.width, on.width);
 
-    // Where the floor meets the box's front face, and the foot of that face.
-    for (const Vector3& crease : {Vector3(0.0f, 0.0f, -kBoxHalf - 0.12f), Vector3(0.5f, 0.12f, -kBoxHalf)}) {
-        const Vector2 at = OnScreen(crease);
-        SCOPED_TRACE("crease at " + std::to_string(at.x) + ", " + std::to_string(at.y));
-        EXPECT_LT(Brightness(on, at), Brightness(off, at) - 0.04f);
+        // Where the floor meets the box's front face, and the foot of that face.
+        for (const Vector3& crease : {Vector3(0.0f, 0.0f, -kBoxHalf - 0.12f), Vector3(0.5f, 0.12f, -kBoxHalf)}) {
+            const Vector2 at = OnScreen(crease);
+            SCOPED_TRACE("crease at " + std::to_string(at.x) + ", " + std::to_string(at.y));
+            EXPECT_LT(Brightness(on, at), Brightness(off, at) - 0.04f);
+        }
+        // Everything farther than the occlusion radius from the box is untouched: the open floor
+        // and the sky alike. The box with a margin of a little more than the radius, on screen:
+        const float margin = kBoxHalf + 1.2f;
+        Vector2 low(1e9f);
+        Vector2 high(-1e9f);
+        for (int i = 0; i < 8; ++i) {
+            const Vector3 corner((i & 1) ? margin : -margin, (i & 2) ? 2.0f * kBoxHalf + 1.2f : 0.0f, (i & 4) ? margin : -margin);
+            low = glm::min(low, OnScreen(corner));
+            high = glm::max(high, OnScreen(corner));
+        }
+        const Changes changes = Compare(on, off, 2, low, high);
+        EXPECT_LE(changes.outside, kStrayPixels) << "open floor or sky changed";
+        EXPECT_GT(changes.inside, 200) << "the crease is shaded along its length";
     }
-    // Everything farther than the occlusion radius from the box is untouched: the open floor
-    // and the sky alike. The box with a margin of a little more than the radius, on screen:
-    const float margin = kBoxHalf + 1.2f;
-    Vector2 low(1e9f);
-    Vector2 high(-1e9f);
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner((i & 1) ? margin : -margin, (i & 2) ? 2.0f * kBoxHalf + 1.2f : 0.0f, (i & 4) ? margin : -margin);
-        low = glm::min(low, OnScreen(corner));
-        high = glm::max(high, OnScreen(corner));
-    }
-    const Changes changes = Compare(on, off, 2, low, high);
-    EXPECT_LE(changes.outside, kStrayPixels) << "open floor or sky changed";
-    EXPECT_GT(changes.inside, 200) << "the crease is shaded along its length";
 }
 
 TEST_F(PostEffectRenderTest, AStillCameraWithBlurGivesThePictureWithoutIt) {
