@@ -35,6 +35,7 @@
 #include "scenes/MapLayout.h"
 #include "scenes/MatchOpening.h"
 #include "scenes/ModeHud.h"
+#include "scenes/PostStack.h"
 #include "scenes/MatchHud.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/SkillRig.h"
@@ -217,6 +218,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     // The inventory's equipped gun goes into the hero's hands.
     const EquippedGun gun = EquippedGun::Primary(Roster::Shared());
     Player& player = HeroRig::Build(scene, gun.Arm(GameContent::heroes()), start.empty() ? Vec3::zero : start[0]->position());
+    PostStack::ForHero(scene, player);
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);
