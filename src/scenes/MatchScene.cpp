@@ -161,7 +161,12 @@ void BuildTrain(const ModeParts& m) {
 
 void BuildZone(const ModeParts& m) {
     ConquerManager* zone = MapFeatures::BuildZone(m.scene, m.layout, m.mapRoot);
-    if (!zone) Log::Error("The capture zone match needs a zone in its map");
+    if (!zone) {
+        Log::Error("The capture zone match needs a zone in its map");
+        return;
+    }
+    zone->controller = &m.controller;
+    if (Canvas* canvas = m.ui.GetComponent<Canvas>()) ModeHud::BuildZone(*canvas, *zone);
     m.summary.zone = zone;
 }
 
