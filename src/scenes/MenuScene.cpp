@@ -9,6 +9,7 @@
 #include "game/frontend/MenuOrganizer.h"
 #include "game/frontend/ModeButton.h"
 #include "game/progression/Currency.h"
+#include "game/settings/QualityManager.h"
 #include "game/weapons/BodyManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
@@ -22,6 +23,7 @@
 #include "scenes/MenuHero.h"
 #include "scenes/ModeScreen.h"
 #include "scenes/NetLobbyScene.h"
+#include "scenes/SettingsScreen.h"
 
 namespace hf {
 namespace {
@@ -148,7 +150,11 @@ GameObject& NotBuilt(RectTransform& root, const std::string& name, const std::st
 void BuildPlaceholders(RectTransform& root, Menu& menu) {
     Ref<Menu> m(menu);
     NotBuilt(root, "Shop", "SHOP", "The shop", [m] { if (m) m->CloseShop(); });
-    menu.settingPanel = &NotBuilt(root, "Settings", "SETTINGS", "The settings screen", [m] { if (m) m->CloseSettings(); });
+    // The frame-rate cap applies whenever the menu starts, so it sits on the menu itself.
+    SettingsScreen::Options settings;
+    settings.back = [m] { if (m) m->CloseSettings(); };
+    settings.quality = &menu.gameObject().AddComponent<QualityManager>();
+    menu.settingPanel = &SettingsScreen::Build(root, settings);
     NotBuilt(root, "Heroes", "HEROES", "The hero roster", [m] { if (m) m->CloseHeroes(); });
     NotBuilt(root, "HeroDetails", "HERO", "The hero details screen", [m] { if (m) m->CloseHeroDetails(); });
     NotBuilt(root, "Inventory", "INVENTORY", "The gun inventory", [m] {

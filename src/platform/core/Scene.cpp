@@ -254,6 +254,7 @@ void Scene::ForEachLive(F&& f) {
     const std::vector<Component*> snapshot = components_;
     for (Component* c : snapshot) {
         if (c->destroyRequested() || !c->live_) continue;
+        if (pausedFrame_ && !c->gameObject().runsWhilePaused()) continue;
         f(*c);
     }
 }

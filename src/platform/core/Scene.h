@@ -95,6 +95,16 @@ public:
         return it == extensions_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // Pause: from the next frame on, the engine runs no fixed step, routine or animation for
+    // the scene and does not advance game time; Start, Update and LateUpdate reach only the
+    // objects that run while paused (GameObject::SetRunsWhilePaused). A frame is paused or
+    // not as a whole: the state is taken when the frame begins, so a resume asked for in a
+    // paused frame takes effect with the next one, and the game sees no partial frame.
+    void SetPaused(bool on) { paused_ = on; }
+    bool paused() const { return paused_; }
+    // Whether the current frame runs paused (the state taken when it began).
+    bool pausedFrame() const { return pausedFrame_; }
+
     // Frame phases, driven by the engine in this order within a frame.
     void FixedUpdate();
     void RunStarts();
@@ -120,6 +130,9 @@ private:
     void FlushDestroyed();
     template <class F>
     void ForEachLive(F&& f);
+    friend class Engine;
+    // The engine takes the pause state at the start of each frame.
+    void BeginFrame() { pausedFrame_ = paused_; }
 
     std::string name_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;
@@ -131,6 +144,8 @@ private:
     std::vector<DelayedDestroy> delayed_;
     RoutineScheduler routines_;
     int building_ = 0;
+    bool paused_ = false;
+    bool pausedFrame_ = false;
 };
 
 }  // namespace hf
