@@ -20,17 +20,21 @@ namespace {
 
 class SettingWidgetsTest : public EngineFixture {
 protected:
+    // The cap and the quality level are the process's: put back after each test.
     void SetUp() override {
         EngineFixture::SetUp();
         PlayerPrefs::UseMemoryStore();
-        Application::SetTargetFrameRate(0);
-        QualitySettings::SetQualityLevel(1);
+        fps_ = Application::targetFrameRate();
+        quality_ = QualitySettings::GetQualityLevel();
     }
     void TearDown() override {
-        Application::SetTargetFrameRate(0);
+        Application::SetTargetFrameRate(fps_);
+        QualitySettings::SetQualityLevel(quality_);
         EngineFixture::TearDown();
         PlayerPrefs::Close();
     }
+    int fps_ = 0;
+    int quality_ = 1;
     // An object with `T` and its two faces, started by one frame.
     template <class T>
     T& WithFaces(GameObject*& on, GameObject*& off) {
