@@ -27,13 +27,14 @@ using namespace front;
 
 constexpr Vector2 kCard{1560.0f, 800.0f};
 constexpr float kColumnX = 40.0f;        // left edge of a column from its half's left edge
-constexpr float kTopRow = -200.0f;       // centre of the first row from the card's top
-constexpr float kRowStep = 96.0f;
+constexpr float kTopRow = -250.0f;       // centre of the first row from the card's top
+constexpr float kRowStep = 94.0f;
 constexpr Vector2 kControl{300.0f, 76.0f};
 constexpr float kControlX = 400.0f;      // left edge of a row's control from the row's left
 const Color kOnColor{0.2f, 0.62f, 0.32f, 1.0f};
 const Color kOffColor{0.3f, 0.32f, 0.38f, 1.0f};
 const Color kTab{0.16f, 0.22f, 0.36f, 0.95f};
+const Color kOpenTab{0.2f, 0.45f, 0.9f, 1.0f};
 const Color kDanger{0.62f, 0.2f, 0.22f, 1.0f};
 
 // Where the rows of one page go, column by column; lists open on `overlay`, above every page.
@@ -131,10 +132,10 @@ ListSetting& ListRow(Page& page, int column, std::string_view key, const std::st
 Slider& SliderRow(Page& page, int column, const std::string& name, const std::string& caption, float low, float high,
                   Text*& valueText) {
     RectTransform& row = Row(page, column, name, caption);
-    Slider& s = UiBuilder::CreateSlider(row, "Slider", low, high, low, {250.0f, 36.0f});
+    Slider& s = UiBuilder::CreateSlider(row, "Slider", low, high, low, {220.0f, 36.0f});
     Place(*s.GetComponent<RectTransform>(), {0.0f, 0.5f}, {kControlX - 40.0f, 0.0f});
     s.SetWholeNumbers(true);
-    valueText = &Label(row, "Value", " ", 34.0f, {0.0f, 0.5f}, {kControlX + 230.0f, 0.0f}, {110.0f, 70.0f},
+    valueText = &Label(row, "Value", " ", 34.0f, {0.0f, 0.5f}, {kControlX + 190.0f, 0.0f}, {110.0f, 70.0f},
                        TextAnchor::MiddleRight);
     valueText->fontStyle = Text::FontStyle::Bold;
     return s;
@@ -324,14 +325,19 @@ GameObject& SettingsScreen::Build(Component& parent, const Options& o) {
     const MoreButtons moreButtons = BuildMorePage(more, o);
     for (RectTransform* p : pages) settings.panels.push_back(&p->gameObject());
 
+    std::vector<Image*> tabFaces;
     for (size_t i = 0; i < tabs.size(); ++i) {
         Button& b = ButtonAt(card, std::string("Tab ") + tabs[i], tabs[i], {300.0f, 80.0f}, {0.0f, 1.0f},
-                             {60.0f + 330.0f * static_cast<float>(i), -100.0f}, kTab);
+                             {60.0f + 330.0f * static_cast<float>(i), -100.0f}, i == 0 ? kOpenTab : kTab);
+        tabFaces.push_back(b.GetComponent<Image>());
+    }
+    for (size_t i = 0; i < tabs.size(); ++i) {
         const int index = static_cast<int>(i);
-        b.onClick.AddListener([&settings, &card, index] {
+        tabFaces[i]->GetComponent<Button>()->onClick.AddListener([&settings, &card, tabFaces, index] {
             // A list left open on the page being left would hang over the next one.
             for (ListSetting* l : card.GetComponentsInChildren<ListSetting>(true)) l->Collapse();
             settings.ActivatePanel(index);
+            for (size_t t = 0; t < tabFaces.size(); ++t) tabFaces[t]->color = static_cast<int>(t) == index ? kOpenTab : kTab;
         });
     }
     ButtonAt(card, "Back", "BACK", {300.0f, 90.0f}, {1.0f, 0.0f}, {-40.0f, 36.0f}, UiBuilder::style().button)

@@ -125,12 +125,14 @@ TEST_F(PauseScreenTest, TheSettingsOpenOverThePausedMatchAndEscapeClosesThemBefo
     Step();
     Click("PauseSettings");
     ASSERT_NE(Visible("SettingsOverMatch"), nullptr);
+    EXPECT_EQ(Visible("PauseScreen"), nullptr) << "the settings take the pause card's place";
     EXPECT_EQ(Visible("OpenControls"), nullptr) << "nothing on it leaves the match";
     Click("Tab MORE");
     EXPECT_EQ(Visible("ResetAll"), nullptr);
     Press(KeyCode::Escape);
     Step();
     EXPECT_EQ(Visible("SettingsOverMatch"), nullptr);
+    EXPECT_NE(Visible("PauseScreen"), nullptr);
     EXPECT_TRUE(Pause().paused());
     Press(KeyCode::Escape);
     Step();

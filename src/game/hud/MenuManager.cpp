@@ -54,13 +54,16 @@ void MenuManager::Resume() {
     Log::Info("Match resumed");
 }
 
+// The settings take the place of the pause card, which would show through their backdrop.
 void MenuManager::OpenSettings() {
     if (!paused_ || !settingsPanel) return;
     settingsPanel->SetActive(true);
+    if (pauseScreen) pauseScreen->SetActive(false);
 }
 
 void MenuManager::CloseSettings() {
     if (settingsPanel) settingsPanel->SetActive(false);
+    if (pauseScreen && paused_) pauseScreen->SetActive(true);
 }
 
 void MenuManager::LeaveMatch() {

@@ -252,9 +252,17 @@ void Scene::ForEachLive(F&& f) {
     // A snapshot: components added during the phase wait for the next frame. Nothing is freed
     // before ProcessDestroys, so the pointers stay valid for the whole phase.
     const std::vector<Component*> snapshot = components_;
+    // The paused filter walks parents, so it has a loop of its own: unpaused frames, nearly
+    // all of them, pay nothing for it.
+    if (pausedFrame_) {
+        for (Component* c : snapshot) {
+            if (c->destroyRequested() || !c->live_ || !c->gameObject().runsWhilePaused()) continue;
+            f(*c);
+        }
+        return;
+    }
     for (Component* c : snapshot) {
         if (c->destroyRequested() || !c->live_) continue;
-        if (pausedFrame_ && !c->gameObject().runsWhilePaused()) continue;
         f(*c);
     }
 }
