@@ -11,6 +11,7 @@
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "game/weapons/ProjectileStandard.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Random.h"
 #include "game/frontend/FrontEndFixture.h"
@@ -137,6 +138,35 @@ TEST_F(PauseScreenTest, TheSettingsOpenOverThePausedMatchAndEscapeClosesThemBefo
     Press(KeyCode::Escape);
     Step();
     EXPECT_FALSE(Pause().paused());
+}
+
+TEST_F(PauseScreenTest, TheSoundSwitchOverTheMatchSilencesItAtOnceAndTheNextMatchStartsSilent) {
+    StartMatch(3);
+    Step(2 * kSecond);
+    GameObject* listener = scene().Find("PlayerAudio");
+    ASSERT_NE(listener, nullptr) << "sound is on after a first launch";
+    Press(KeyCode::Escape);
+    Step();
+    Click("PauseSettings");
+    Click("Tab SOUND");
+    RectTransform* sw = scene().Find("PauseCanvas")->transform().Find("SettingsOverMatch/Card/Page SOUND/Switch sound/Switch")
+                            ->gameObject().GetComponent<RectTransform>();
+    ScriptedInput::SetMousePosition(sw->GetScreenRect().center());
+    ScriptedInput::PressMouse(0);
+    Step();
+    ScriptedInput::ReleaseMouse(0);
+    Step();
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::sound), 0);
+    EXPECT_FALSE(listener->activeSelf());
+    Click("Back");
+    Click("Leave");
+    ASSERT_GE(StepUntilScene("menu", 5), 0);
+    engine().scenes().LoadNow("tdm");
+    Step();
+    GameObject* next = nullptr;
+    for (AudioListener* l : scene().FindObjectsOfType<AudioListener>(true)) next = &l->gameObject();
+    ASSERT_NE(next, nullptr);
+    EXPECT_FALSE(next->activeSelf());
 }
 
 TEST_F(PauseScreenTest, ALookSensitivityChangedOverTheMatchActsWhenPlayResumes) {
