@@ -37,6 +37,7 @@
 #include "scenes/ModeHud.h"
 #include "scenes/PostStack.h"
 #include "scenes/MatchHud.h"
+#include "scenes/PauseScreen.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/SkillRig.h"
 #include "scenes/TouchHud.h"
@@ -248,8 +249,9 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     BuildBotBullets(scene, manager);
     ui.player = &player;
     ui.enemyManager = &manager;
-    TouchHud::Build(ui, player);
+    const TouchHud::Controls touch = TouchHud::Build(ui, player);
     BuildHeroSkills(player, ui);
+    PauseScreen::Build(ui, player, touch.root);
 
     GameObject& match = scene.CreateGameObject("GameController");
     GameController& controller = match.AddComponent<GameController>();
