@@ -40,6 +40,7 @@
 #include "scenes/PauseScreen.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/SkillRig.h"
+#include "scenes/TagSight.h"
 #include "scenes/TouchHud.h"
 
 namespace hf {
@@ -225,6 +226,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     const EquippedGun gun = EquippedGun::Primary(Roster::Shared());
     Player& player = HeroRig::Build(scene, gun.Arm(GameContent::heroes()), start.empty() ? Vec3::zero : start[0]->position());
     PostStack::ForHero(scene, player);
+    TagSight::Apply(scene);
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);

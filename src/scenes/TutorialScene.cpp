@@ -35,6 +35,7 @@
 #include "scenes/MatchHud.h"
 #include "scenes/PostStack.h"
 #include "scenes/SkillRig.h"
+#include "scenes/TagSight.h"
 #include "scenes/TouchHud.h"
 
 namespace hf {
@@ -231,6 +232,7 @@ void TutorialScene::Build(Scene& scene) {
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
     PostStack::ForHero(scene, player);
+    TagSight::Apply(scene);
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);

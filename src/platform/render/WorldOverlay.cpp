@@ -12,6 +12,7 @@
 #include "platform/render/WorldBar.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldLabel.h"
+#include "platform/render/WorldOcclusion.h"
 #include "platform/render/WorldOverlayBlocker.h"
 #include "platform/render/WorldTag.h"
 #include "platform/ui/RectTransform.h"
@@ -42,6 +43,12 @@ bool Project(const Camera& cam, const Component& c, const Vector3& offset, float
     if (!c.isActiveAndEnabled() || !cam.Sees(c.gameObject().layer())) return false;
     out = cam.WorldToScreenPoint(c.transform().position() + offset, screen);
     return out.z > cam.nearClipPlane && out.z <= maxDistance;
+}
+
+// How much of an on-screen item the level leaves showing, 0..1 (see WorldOcclusion).
+float Unhidden(Scene& scene, const Camera& cam, const Component& owner, const Vector3& offset) {
+    return WorldOcclusion::Of(scene).Visibility(scene, owner, cam.transform().position(),
+                                               owner.transform().position() + offset);
 }
 
 ImU32 Packed(const Color& c) { return c.ToAbgr32(); }
@@ -126,7 +133,10 @@ void AddTags(Scene& scene, const Camera& cam, const Vector2& screen, std::vector
     std::vector<WorldOverlayItem> tags;
     for (WorldTag* tag : scene.FindObjectsOfType<WorldTag>()) {
         WorldOverlayItem item;
-        if (MakeTag(cam, *tag, screen, item)) tags.push_back(std::move(item));
+        if (!MakeTag(cam, *tag, screen, item)) continue;
+        // Hidden ones crowd nothing out, so the check comes before the thinning.
+        item.alpha *= Unhidden(scene, cam, *tag, tag->offset);
+        if (item.alpha > 0.0f) tags.push_back(std::move(item));
     }
     if (tags.empty()) return;
     std::vector<Rect> blocked;
@@ -221,7 +231,10 @@ std::vector<WorldOverlayItem> WorldOverlay::Collect(Scene& scene, const Vector2&
         item.text = label->text;
         item.bold = label->bold;
         item.outline = label->outline;
-        if (OnScreen(item.center, item.size, screen)) items.push_back(std::move(item));
+        if (!OnScreen(item.center, item.size, screen)) continue;
+        const float shown = Unhidden(scene, *cam, *label, label->offset);
+        item.color.a *= shown;
+        if (shown > 0.0f) items.push_back(std::move(item));
     }
     for (WorldBar* bar : scene.FindObjectsOfType<WorldBar>()) {
         Vector3 p;
@@ -239,7 +252,11 @@ std::vector<WorldOverlayItem> WorldOverlay::Collect(Scene& scene, const Vector2&
         item.fill = std::clamp(bar->fill, 0.0f, 1.0f);
         item.color = bar->color;
         item.backgroundColor = bar->backgroundColor;
-        if (OnScreen(item.center, item.size, screen)) items.push_back(std::move(item));
+        if (!OnScreen(item.center, item.size, screen)) continue;
+        const float shown = Unhidden(scene, *cam, *bar, bar->offset);
+        item.color.a *= shown;
+        item.backgroundColor.a *= shown;
+        if (shown > 0.0f) items.push_back(std::move(item));
     }
     AddTags(scene, *cam, screen, items);
     std::stable_sort(items.begin(), items.end(),

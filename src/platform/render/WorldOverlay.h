@@ -28,7 +28,7 @@ struct WorldOverlayItem {
     std::string value;       // tags: the number inside the bar
     Color barColor;          // tags: the bar's fill
     float textSize = 0.0f;   // tags: the name's pixel height
-    float alpha = 1.0f;      // tags: fades with the distance
+    float alpha = 1.0f;      // tags: fades with the distance and behind walls
     bool bold = false;
     bool outline = false;
 };
@@ -43,8 +43,8 @@ public:
     static bool installed();
 
     // What would be painted for the scene's main camera on a screen of `screenSize`: visible
-    // labels, bars and tags (thinned and kept off blockers, see WorldTag), farthest first so
-    // nearer ones cover them.
+    // labels, bars and tags (thinned and kept off blockers, see WorldTag; faded out behind
+    // walls, see WorldOcclusion), farthest first so nearer ones cover them.
     static std::vector<WorldOverlayItem> Collect(Scene& scene, const Vector2& screenSize);
     static void Paint(Scene& scene, ImDrawList& drawList, const Vector2& screenSize);
     // The screen rectangle a tag's item covers (pixels, y up).

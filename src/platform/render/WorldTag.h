@@ -7,7 +7,8 @@
 //
 // Painting rules: the tag's size follows the distance within its pixel limits, it fades out
 // between `fadeStart` and `maxDistance`, where several tags overlap only the nearest is drawn,
-// and no tag is drawn over a WorldOverlayBlocker (the HUD's widgets).
+// no tag is drawn over a WorldOverlayBlocker (the HUD's widgets), and a tag the camera cannot
+// see past the level fades out (see WorldOcclusion).
 #include <vector>
 
 #include "platform/core/Color.h"
