@@ -67,6 +67,8 @@ bool SceneDrawer::Init() {
     glGenVertexArrays(1, &emptyVao_);
     billboard_.Use();
     billboard_.Set("uTexture", kAlbedoUnit);
+    sky_.Use();
+    sky_.Set("uClouds", kAlbedoUnit);
     glUseProgram(0);
     return true;
 }
@@ -155,6 +157,7 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     sky_.Set("uSunDirection", -lighting.lightDirection);
     sky_.Set("uSunColor", lighting.sunColor);
     sky_.Set("uCloudCover", lighting.cloudCover);
+    BindTexture(kAlbedoUnit, textures_.Get(ProceduralTexture::Clouds));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -162,14 +165,15 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     glDepthMask(GL_TRUE);
 }
 
-GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting) {
-    const ShaderSources::LitVariant wanted{lighting.perPixel, ShadowTaps(lighting)};
+GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting, bool textured) {
+    const ShaderSources::LitVariant wanted{lighting.perPixel, ShadowTaps(lighting), textured};
     for (auto& [variant, program] : litPrograms_) {
-        if (variant == wanted) return *program;
+        if (variant == wanted) return program ? *program : *litPrograms_.front().second;
     }
     auto program = std::make_unique<GlShader>();
     const std::string name = "lit (per pixel " + std::to_string(wanted.perPixel) + ", " +
-                             std::to_string(wanted.shadowTaps) + " shadow taps)";
+                             std::to_string(wanted.shadowTaps) + " shadow taps, textured " +
+                             std::to_string(wanted.textured) + ")";
     if (!program->Build(name, ShaderSources::LitVertex(wanted), ShaderSources::LitFragment(wanted))) {
         program.reset();  // logged; this variant falls back to the plainest from now on
     } else {
@@ -183,9 +187,32 @@ GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting) {
 }
 
 void SceneDrawer::PrepareLit(const View& view, const FrameLighting& lighting) {
-    lit_ = &LitProgram(lighting);
-    GlShader& lit = *lit_;
+    lit_[kPlain] = &LitProgram(lighting, false);
+    lit_[kTextured] = &LitProgram(lighting, true);
+    view_ = &view;
+    lighting_ = &lighting;
+    state_[kPlain] = DrawState{};
+    state_[kTextured] = DrawState{};
+    faces_ = FaceState{};
+    currentLit_ = -1;
+    BindTexture(kShadowUnit, lighting.shadowTexture);
+}
+
+GlShader& SceneDrawer::UseLit(LitSlot slot) {
+    GlShader& lit = *lit_[slot];
+    if (currentLit_ == slot) return lit;
+    currentLit_ = slot;
     lit.Use();
+    if (!state_[slot].prepared) {
+        SetFrameUniforms(lit);
+        state_[slot].prepared = true;
+    }
+    return lit;
+}
+
+void SceneDrawer::SetFrameUniforms(GlShader& lit) {
+    const View& view = *view_;
+    const FrameLighting& lighting = *lighting_;
     lit.Set("uViewProjection", view.viewProjection);
     lit.Set("uCameraPosition", view.position);
     lit.Set("uLightDirection", lighting.lightDirection);
@@ -199,40 +226,39 @@ void SceneDrawer::PrepareLit(const View& view, const FrameLighting& lighting) {
     lit.Set("uFogColor", lighting.fogColor);
     const float span = std::max(lighting.fogRange.y - lighting.fogRange.x, 0.001f);
     lit.Set("uFogFactor", lighting.fog ? Vector2(1.0f / span, -lighting.fogRange.x / span) : Vector2(0.0f));
-    BindTexture(kShadowUnit, lighting.shadowTexture);
-    state_ = DrawState{};
 }
 
 void SceneDrawer::SetSurface(const MeshRenderer& r, const Material& m, const FrameLighting& lighting) {
-    GlShader& lit = *lit_;
+    GlShader& lit = *lit_[currentLit_];
+    DrawState& state = state_[currentLit_];
     const Color c = r.effectiveColor();
     lit.Set("uColor", Vector4(Linear(c), c.a));
     lit.Set("uEmissive", Linear(r.effectiveEmissive()));
     const float shadowStrength = lighting.shadows && r.receiveShadows && !m.unlit ? lighting.shadowStrength : 0.0f;
-    if (shadowStrength != state_.shadowStrength) {
+    if (shadowStrength != state.shadowStrength) {
         lit.Set("uShadowStrength", shadowStrength);
-        state_.shadowStrength = shadowStrength;
+        state.shadowStrength = shadowStrength;
     }
-    if (&m == state_.material) return;
-    state_.material = &m;
+    if (&m == state.material) return;
+    state.material = &m;
     lit.Set("uTextureScale", m.textureScale);
     lit.Set("uTextureContrast", m.texture == ProceduralTexture::None ? 0.0f : std::clamp(m.textureContrast, 0.0f, 1.0f));
     lit.Set("uSmoothness", std::clamp(m.smoothness, 0.0f, 1.0f));
     lit.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
     lit.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
-    BindTexture(kAlbedoUnit, textures_.Get(m.texture));
+    if (currentLit_ == kTextured) BindTexture(kAlbedoUnit, textures_.Get(m.texture));
 }
 
 void SceneDrawer::SetFaces(bool doubleSided, bool mirrored) {
     // A mirroring scale turns the winding inside out.
     const int front = mirrored ? GL_CCW : GL_CW;
-    if (front != state_.frontFace) {
+    if (front != faces_.frontFace) {
         glFrontFace(static_cast<GLenum>(front));
-        state_.frontFace = front;
+        faces_.frontFace = front;
     }
     const int cull = doubleSided ? 0 : 1;
-    if (cull == state_.cull) return;
-    state_.cull = cull;
+    if (cull == faces_.cull) return;
+    faces_.cull = cull;
     if (doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -244,10 +270,12 @@ void SceneDrawer::SetFaces(bool doubleSided, bool mirrored) {
 void SceneDrawer::DrawMesh(const MeshRenderer& r, const FrameLighting& lighting, RenderStats& stats) {
     static const Material kDefault(Color(0.8f, 0.8f, 0.8f, 1.0f));
     const Material& m = r.material ? *r.material : kDefault;
+    const bool textured = m.texture != ProceduralTexture::None && m.textureContrast > 0.0f;
+    GlShader& lit = UseLit(textured ? kTextured : kPlain);
     const Matrix4x4& model = r.transform().localToWorldMatrix();
     const glm::mat3 linear(model);
-    lit_->Set("uModel", model);
-    lit_->Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    lit.Set("uModel", model);
+    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     SetSurface(r, m, lighting);
     SetFaces(m.doubleSided, glm::determinant(linear) < 0.0f);
     const GlMesh& gl = meshes_.Get(*r.mesh, frame_);

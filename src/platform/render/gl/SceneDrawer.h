@@ -52,18 +52,30 @@ private:
         Vector3 up;
         Vector3 forward;
     };
-    // What the last mesh draw left set, so the next one changes only what differs.
+    // What the last mesh draw with one lit program left set, so the next one changes only what
+    // differs (uniforms belong to their program).
     struct DrawState {
         const Material* material = nullptr;  // its texture, gloss and face settings are set
         float shadowStrength = -1.0f;
+        bool prepared = false;  // the camera's and light's uniforms are set
+    };
+    // Face culling and winding, shared by every program.
+    struct FaceState {
         int cull = -1;       // 0 both faces, 1 back faces culled
         int frontFace = -1;  // GL_CW or GL_CCW
     };
+    // One lit program for plain-coloured materials and one for textured ones: the texture
+    // lookup is the costliest part of a software rasteriser's pixel, and most of the figures,
+    // guns and props have none.
+    enum LitSlot { kPlain = 0, kTextured = 1 };
     void Clear(const Camera& camera);
     void DrawSky(const View& view, const FrameLighting& lighting);
     // The lit program for this frame's lighting (built on first use; the plainest on failure).
-    GlShader& LitProgram(const FrameLighting& lighting);
+    GlShader& LitProgram(const FrameLighting& lighting, bool textured);
     void PrepareLit(const View& view, const FrameLighting& lighting);
+    // Makes the slot's program current, setting the camera's and light's uniforms on first use.
+    GlShader& UseLit(LitSlot slot);
+    void SetFrameUniforms(GlShader& lit);
     void SetSurface(const MeshRenderer& renderer, const Material& material, const FrameLighting& lighting);
     void SetFaces(bool doubleSided, bool mirrored);
     void DrawMesh(const MeshRenderer& renderer, const FrameLighting& lighting, RenderStats& stats);
@@ -73,8 +85,12 @@ private:
     void DrawParticles(const ParticleSystem& system, const View& view, RenderStats& stats);
 
     std::vector<std::pair<ShaderSources::LitVariant, std::unique_ptr<GlShader>>> litPrograms_;
-    GlShader* lit_ = nullptr;
-    DrawState state_;
+    GlShader* lit_[2] = {nullptr, nullptr};
+    DrawState state_[2];
+    FaceState faces_;
+    int currentLit_ = -1;
+    const View* view_ = nullptr;               // of the camera being drawn
+    const FrameLighting* lighting_ = nullptr;
     GlShader depth_;
     GlShader billboard_;
     GlShader sky_;
