@@ -50,6 +50,9 @@ void UseBlend(ParticleBlend blend) {
 
 SceneDrawer::~SceneDrawer() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
+    if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
+    if (batchIbo_) glDeleteBuffers(1, &batchIbo_);
 }
 
 bool SceneDrawer::Init() {
@@ -89,31 +92,57 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     glPolygonOffset(1.0f, 1.0f);
     depth_.Use();
     depth_.Set("uLightViewProjection", lighting.lightViewProjection);
-    int faces = -1;
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     for (const MeshRenderer* r : casters) {
         const bool both = r->material && r->material->doubleSided;
-        const int wanted = both ? 0 : 1;
-        if (wanted != faces) {
-            faces = wanted;
-            if (both) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                glCullFace(GL_FRONT);
-            }
-        }
         const Matrix4x4& model = r->transform().localToWorldMatrix();
+        if (r->mesh->vertexCount() <= ShadowBatch::kMaxMeshVertices) {
+            (both ? twoSided_ : oneSided_).Add(*r->mesh, model);
+            continue;
+        }
+        if (both) glDisable(GL_CULL_FACE);
         glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
         const GlMesh& gl = meshes_.Get(*r->mesh, frame_);
         depth_.Set("uModel", model);
         glBindVertexArray(gl.vao);
         glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+        if (both) glEnable(GL_CULL_FACE);
     }
+    glFrontFace(GL_CW);
+    depth_.Set("uModel", Matrix4x4(1.0f));
+    DrawShadowBatch(oneSided_);
+    glDisable(GL_CULL_FACE);
+    DrawShadowBatch(twoSided_);
+    glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SceneDrawer::DrawShadowBatch(ShadowBatch& batch) {
+    if (batch.empty()) return;
+    if (!batchVao_) {
+        glGenVertexArrays(1, &batchVao_);
+        glGenBuffers(1, &batchVbo_);
+        glGenBuffers(1, &batchIbo_);
+        glBindVertexArray(batchVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+    }
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.positions().size() * sizeof(Vector3)),
+                 batch.positions().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    batch.Clear();
 }
 
 void SceneDrawer::Clear(const Camera& camera) {

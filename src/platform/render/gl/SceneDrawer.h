@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowBatch.h"
 #include "platform/render/gl/BillboardBatch.h"
 #include "platform/render/gl/FrameLighting.h"
 #include "platform/render/gl/GlMeshCache.h"
@@ -68,6 +69,8 @@ private:
     // lookup is the costliest part of a software rasteriser's pixel, and most of the figures,
     // guns and props have none.
     enum LitSlot { kPlain = 0, kTextured = 1 };
+    // Draws the batch with the bound depth program (model = identity), then empties it.
+    void DrawShadowBatch(ShadowBatch& batch);
     void Clear(const Camera& camera);
     void DrawSky(const View& view, const FrameLighting& lighting);
     // The lit program for this frame's lighting (built on first use; the plainest on failure).
@@ -98,6 +101,11 @@ private:
     GlTextureCache textures_;
     BillboardBatch batch_;
     GLuint emptyVao_ = 0;
+    ShadowBatch oneSided_;  // casters drawn from their faces turned away from the light
+    ShadowBatch twoSided_;  // double-sided casters, both faces
+    GLuint batchVao_ = 0;
+    GLuint batchVbo_ = 0;
+    GLuint batchIbo_ = 0;
     long long frame_ = 0;
 };
 
