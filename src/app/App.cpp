@@ -109,34 +109,34 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
     app.set_version_flag("--version", std::string("herofront ") + HEROFRONT_VERSION, "Print the version and exit");
-    app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary");
-    app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes)");
-    app.add_option("--seconds", out.seconds, "Game seconds a run lasts")
+    app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary (default: a window; no display: use this)");
+    app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes; default: intro)");
+    app.add_option("--seconds", out.seconds, "Game seconds a run lasts (default: 60 headless, until quit in a window)")
         ->check(OptionChecks::FiniteRange(kMinSeconds, kMaxSeconds));
-    app.add_option("--frames", out.frames, "Frames a run lasts (wins over --seconds)")
+    app.add_option("--frames", out.frames, "Frames a run lasts, wins over --seconds (default: from --seconds and --fixed-dt; --screenshot: 1)")
         ->check(OptionChecks::WholeRange(1, kMaxFrames));
-    app.add_option("--seed", out.seed, "Seed of the random generator")
+    app.add_option("--seed", out.seed, "Seed of the random generator (default: 0)")
         ->check(OptionChecks::WholeRange(0, static_cast<long double>(std::numeric_limits<uint64_t>::max())));
-    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files")
+    app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files (default: $XDG_DATA_HOME/herofront, else ~/.local/share/herofront)")
         ->check(OptionChecks::FolderPath());
-    app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the build's content/)");
-    app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds")
+    app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the installed content, else the build's content/)");
+    app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds (default: 1/60)")
         ->check(OptionChecks::FiniteRange(kMinFixedDt, kMaxFixedDt));
-    app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line");
-    app.add_option("--screenshot", out.screenshot, "Render --frames frames (default 1) in the window and write the last to this PNG");
-    CLI::Option* touch = app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0)");
+    app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line, and exit");
+    app.add_option("--screenshot", out.screenshot, "Render --frames frames in the window and write the last to this PNG (default: none)");
+    CLI::Option* touch = app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0) (default: off)");
     // The autopilot plays with keyboard and mouse, which touch play ignores.
-    app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse)")
+    app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse) (default: off)")
         ->excludes(touch);
-    app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague")
+    app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague (default: the stored hero, 0 on a first launch)")
         ->check(OptionChecks::WholeRange(0, 3));
-    app.add_option("--events", out.events, "Write the match event log to this file (one JSON object a line)");
+    app.add_option("--events", out.events, "Write the match event log to this file, one JSON object a line (default: none)");
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
-    app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run");
-    app.add_option("--script", out.script, "Play this front-end script through scripted input (see README)")
+    app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run (default: off)");
+    app.add_option("--script", out.script, "Play this front-end script through scripted input, see README (default: none)")
         ->check(CLI::ExistingFile);
-    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high")
+    app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high (default: the stored \"quality\", 1 on a first launch)")
         ->check(OptionChecks::WholeRange(0, 2));
     app.add_option_function<std::string>(
            "--window",
@@ -145,9 +145,9 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
                    throw CLI::ValidationError("--window", "expected WIDTHxHEIGHT, for example 1280x720, not '" + size + "'");
                }
            },
-           "Window size in screen points, WIDTHxHEIGHT")
+           "Window size in screen points, WIDTHxHEIGHT, each 1 to 16384")
         ->default_str("1280x720");
-    app.add_flag("--fullscreen", out.fullScreen, "Open full screen at the desktop's resolution (F11 or Alt+Enter toggles)");
+    app.add_flag("--fullscreen", out.fullScreen, "Open full screen at the desktop's resolution, F11 or Alt+Enter toggles (default: off)");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
@@ -119,6 +121,33 @@ TEST(AppCommandLineTest, ListScenesPrintsOneNameALineAndHelpExitsZero) {
     const ProcessResult version = RunGame("--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, "herofront " HEROFRONT_TEST_VERSION "\n");
+}
+
+// A player reading --help learns what each option does when left out: every option names its
+// default, or says it only prints something and exits.
+TEST(AppCommandLineTest, HelpNamesTheDefaultOfEveryOption) {
+    const ProcessResult help = RunGame("--help");
+    ASSERT_EQ(help.exitCode, 0);
+    std::map<std::string, std::string> entries;  // option -> its help text, wrapped lines joined
+    std::string current;
+    std::istringstream lines(help.out);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t dash = line.find("--");
+        if (line.rfind("  -", 0) == 0 && dash != std::string::npos) {
+            current = line.substr(dash, line.find_first_of(" =", dash) - dash);
+            entries[current] = line;
+        } else if (!current.empty() && line.rfind("    ", 0) == 0) {
+            entries[current] += line;
+        } else {
+            current.clear();
+        }
+    }
+    ASSERT_GE(entries.size(), 20u) << help.out;
+    for (const auto& [option, text] : entries) {
+        const bool told = text.find("default") != std::string::npos || text.find("exit") != std::string::npos ||
+                          text.find('=') != std::string::npos;
+        EXPECT_TRUE(told) << option << " names no default: " << text;
+    }
 }
 
 TEST(AppCommandLineTest, EveryRunReportsItsEventCountHashAndMatchSeconds) {

@@ -29,6 +29,7 @@ void Component::RefreshLive() {
     } else {
         OnDisable();
     }
+    scene().Relist(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

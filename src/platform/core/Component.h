@@ -69,9 +69,11 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void FixedUpdate() {}
+    // The empty phase methods tell the scene that this component does not use the phase, so it
+    // is not called there again: an override must not call them (they would drop it).
+    virtual void Update() { skippedPhases_ |= kSkipUpdate; }
+    virtual void LateUpdate() { skippedPhases_ |= kSkipLateUpdate; }
+    virtual void FixedUpdate() { skippedPhases_ |= kSkipFixedUpdate; }
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
@@ -90,6 +92,10 @@ private:
     // Calls OnEnable / OnDisable when the live state changes.
     void RefreshLive();
 
+    static constexpr uint8_t kSkipFixedUpdate = 1;
+    static constexpr uint8_t kSkipUpdate = 2;
+    static constexpr uint8_t kSkipLateUpdate = 4;
+
     GameObject* gameObject_ = nullptr;
     uint64_t creationOrder_ = 0;
     bool enabled_ = true;
@@ -97,6 +103,9 @@ private:
     bool started_ = false;
     bool live_ = false;
     bool destroyed_ = false;  // OnDestroy has run
+    bool registered_ = false;  // in its scene's component list (Transforms are not)
+    uint8_t skippedPhases_ = 0;  // phases whose empty base method ran
+    uint8_t listed_ = 0;         // the scene's phase lists that hold it (Scene::Relist)
 };
 
 }  // namespace hf

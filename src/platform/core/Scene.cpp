@@ -8,6 +8,18 @@
 
 namespace hf {
 
+namespace {
+// Every component made in the process, counted: its creation order.
+uint64_t gCreated = 0;
+
+bool EarlierThan(const Component* c, uint64_t order) { return c->creationOrder() < order; }
+
+// The first component of the list made at `order` or later.
+size_t FirstFrom(const std::vector<Component*>& list, uint64_t order) {
+    return static_cast<size_t>(std::lower_bound(list.begin(), list.end(), order, EarlierThan) - list.begin());
+}
+}  // namespace
+
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
@@ -69,10 +81,34 @@ void Scene::EndBuild() {
 }
 
 void Scene::Register(Component& c) {
-    static uint64_t created = 0;
-    c.creationOrder_ = ++created;
-    if (dynamic_cast<Transform*>(&c) == nullptr) components_.push_back(&c);
+    c.creationOrder_ = ++gCreated;
+    if (dynamic_cast<Transform*>(&c) == nullptr) {
+        components_.push_back(&c);
+        c.registered_ = true;
+    }
     if (building_ > 0) builtDuringBuild_.push_back(&c);
+}
+
+void Scene::SetListed(Component& c, uint8_t bit, std::vector<Component*>& list, bool want) {
+    if (want == ((c.listed_ & bit) != 0)) return;
+    const size_t at = FirstFrom(list, c.creationOrder_);
+    if (want) {
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), &c);
+        c.listed_ |= bit;
+    } else {
+        if (at < list.size() && list[at] == &c) list.erase(list.begin() + static_cast<std::ptrdiff_t>(at));
+        c.listed_ &= static_cast<uint8_t>(~bit);
+    }
+}
+
+void Scene::Relist(Component& c) {
+    if (!c.registered_) return;
+    const bool alive = c.live_ && !c.destroyed_;
+    const bool running = alive && c.started_;
+    SetListed(c, kListedStart, pendingStart_, alive && !c.started_);
+    SetListed(c, kListedFixed, fixedUpdates_, running && !(c.skippedPhases_ & Component::kSkipFixedUpdate));
+    SetListed(c, kListedUpdate, updates_, running && !(c.skippedPhases_ & Component::kSkipUpdate));
+    SetListed(c, kListedLate, lateUpdates_, running && !(c.skippedPhases_ & Component::kSkipLateUpdate));
 }
 
 void Scene::Destroy(GameObject& object, float delay) {
@@ -156,12 +192,14 @@ void Scene::FlushDestroyed() {
             if (c->live_) {
                 c->live_ = false;
                 c->OnDisable();
+                Relist(*c);
             }
         }
         for (Component* c : comps) {
             routines_.StopOwnedBy(c->id());
             if (c->awoken_ && !c->destroyed_) c->OnDestroy();
             c->destroyed_ = true;
+            Relist(*c);  // even one that a callback enabled again is about to be freed
         }
         std::unordered_set<const Component*> deadComps(comps.begin(), comps.end());
         components_.erase(std::remove_if(components_.begin(), components_.end(),
@@ -248,40 +286,53 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 template <class F>
-void Scene::ForEachLive(F&& f) {
-    // A snapshot: components added during the phase wait for the next frame. Nothing is freed
-    // before ProcessDestroys, so the pointers stay valid for the whole phase.
-    const std::vector<Component*> snapshot = components_;
-    for (Component* c : snapshot) {
-        if (c->destroyRequested() || !c->live_) continue;
-        f(*c);
+void Scene::RunPhase(std::vector<Component*>& list, F&& call) {
+    // Visits in creation order what was made before the phase began, each one only if it is
+    // still listed when its turn comes: a component made during the phase waits for the next
+    // frame, one enabled by an earlier one in the same phase runs in it. The list may change
+    // under the walk, so after a call that changed it the walk finds its place again.
+    const uint64_t limit = gCreated;
+    uint64_t last = 0;
+    size_t i = 0;
+    while (i < list.size()) {
+        Component* c = list[i];
+        if (c->creationOrder_ > limit) break;
+        last = c->creationOrder_;
+        if (!c->destroyRequested()) call(*c);
+        if (i < list.size() && list[i] == c) {
+            ++i;
+        } else {
+            i = FirstFrom(list, last + 1);
+        }
     }
 }
 
 void Scene::FixedUpdate() {
-    ForEachLive([](Component& c) {
-        if (c.started_) c.FixedUpdate();
+    RunPhase(fixedUpdates_, [this](Component& c) {
+        c.FixedUpdate();
+        if (c.skippedPhases_ & Component::kSkipFixedUpdate) Relist(c);
     });
 }
 
 void Scene::RunStarts() {
-    ForEachLive([](Component& c) {
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-        }
+    RunPhase(pendingStart_, [this](Component& c) {
+        c.started_ = true;
+        Relist(c);
+        c.Start();
     });
 }
 
 void Scene::Update() {
-    ForEachLive([](Component& c) {
-        if (c.started_) c.Update();
+    RunPhase(updates_, [this](Component& c) {
+        c.Update();
+        if (c.skippedPhases_ & Component::kSkipUpdate) Relist(c);
     });
 }
 
 void Scene::LateUpdate() {
-    ForEachLive([](Component& c) {
-        if (c.started_) c.LateUpdate();
+    RunPhase(lateUpdates_, [this](Component& c) {
+        c.LateUpdate();
+        if (c.skippedPhases_ & Component::kSkipLateUpdate) Relist(c);
     });
 }
 

@@ -118,14 +118,27 @@ private:
     void Register(Component& c);
     void MarkDestroyed(GameObject& object);
     void FlushDestroyed();
+    // Keeps the component in exactly the phase lists its state asks for.
+    void Relist(Component& c);
+    void SetListed(Component& c, uint8_t bit, std::vector<Component*>& list, bool want);
     template <class F>
-    void ForEachLive(F&& f);
+    void RunPhase(std::vector<Component*>& list, F&& call);
+
+    static constexpr uint8_t kListedStart = 1;
+    static constexpr uint8_t kListedFixed = 2;
+    static constexpr uint8_t kListedUpdate = 4;
+    static constexpr uint8_t kListedLate = 8;
 
     std::string name_;
     std::unordered_map<std::type_index, std::unique_ptr<SceneExtension>> extensions_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;  // creation order, Transforms excluded
+    // Live components waiting for Start, and started ones that use each phase; creation order.
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> fixedUpdates_;
+    std::vector<Component*> updates_;
+    std::vector<Component*> lateUpdates_;
     std::vector<Component*> builtDuringBuild_;
     std::vector<ObjectId> pendingDestroy_;
     std::vector<DelayedDestroy> delayed_;

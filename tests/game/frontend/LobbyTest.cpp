@@ -90,7 +90,9 @@ TEST_F(LobbyTest, AFullLobbyLoadsTheChosenModeAndAModeWithoutItsSceneFallsBackTo
         LogCapture log;
         StartLobby(3);
         EXPECT_GE(StepUntilScene(c.scene, 7 * 60), 0);
-        if (std::string(c.scene) == "tdm") EXPECT_TRUE(log.Contains("is not built yet", LogLevel::Warning));
+        if (std::string(c.scene) == "tdm") {
+            EXPECT_TRUE(log.Contains("is not built yet", LogLevel::Warning));
+        }
     }
 }
 

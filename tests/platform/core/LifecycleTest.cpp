@@ -175,5 +175,69 @@ TEST_F(LifecycleTest, ComponentLookupsFindSelfChildrenAndParents) {
     EXPECT_EQ(scene().FindObjectsOfType<NeedsPartner>(true).size(), 1u);
 }
 
+// In its Update, switches other components on and off and adds a new one, as a gun does with
+// its pooled bullets.
+class Switcher : public Component {
+public:
+    void Update() override {
+        ++updates;
+        if (updates != 2) return;
+        for (Component* c : enableLater) c->SetEnabled(true);
+        if (disableLater) disableLater->SetEnabled(false);
+        added = &gameObject().AddComponent<Recorder>(*journal, "added");
+    }
+    int updates = 0;
+    std::vector<Component*> enableLater;
+    Component* disableLater = nullptr;
+    Recorder* added = nullptr;
+    Journal* journal = nullptr;
+};
+
+// Uses only LateUpdate: the scene stops offering it the other phases.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { ++lateUpdates; }
+    int lateUpdates = 0;
+};
+
+TEST_F(LifecycleTest, APhaseSeesChangesMadeEarlierInItInCreationOrder) {
+    Journal& j = journal;
+    Switcher* sw = nullptr;
+    Recorder* woken = nullptr;
+    Recorder* fresh = nullptr;
+    Recorder* silenced = nullptr;
+    LateOnly* late = nullptr;
+    Load([&](Scene& s) {
+        sw = &s.CreateGameObject("switch").AddComponent<Switcher>();
+        woken = &s.CreateGameObject("b").AddComponent<Recorder>(j, "woken");
+        fresh = &s.CreateGameObject("c").AddComponent<Recorder>(j, "fresh");
+        silenced = &s.CreateGameObject("d").AddComponent<Recorder>(j, "silenced");
+        late = &s.CreateGameObject("e").AddComponent<LateOnly>();
+    });
+    fresh->SetEnabled(false);
+    sw->journal = &j;
+    sw->enableLater = {woken, fresh};
+    sw->disableLater = silenced;
+    Step();
+    woken->SetEnabled(false);  // started, then switched off until the switch turns it on again
+    j.clear();
+    Step();
+    EXPECT_EQ(woken->Count("Update"), 1) << "enabled by an earlier component: runs in the same Update";
+    EXPECT_EQ(fresh->Count("Update"), 0) << "never started: its Start waits for the next frame";
+    EXPECT_EQ(silenced->Count("Update"), 0) << "switched off before its turn came";
+    ASSERT_NE(sw->added, nullptr);
+    EXPECT_EQ(sw->added->Count("Update"), 0) << "made during the phase: waits for the next frame";
+    Step();
+    EXPECT_EQ(fresh->Count("Start"), 1);
+    EXPECT_EQ(fresh->Count("Update"), 1);
+    EXPECT_EQ(sw->added->Count("Update"), 1);
+    EXPECT_EQ(woken->Count("Update"), 2);
+    EXPECT_EQ(silenced->Count("Update"), 0);
+    EXPECT_EQ(late->lateUpdates, 3) << "a component without Update still gets every LateUpdate";
+    silenced->SetEnabled(true);
+    Step();
+    EXPECT_EQ(silenced->Count("Update"), 1) << "started before: runs again as soon as it is enabled";
+}
+
 }  // namespace
 }  // namespace hf::testing

@@ -53,6 +53,39 @@ TEST_F(TriggerTest, ABodyWalkingThroughAZoneGetsEnterThenStayEachStepThenExit) {
     for (size_t i = 1; i + 1 < seq.size(); ++i) EXPECT_EQ(seq[i], "zone TriggerStay walker");
 }
 
+// A trigger pair is plainly apart, plainly one inside the other, or near touching, where the
+// sharp corners of boxes decide: each gives the answer the shapes' real outlines give.
+TEST_F(TriggerTest, PairsInsideApartAndCornerToCornerTouchAsTheirOutlinesDo) {
+    struct Case {
+        const char* what;
+        bool sphere;      // the second shape: a sphere of radius 0.5, else a unit cube
+        Vector3 position; // of the second shape; the trigger is a unit cube at the origin
+        bool touching;
+    };
+    const Case cases[] = {
+        {"sphere deep inside", true, Vector3(0.1f, 0.0f, 0.0f), true},
+        {"cube on the same spot", false, Vector3(0.0f), true},
+        {"sphere far away", true, Vector3(3.0f, 0.0f, 0.0f), false},
+        {"cubes corner into corner", false, Vector3(0.98f, 0.98f, 0.98f), true},
+        {"cubes corner past corner", false, Vector3(1.02f, 1.02f, 1.02f), false},
+        {"sphere just off a face", true, Vector3(1.03f, 0.0f, 0.0f), false},
+        {"sphere just into a face", true, Vector3(0.97f, 0.0f, 0.0f), true},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        Load([&](Scene& s) {
+            Box(s, "zone", Vector3(0.0f), Vector3(1.0f), 0, true).AddComponent<ContactJournal>(journal);
+            if (c.sphere) {
+                Sphere(s, "other", c.position, 0.5f);
+            } else {
+                Box(s, "other", c.position, Vector3(1.0f));
+            }
+        }, c.what);
+        Step(2);
+        EXPECT_EQ(CountOf("zone TriggerEnter other") == 1, c.touching) << c.what;
+    }
+}
+
 TEST_F(TriggerTest, EveryLiveComponentOfBothObjectsHearsAndDisabledOnesDoNot) {
     Journal second;
     ContactJournal* muted = nullptr;

@@ -112,7 +112,9 @@ TEST_F(WorldTagTest, TagsThatCrowdEachOtherThinToTheNearestWhileSeparateOnesAllS
     EXPECT_EQ(shown, (std::vector<std::string>{"Aside", "Near"}));
     for (const auto& a : Tags()) {
         for (const auto& b : Tags()) {
-            if (a.text != b.text) EXPECT_FALSE(WorldOverlay::Area(a).Overlaps(WorldOverlay::Area(b)));
+            if (a.text != b.text) {
+                EXPECT_FALSE(WorldOverlay::Area(a).Overlaps(WorldOverlay::Area(b)));
+            }
         }
     }
 }

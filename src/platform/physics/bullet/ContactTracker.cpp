@@ -1,5 +1,6 @@
 #include "platform/physics/bullet/ContactTracker.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <algorithm>
 #include <array>
 
@@ -116,8 +117,38 @@ public:
     bool touching = false;
 };
 
+enum class Quick { Apart, Inside, Unsure };
+
+// Most trigger pairs are plainly apart or plainly one inside the other (a body standing in a
+// zone). GJK on the convex shapes' cores (each shape less its margin) tells those two cases
+// without the penetration-depth search of the full contact test, which a trigger has no use
+// for; only pairs near touching get the full test, so the answer stays the same.
+Quick QuickTouch(const ColliderBody& a, const ColliderBody& b) {
+    const btCollisionShape* shapeA = a.object.getCollisionShape();
+    const btCollisionShape* shapeB = b.object.getCollisionShape();
+    if (!shapeA || !shapeB || !shapeA->isConvex() || !shapeB->isConvex()) return Quick::Unsure;
+    const auto* convexA = static_cast<const btConvexShape*>(shapeA);
+    const auto* convexB = static_cast<const btConvexShape*>(shapeB);
+    const btTransform& placeA = a.object.getWorldTransform();
+    const btTransform& placeB = b.object.getWorldTransform();
+    btVector3 guess = placeB.getOrigin() - placeA.getOrigin();
+    if (guess.length2() < 1e-12f) guess = btVector3(1, 0, 0);
+    btGjkEpaSolver2::sResults r;
+    if (!btGjkEpaSolver2::Distance(convexA, placeA, convexB, placeB, guess, r)) {
+        return r.status == btGjkEpaSolver2::sResults::Penetrating ? Quick::Inside : Quick::Unsure;
+    }
+    // Sharp box corners reach past the rounded core-plus-margin: twice the margins is safe.
+    const float margins = convexA->getMargin() + convexB->getMargin();
+    return r.distance > 2.0f * margins + 1e-3f ? Quick::Apart : Quick::Unsure;
+}
+
 // Whether `query` (a trigger) touches `other`, tested with the query's shape first.
 bool Touches(WorldImpl& world, ColliderBody& query, ColliderBody& other) {
+    switch (QuickTouch(query, other)) {
+        case Quick::Apart: return false;
+        case Quick::Inside: return true;
+        case Quick::Unsure: break;
+    }
     TouchCallback cb;
     world.world().contactPairTest(&query.object, &other.object, cb);
     return cb.touching;
