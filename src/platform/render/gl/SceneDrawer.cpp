@@ -194,8 +194,8 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     glDepthMask(GL_TRUE);
 }
 
-GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting, bool textured) {
-    const ShaderSources::LitVariant wanted{lighting.perPixel, ShadowTaps(lighting), textured};
+GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting, bool textured, bool shadowed) {
+    const ShaderSources::LitVariant wanted{lighting.perPixel, shadowed ? ShadowTaps(lighting) : 0, textured};
     for (auto& [variant, program] : litPrograms_) {
         if (variant == wanted) return program ? *program : *litPrograms_.front().second;
     }
@@ -216,22 +216,26 @@ GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting, bool textured) 
 }
 
 void SceneDrawer::PrepareLit(const View& view, const FrameLighting& lighting) {
-    lit_[kPlain] = &LitProgram(lighting, false);
-    lit_[kTextured] = &LitProgram(lighting, true);
+    for (int slot = 0; slot < kLitSlots; ++slot) {
+        lit_[slot] = &LitProgram(lighting, (slot & kTextured) != 0, (slot & kShadowed) != 0);
+        state_[slot] = DrawState{};
+    }
     view_ = &view;
     lighting_ = &lighting;
-    state_[kPlain] = DrawState{};
-    state_[kTextured] = DrawState{};
     faces_ = FaceState{};
     currentLit_ = -1;
     BindTexture(kShadowUnit, lighting.shadowTexture);
 }
 
-GlShader& SceneDrawer::UseLit(LitSlot slot) {
+GlShader& SceneDrawer::UseLit(int slot) {
     GlShader& lit = *lit_[slot];
     if (currentLit_ == slot) return lit;
     currentLit_ = slot;
     lit.Use();
+    // Slots can share a program (no shadows this frame, or a variant that fell back to the
+    // plainest), so what another slot set since is unknown: the surface is set again.
+    state_[slot].material = nullptr;
+    state_[slot].shadowStrength = -1.0f;
     if (!state_[slot].prepared) {
         SetFrameUniforms(lit);
         state_[slot].prepared = true;
@@ -275,7 +279,7 @@ void SceneDrawer::SetSurface(const MeshRenderer& r, const Material& m, const Fra
     lit.Set("uSmoothness", std::clamp(m.smoothness, 0.0f, 1.0f));
     lit.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
     lit.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
-    if (currentLit_ == kTextured) BindTexture(kAlbedoUnit, textures_.Get(m.texture));
+    if (currentLit_ & kTextured) BindTexture(kAlbedoUnit, textures_.Get(m.texture));
 }
 
 void SceneDrawer::SetFaces(bool doubleSided, bool mirrored) {
@@ -300,7 +304,8 @@ void SceneDrawer::DrawMesh(const MeshRenderer& r, const FrameLighting& lighting,
     static const Material kDefault(Color(0.8f, 0.8f, 0.8f, 1.0f));
     const Material& m = r.material ? *r.material : kDefault;
     const bool textured = m.texture != ProceduralTexture::None && m.textureContrast > 0.0f;
-    GlShader& lit = UseLit(textured ? kTextured : kPlain);
+    const bool shadowed = lighting.shadows && r.receiveShadows && !m.unlit;
+    GlShader& lit = UseLit((textured ? kTextured : kPlain) | (shadowed ? kShadowed : 0));
     const Matrix4x4& model = r.transform().localToWorldMatrix();
     const glm::mat3 linear(model);
     lit.Set("uModel", model);

@@ -65,19 +65,19 @@ private:
         int cull = -1;       // 0 both faces, 1 back faces culled
         int frontFace = -1;  // GL_CW or GL_CCW
     };
-    // One lit program for plain-coloured materials and one for textured ones: the texture
-    // lookup is the costliest part of a software rasteriser's pixel, and most of the figures,
-    // guns and props have none.
-    enum LitSlot { kPlain = 0, kTextured = 1 };
+    // Lit programs with and without the texture lookup and the shadow lookup, the costliest
+    // parts of a software rasteriser's pixel: most figures, guns and props have no texture,
+    // and grass and unlit things take no shadows. A slot's index holds those two bits.
+    enum LitSlot { kPlain = 0, kTextured = 1, kShadowed = 2, kLitSlots = 4 };
     // Draws the batch with the bound depth program (model = identity), then empties it.
     void DrawShadowBatch(ShadowBatch& batch);
     void Clear(const Camera& camera);
     void DrawSky(const View& view, const FrameLighting& lighting);
     // The lit program for this frame's lighting (built on first use; the plainest on failure).
-    GlShader& LitProgram(const FrameLighting& lighting, bool textured);
+    GlShader& LitProgram(const FrameLighting& lighting, bool textured, bool shadowed);
     void PrepareLit(const View& view, const FrameLighting& lighting);
     // Makes the slot's program current, setting the camera's and light's uniforms on first use.
-    GlShader& UseLit(LitSlot slot);
+    GlShader& UseLit(int slot);
     void SetFrameUniforms(GlShader& lit);
     void SetSurface(const MeshRenderer& renderer, const Material& material, const FrameLighting& lighting);
     void SetFaces(bool doubleSided, bool mirrored);
@@ -88,8 +88,8 @@ private:
     void DrawParticles(const ParticleSystem& system, const View& view, RenderStats& stats);
 
     std::vector<std::pair<ShaderSources::LitVariant, std::unique_ptr<GlShader>>> litPrograms_;
-    GlShader* lit_[2] = {nullptr, nullptr};
-    DrawState state_[2];
+    GlShader* lit_[kLitSlots] = {};
+    DrawState state_[kLitSlots];
     FaceState faces_;
     int currentLit_ = -1;
     const View* view_ = nullptr;               // of the camera being drawn
