@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/bots/EnemyManager.h"
+#include "game/hud/AmmoGauge.h"
 #include "game/hud/ComboManager.h"
 #include "game/hud/DamageEffectManager.h"
 #include "game/hud/DamageHUD.h"
@@ -150,7 +151,8 @@ Prefab EliminateEntry() {
         back.color = kPanel;
         back.sprite = Sprite::RoundedRect(24.0f);
         back.raycastTarget = false;
-        Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f);
+        // The entry names a foe the hero took down: the mark wears the foes' colour.
+        SideColoured(Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f), false, TeamRole::Body);
         root.AddComponent<CanvasGroup>();
         root.AddComponent<Animator>(EntryController());
         auto& entry = root.AddComponent<EliminatedText>();
@@ -255,10 +257,12 @@ void BuildKilledBy(Canvas& canvas, UI& ui) {
     Image& panel = Panel(canvas, "Revive", {640.0f, 150.0f}, {0.5f, 0.5f}, {0.0f, -190.0f},
                          Color{0.22f, 0.04f, 0.05f, 0.72f}, 18.0f);
     panel.gameObject().AddComponent<CanvasGroup>().alpha = 0.0f;
-    Panel(panel, "Edge", {640.0f, 6.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, kRed, 3.0f);
+    // The killer is a foe: its name and the edge wear the foes' colour.
+    SideColoured(Panel(panel, "Edge", {640.0f, 6.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, kRed, 3.0f), false, TeamRole::Body);
     Label(panel, "Caption", "KILLED BY", 24.0f, {0.5f, 1.0f}, {0.0f, -16.0f}, {600.0f, 34.0f}, TextAnchor::MiddleCenter, kDim);
-    ui.killedBy_text = &Label(panel, "KilledBy", "", 50.0f, {0.5f, 0.5f}, {0.0f, -4.0f}, {600.0f, 60.0f},
-                              TextAnchor::MiddleCenter, kRed, true);
+    ui.killedBy_text = &SideColoured(Label(panel, "KilledBy", "", 50.0f, {0.5f, 0.5f}, {0.0f, -4.0f}, {600.0f, 60.0f},
+                                           TextAnchor::MiddleCenter, kRed, true),
+                                     false, TeamRole::Text);
     Label(panel, "Respawn", "Respawning...", 22.0f, {0.5f, 0.0f}, {0.0f, 10.0f}, {600.0f, 30.0f}, TextAnchor::MiddleCenter,
           kDim);
     panel.gameObject().SetActive(false);
@@ -299,12 +303,17 @@ ScoreboardElement& Row(Component& column, int index, float top, bool blueSide) {
     return row;
 }
 
-RectTransform& Column(Component& window, const char* name, const char* title, bool blueSide, float x) {
+// The title names the side by the colour the palette gives it ("ORANGE TEAM").
+RectTransform& Column(Component& window, const char* name, bool blueSide, float x) {
     RectTransform& column = UiBuilder::CreateRect(window, name, {kColumnWidth, 560.0f});
     Place(column, {0.5f, 1.0f}, {x, -110.0f});
-    SideColoured(Label(column, "Title", title, 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f},
-                       TextAnchor::MiddleLeft, Color::white, true),
-                 blueSide, TeamRole::Text);
+    Text& title = SideColoured(Label(column, "Title", "", 34.0f, {0.0f, 1.0f}, {0.0f, 0.0f}, {kColumnWidth, 44.0f},
+                                     TextAnchor::MiddleLeft, Color::white, true),
+                               blueSide, TeamRole::Text);
+    auto* tag = title.GetComponent<TeamColorTag>();
+    tag->nameText = &title;
+    tag->nameSuffix = " TEAM";
+    tag->Apply();
     SideColoured(Panel(column, "Rule", {kColumnWidth, 4.0f}, {0.0f, 1.0f}, {0.0f, -48.0f}, Color::white, 2.0f), blueSide,
                  TeamRole::Text);
     ColumnHeader(column, -58.0f);
@@ -323,8 +332,8 @@ Scoreboard& BuildScoreboard(Canvas& canvas) {
     Label(window, "Title", "SCOREBOARD", 40.0f, {0.5f, 1.0f}, {0.0f, -26.0f}, {600.0f, 56.0f}, TextAnchor::MiddleCenter,
           Color::white, true);
     const float half = kColumnWidth * 0.5f + 20.0f;
-    RectTransform& blue = Column(window, "BlueTeam", "BLUE TEAM", true, -half);
-    RectTransform& red = Column(window, "RedTeam", "RED TEAM", false, half);
+    RectTransform& blue = Column(window, "BlueTeam", true, -half);
+    RectTransform& red = Column(window, "RedTeam", false, half);
     constexpr float kFirstRow = -96.0f;
     for (int i = 0; i < MatchHud::kRowsPerSide; ++i) {
         board.blue_elements.push_back(&Row(blue, i, kFirstRow, true));
@@ -379,18 +388,31 @@ Slider& Bar(Component& parent, const char* name, const Vector2& size, const Colo
     return bar;
 }
 
+// A thin gauge under the health bar: the gun's ammunition, orange while it is overheated.
+void BuildAmmo(Image& healthPanel, Player& player) {
+    Image& track = Panel(healthPanel, "Ammo", {470.0f, 12.0f}, {0.0f, 0.0f}, {146.0f, 13.0f}, Color{0.0f, 0.0f, 0.0f, 0.55f},
+                         6.0f);
+    Image& fill = Panel(track, "Fill", {470.0f, 12.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, Color::white, 6.0f);
+    fill.type = Image::Type::Filled;
+    fill.fillMethod = Image::FillMethod::Horizontal;
+    auto& gauge = track.gameObject().AddComponent<AmmoGauge>();
+    gauge.player = &player;
+    gauge.fill = &fill;
+}
+
 void BuildHealth(Canvas& canvas, Player& player) {
     Image& panel = Panel(canvas, "Health", {640.0f, 96.0f}, {0.5f, 0.0f}, {0.0f, 24.0f});
     player.maxHp_text = &Label(panel, "MaxHp", "", 30.0f, {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 60.0f},
                                TextAnchor::MiddleRight, kDim, true);
     RectTransform& bars = UiBuilder::CreateRect(panel, "Bars", {470.0f, 40.0f});
-    Place(bars, {0.0f, 0.5f}, {146.0f, 0.0f});
+    Place(bars, {0.0f, 0.5f}, {146.0f, 8.0f});
     player.hpBackBar = &Bar(bars, "HpBackBar", {470.0f, 40.0f}, kHealthTrail, true);
     player.hpBar = &Bar(bars, "HpBar", {470.0f, 40.0f}, kHealth, false);
     player.hp_text = &Label(bars, "Hp", "", 34.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 40.0f}, TextAnchor::MiddleCenter,
                             Color::white, true);
     auto& global = canvas.gameObject().AddComponent<GlobalHealthBar>();
     global.healthBar = &panel.gameObject();
+    BuildAmmo(panel, player);
 
     Image& heal = UiBuilder::CreateImage(canvas, "HealOverlay", Color{0.3f, 1.0f, 0.45f, 0.35f});
     heal.raycastTarget = false;
@@ -458,10 +480,15 @@ void AddUltimateInfo(Button& button) {
     button.gameObject().AddComponent<ExtraInformation>().panel = &panel.gameObject();
 }
 
+// Where the skill buttons sit, from the lower right corner. In touch play they are taps for
+// the right thumb, left of the FIRE and AIM buttons that sit mid-right above the held gun; on
+// a desktop they are only read, so they keep to the corner, clear of the crosshair's
+// surroundings where the fight is.
+Vector2 SkillPlace(const Vector2& touch, const Vector2& desktop) { return Input::touchSupported() ? touch : desktop; }
+
 void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
     constexpr float kSize = 190.0f;
-    // Left of the touch FIRE and AIM buttons, which sit mid-right above the held gun.
-    Button& button = SkillButton(canvas, "UltiButton", kSize, {-560.0f, 560.0f}, "R");
+    Button& button = SkillButton(canvas, "UltiButton", kSize, SkillPlace({-560.0f, 560.0f}, {-40.0f, 60.0f}), "R");
     Image& glow = UiBuilder::CreateImage(button, "Glow", Color{1.0f, 0.85f, 0.3f, 0.35f}, Sprite::Circle(), {kSize, kSize});
     glow.raycastTarget = false;
     glow.transform().SetAsFirstSibling();
@@ -482,7 +509,7 @@ void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
 
 void BuildBagButton(Canvas& canvas, BagThrower& bag, SkillPics& pics) {
     constexpr float kSize = 130.0f;
-    Button& button = SkillButton(canvas, "BagButton", kSize, {-500.0f, 400.0f}, "E");
+    Button& button = SkillButton(canvas, "BagButton", kSize, SkillPlace({-500.0f, 400.0f}, {-270.0f, 60.0f}), "E");
     Image& icon = UiBuilder::CreateImage(button, "Icon", Color::white, nullptr, {kSize * 0.55f, kSize * 0.55f});
     icon.raycastTarget = false;
     pics.e_image = &icon;

@@ -66,7 +66,9 @@ CanvasGroup& TitleCard(Canvas& canvas, const std::string& title, const std::stri
 
 Animator& StartBanner(Canvas& canvas) {
     RectTransform& root = UiBuilder::CreateRect(canvas, "Fight", {600.0f, 160.0f});
-    root.anchoredPosition = {0.0f, 120.0f};
+    // High above the crosshair: the first hits' damage numbers pop just right of it, and the
+    // score panel sits above this.
+    root.anchoredPosition = {0.0f, 220.0f};
     RectTransform& banner = UiBuilder::CreateRect(root, "Banner", {600.0f, 160.0f});
     banner.gameObject().AddComponent<CanvasGroup>();
     Line(banner, "Text", "FIGHT!", 120.0f, 0.0f, Color{1.0f, 0.86f, 0.3f, 1.0f});

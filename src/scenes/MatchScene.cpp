@@ -18,7 +18,9 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/skills/BagThrower.h"
+#include "game/progression/EquippedGun.h"
 #include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/Roster.h"
 #include "platform/core/Core.h"
 #include "platform/device/Screen.h"
 #include "platform/nav/NavMeshWorld.h"
@@ -212,7 +214,9 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     NavMeshWorld::Of(scene).settings().requiredBy = file;
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
-    Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
+    // The inventory's equipped gun goes into the hero's hands.
+    const EquippedGun gun = EquippedGun::Primary(Roster::Shared());
+    Player& player = HeroRig::Build(scene, gun.Arm(GameContent::heroes()), start.empty() ? Vec3::zero : start[0]->position());
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);
@@ -254,6 +258,8 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     summary.ui = &ui;
     summary.modeName = ModeName(settings.mode);
     summary.modeIndex = ModeIndex(settings.mode);
+    summary.gunName = gun.name;
+    summary.gunIndex = gun.index;
     BuildMode(ModeParts{scene, *layout, *map.geometry, controller, ui, player, manager, summary}, settings.mode);
 
     auto& variation = match.AddComponent<MapVariationManager>();

@@ -12,7 +12,7 @@
 namespace hf {
 namespace {
 
-Color HeroColor(int hero) {
+Color Palette(int hero) {
     static const std::array<Color, 4> colors{{{0.25f, 0.5f, 0.95f, 1.0f},
                                               {0.3f, 0.75f, 0.45f, 1.0f},
                                               {0.95f, 0.7f, 0.2f, 1.0f},
@@ -41,10 +41,12 @@ std::shared_ptr<const AnimatorController> TurnController() {
 
 }  // namespace
 
+Color MenuHeroColor(int hero) { return Palette(hero); }
+
 GameObject& BuildMenuHero(Scene&, GameObject& parent, int hero) {
     const Color skin{0.93f, 0.78f, 0.64f, 1.0f};
     const Color dark{0.16f, 0.17f, 0.19f, 1.0f};
-    const Color color = HeroColor(hero);
+    const Color color = Palette(hero);
     GameObject& model = Part(parent, ("Hero " + std::to_string(hero)).c_str(), {0.9f, 0.55f, 0.0f});
     GameObject& figure = Part(model, "Figure", Vec3::zero, {0.0f, 200.0f, 0.0f});
     Solid(Part(figure, "Torso", {0.0f, -0.25f, 0.0f}), Mesh::Capsule(0.3f, 0.95f), color);

@@ -9,6 +9,7 @@
 #include "game/frontend/MenuOrganizer.h"
 #include "game/frontend/ModeButton.h"
 #include "game/progression/Currency.h"
+#include "game/progression/Heroes.h"
 #include "game/weapons/BodyManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
@@ -19,16 +20,20 @@
 #include "scenes/FrontScenery.h"
 #include "scenes/FrontWidgets.h"
 #include "scenes/GameContent.h"
+#include "scenes/HeroScreen.h"
+#include "scenes/InventoryScreen.h"
+#include "scenes/MenuProgress.h"
 #include "scenes/MenuHero.h"
 #include "scenes/ModeScreen.h"
 #include "scenes/NetLobbyScene.h"
+#include "scenes/ScreenCanvas.h"
 
 namespace hf {
 namespace {
 
 using namespace front;
 
-const std::vector<std::string> kScreens{"Base", "Modes", "MatchFound", "Shop", "Settings", "Heroes", "HeroDetails", "Inventory"};
+const std::vector<std::string> kScreens{"Base", "Modes", "MatchFound", "Shop", "Settings", "Heroes", "Inventory"};
 const Vector3 kCameraPos{0.0f, 1.5f, -5.0f};
 const Vector3 kWeaponPos{7.0f, 1.3f, -3.2f};
 
@@ -36,14 +41,21 @@ std::shared_ptr<const AnimatorController> MenuController() {
     static const auto controller = [] {
         AnimatorController::Builder b;
         b.Bool("closeInventory");
-        const std::array<std::pair<const char*, const char*>, 15> states{{
+        const std::array<std::pair<const char*, const char*>, 13> states{{
             {"base", "Base"}, {"play", "Modes"}, {"close_play", "Base"}, {"load_game", "MatchFound"},
             {"open_shop", "Shop"}, {"close_shop", "Base"}, {"open_settings", "Settings"}, {"close_settings", "Base"},
-            {"heroes", "Heroes"}, {"close_heroes", "Base"}, {"hero_details", "HeroDetails"},
-            {"back_to_all_heroes", "Heroes"}, {"close_hero_details", "Base"}, {"inventory", "Inventory"},
+            {"heroes", "Heroes"}, {"close_heroes", "Base"}, {"close_hero_details", "Base"}, {"inventory", "Inventory"},
             {"close_inventory", "Base"},
         }};
         for (const auto& [state, screen] : states) ScreenState(b, state, screen, kScreens);
+        // The roster and the details share one screen: opening a hero from its card keeps the
+        // screen up (no fade), the details follow the card.
+        for (const char* state : {"hero_details", "back_to_all_heroes"}) {
+            b.State(state, 0.25f);
+            for (const std::string& path : kScreens) {
+                if (path == "Heroes") b.Show(path); else b.Hide(path);
+            }
+        }
         b.Default("base");
         return b.Build();
     }();
@@ -69,11 +81,6 @@ void BuildStage(Scene& scene, Menu& menu) {
     GameObject& rack = scene.CreateGameObject("GunRack");
     rack.transform().SetPosition({kWeaponPos.x, -0.4f, 1.0f});
     rack.AddComponent<MeshRenderer>(Mesh::Box({3.0f, 1.2f, 0.8f}), Material::Create(Color{0.35f, 0.27f, 0.2f, 1.0f}));
-    for (int gun = 0; gun < 3; ++gun) {
-        GameObject& g = scene.CreateGameObject("Gun " + std::to_string(gun), &rack.transform());
-        g.transform().SetLocalPosition({-1.0f + static_cast<float>(gun), 0.75f, 0.0f});
-        g.AddComponent<MeshRenderer>(Mesh::Box({0.2f, 0.25f, 0.7f}), Material::Create(Color{0.15f, 0.16f, 0.18f, 1.0f}));
-    }
     GameObject& orbit = scene.CreateGameObject("MenuCam");
     MenuCam& cam = orbit.AddComponent<MenuCam>();
     cam.player = &bodies.transform();
@@ -149,13 +156,19 @@ void BuildPlaceholders(RectTransform& root, Menu& menu) {
     Ref<Menu> m(menu);
     NotBuilt(root, "Shop", "SHOP", "The shop", [m] { if (m) m->CloseShop(); });
     menu.settingPanel = &NotBuilt(root, "Settings", "SETTINGS", "The settings screen", [m] { if (m) m->CloseSettings(); });
-    NotBuilt(root, "Heroes", "HEROES", "The hero roster", [m] { if (m) m->CloseHeroes(); });
-    NotBuilt(root, "HeroDetails", "HERO", "The hero details screen", [m] { if (m) m->CloseHeroDetails(); });
-    NotBuilt(root, "Inventory", "INVENTORY", "The gun inventory", [m] {
-        if (!m) return;
-        m->CloseInventory();
-        m->PlayAnim("close_inventory");
-    });
+}
+
+// The progress on the base screen (level, its prize, the quests, the picked hero), then the
+// hero and gun screens on the stage's models.
+void BuildProgression(Scene& scene, RectTransform& root, Menu& menu) {
+    Image& base = *root.transform().Find("Base")->gameObject().GetComponent<Image>();
+    MenuProgress::BuildLevel(base, *menu.currency);
+    MenuProgress::BuildQuests(base, *menu.currency);
+    HeroScreen::BuildPickedHero(base, menu);
+    std::vector<Ref<GameObject>> models = scene.Find("HeroBodies")->GetComponent<BodyManager>()->heroes;
+    Heroes& heroes = HeroScreen::Build(root, menu, *menu.currency, models);
+    heroes.selectedHeroPanel = menu.selectedPanel;
+    InventoryScreen::Build(root, menu, *menu.currency, *scene.Find("GunRack"));
 }
 
 }  // namespace
@@ -165,10 +178,11 @@ void MenuScene::Build(Scene& scene) {
     Menu& menu = currency.gameObject().AddComponent<Menu>();
     menu.currency = &currency;
     BuildStage(scene, menu);
-    Canvas& canvas = UiBuilder::CreateCanvas(scene, "Canvas", {1920.0f, 1080.0f});
+    Canvas& canvas = ScreenCanvas::Create(scene, "Canvas");
     RectTransform& root = *canvas.GetComponent<RectTransform>();
     BuildTopBar(root, menu);
     BuildBase(root, menu);
+    BuildProgression(scene, root, menu);
     menu.gameSelector = &ModeScreen::Build(root, menu);
     BuildPlaceholders(root, menu);
     // Only the base screen is up when the menu starts (the match-found panel must not start

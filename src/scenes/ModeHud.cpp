@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "game/match/DeathMatchController.h"
+#include "game/match/TeamColorTag.h"
 #include "game/match/TrainPanel.h"
 #include "platform/core/Core.h"
 #include "platform/ui/Ui.h"
@@ -11,8 +12,6 @@ namespace hf {
 namespace {
 
 const Color kPanel{0.06f, 0.08f, 0.12f, 0.62f};
-const Color kBlue{0.16f, 0.36f, 0.8f, 0.9f};
-const Color kRed{0.78f, 0.2f, 0.18f, 0.9f};
 
 void Place(RectTransform& r, const Vector2& anchor, const Vector2& position) {
     r.SetAnchor(anchor);
@@ -45,14 +44,22 @@ SpriteRef ScoreBack(const char* name, const Color& fill, const Color& edge) {
     return sprite;
 }
 
-Slider& ProgressBar(Component& parent, const char* name, const Color& fill, const Vector2& anchor,
-                    const Vector2& position, bool fromRight) {
+// The bar's fill wears its side's colour from the palette in use.
+Slider& ProgressBar(Component& parent, const char* name, bool blueSide, const Vector2& anchor, const Vector2& position,
+                    bool fromRight) {
     Slider& s = UiBuilder::CreateSlider(parent, name, 0.0f, 1.0f, 0.0f, {300.0f, 34.0f});
     s.interactable = false;
     s.direction = fromRight ? Slider::Direction::RightToLeft : Slider::Direction::LeftToRight;
     if (auto* handle = s.handleRect.Get()) handle->gameObject().SetActive(false);
     if (auto* fillRect = s.fillRect.Get()) {
-        if (auto* image = fillRect->GetComponent<Image>()) image->color = fill;
+        if (auto* image = fillRect->GetComponent<Image>()) {
+            image->color = Color{1.0f, 1.0f, 1.0f, 0.9f};
+            auto& tag = image->gameObject().AddComponent<TeamColorTag>();
+            tag.graphic = image;
+            tag.blueSide = blueSide;
+            tag.role = TeamRole::Panel;
+            tag.Apply();
+        }
     }
     Place(*s.GetComponent<RectTransform>(), anchor, position);
     return s;
@@ -79,8 +86,8 @@ TrainPanel& ModeHud::BuildTrain(Canvas& canvas) {
     Image& back = Panel(canvas, "TrainPanel", {860.0f, 96.0f}, {0.5f, 1.0f}, {0.0f, -24.0f}, kPanel, 18.0f);
     auto& panel = back.gameObject().AddComponent<TrainPanel>();
     // Blue pushes away from the middle to the left, red to the right: each bar fills outward.
-    panel.blueSlider = &ProgressBar(back, "BlueProgress", kBlue, {0.0f, 0.5f}, {20.0f, 0.0f}, true);
-    panel.redSlider = &ProgressBar(back, "RedProgress", kRed, {1.0f, 0.5f}, {-20.0f, 0.0f}, false);
+    panel.blueSlider = &ProgressBar(back, "BlueProgress", true, {0.0f, 0.5f}, {20.0f, 0.0f}, true);
+    panel.redSlider = &ProgressBar(back, "RedProgress", false, {1.0f, 0.5f}, {-20.0f, 0.0f}, false);
     panel.timer = &Label(back, "Countdown", " ", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
     back.gameObject().SetActive(false);
     return panel;

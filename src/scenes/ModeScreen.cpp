@@ -4,6 +4,7 @@
 #include "game/frontend/GameSelector.h"
 #include "game/frontend/Menu.h"
 #include "game/frontend/ModeButton.h"
+#include "game/progression/MapButton.h"
 #include "platform/core/Core.h"
 #include "platform/ui/Ui.h"
 #include "scenes/FrontWidgets.h"
@@ -97,6 +98,24 @@ ModeButton& BuildModeButton(RectTransform& grid, GameSelector& selector, int ind
     return mb;
 }
 
+// The lock of a mode's map by player level: the lock fades the tile's picture and writes the
+// level that opens it over it.
+MapButton& BuildMapLock(ModeButton& tile, GameSelector& selector, int index, const ModeEntry& mode) {
+    MapButton& map = tile.gameObject().AddComponent<MapButton>();
+    map.manager = &selector;
+    map.map_index = index;
+    map.locked = true;
+    map.unlockLevel = mode.unlockLevel;
+    map.obj = &tile.gameObject();
+    map.frame = tile.transform().Find("Icon")->gameObject().GetComponent<Image>();
+    map.button = tile.GetComponent<Button>();
+    map.name = tile.transform().Find("Name")->gameObject().GetComponent<Text>();
+    map.unlock_text = &Label(tile, "UnlockText", " ", 28.0f, {0.5f, 1.0f}, {0.0f, -12.0f}, {kCell.x - 24.0f, 96.0f});
+    map.unlock_text->color = kGold;
+    map.unlock_text->fontStyle = Text::FontStyle::Bold;
+    return map;
+}
+
 void BuildDetails(Image& screen, GameSelector& selector) {
     Image& card = Panel(screen, "Details", UiBuilder::style().panel, {1060.0f, 250.0f}, {0.5f, 0.0f}, {0.0f, 160.0f});
     Image& icon = UiBuilder::CreateImage(card, "ModeIcon", kWhite, ModeIcon(0), {170.0f, 170.0f});
@@ -153,8 +172,12 @@ GameSelector& ModeScreen::Build(RectTransform& root, Menu& menu) {
     RectTransform& grid = Place(UiBuilder::CreateRect(screen, "ModeGrid", {width, 2.0f * kCell.y + kGap}), {0.5f, 1.0f},
                                 {0.0f, -200.0f});
     for (size_t i = 0; i < table.modes.size(); ++i) {
-        selector.modes.push_back(&BuildModeButton(grid, selector, static_cast<int>(i), table.modes[i]));
+        ModeButton& tile = BuildModeButton(grid, selector, static_cast<int>(i), table.modes[i]);
+        selector.modes.push_back(&tile);
         selector.icons.push_back(ModeIcon(static_cast<int>(i)));
+        const bool levelLock = table.modes[i].unlockLevel > 0 && !table.modes[i].locked;
+        selector.mapButtons.push_back(levelLock ? Ref<MapButton>(BuildMapLock(tile, selector, static_cast<int>(i), table.modes[i]))
+                                                : Ref<MapButton>());
     }
     selector.names = table.Names();
     selector.descriptions = table.Descriptions();

@@ -6,6 +6,7 @@
 #include "game/hud/Podium.h"
 #include "game/hud/PodiumCam.h"
 #include "game/hud/UI.h"
+#include "game/match/TeamColors.h"
 #include "game/player/Player.h"
 #include "game/progression/Currency.h"
 #include "game/progression/EconomyCharts.h"
@@ -191,15 +192,15 @@ std::shared_ptr<const AnimatorController> HeroPoseController() {
     return controller;
 }
 
-// The hero as its bots are drawn, on the blue side, in a victory stance: feet apart, the
-// gun raised across the chest.
+// The hero as its bots are drawn, on the blue side, in a victory stance: feet apart, chin
+// up, the gun held low across the body so the face stays in view.
 GameObject& BuildHeroModel(GameObject& podium, int hero) {
     GameObject& model = Part(podium, ("Hero " + std::to_string(hero)).c_str(), {0.0f, 1.0f + 1.5f, 0.0f}, {0.0f, 200.0f, 0.0f});
-    BotFigure::Build(model, hero, Color{0.22f, 0.45f, 0.92f, 1.0f});
+    BotFigure::Build(model, hero, TeamColors::Of(true, TeamRole::Body));
     Transform* figure = model.transform().Find("Figure");
     figure->Find("LegL")->SetLocalEulerAngles({0.0f, 0.0f, -8.0f});
     figure->Find("LegR")->SetLocalEulerAngles({0.0f, 0.0f, 8.0f});
-    figure->Find("Gun")->SetLocalEulerAngles({-35.0f, -20.0f, 0.0f});
+    figure->Find("Gun")->SetLocalEulerAngles({30.0f, -25.0f, 0.0f});
     figure->Find("Head")->SetLocalEulerAngles({-8.0f, 0.0f, 0.0f});
     model.AddComponent<Animator>(HeroPoseController());
     model.SetActive(false);

@@ -10,6 +10,7 @@
 #include "scenes/NetLobbyScene.h"
 #include "scenes/RewardScene.h"
 #include "scenes/SandboxScene.h"
+#include "scenes/TutorialScene.h"
 
 namespace hf {
 
@@ -24,6 +25,7 @@ void RegisterScenes(SceneManager& scenes) {
     MenuScene::Register(scenes);
     LobbyScene::Register(scenes);
     NetLobbyScene::Register(scenes);
+    TutorialScene::Register(scenes);
 }
 
 }  // namespace hf

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/RunProcess.h"
+#include <filesystem>
 #include <fstream>
 
 #include "platform/storage/TempFolder.h"
@@ -14,7 +15,7 @@ TEST(SceneOrderTest, ARunStartsInTheIntroAndEveryFrontEndAndEndSceneIsThere) {
     const ProcessResult list = RunGame("--list-scenes");
     ASSERT_EQ(list.exitCode, 0);
     for (const char* name : {"intro\n", "menu\n", "Menu\n", "lobby_demo\n", "tdm\n", "demolition\n", "deathmatch\n",
-                             "train\n", "zone\n", "reward\n"}) {
+                             "train\n", "zone\n", "reward\n", "tutorial1\n"}) {
         EXPECT_NE(list.out.find(name), std::string::npos) << name;
     }
     TempFolder tmp;
@@ -25,26 +26,44 @@ TEST(SceneOrderTest, ARunStartsInTheIntroAndEveryFrontEndAndEndSceneIsThere) {
     EXPECT_EQ(summary["scenes"], nlohmann::json::array({"intro"}));
 }
 
-TEST(SceneOrderTest, AScriptedFirstLaunchGoesThroughTheNameTheMenuAndTheMatchFoundPanelIntoTheMatch) {
+TEST(SceneOrderTest, AScriptedFirstLaunchGoesThroughTheNameTheTutorialTheMenuAndTheMatchFoundPanelIntoTheMatch) {
     TempFolder tmp;
     const std::string script = tmp / "first.txt";
     {
         std::ofstream out(script);
-        out << "# a first launch\nwait 0.2\nclick NameField\ntype Ada\nkey Return\nscene menu 10\nwait 0.5\n"
-               "click Play\nwait 0.5\nclick FindMatch\nscene tdm 10\nquit\n";
+        out << "# a first launch\nwait 0.2\nclick NameField\ntype Ada\nkey Return\nscene tutorial1 10\nwait 0.5\n"
+               "tap Skip\nscene menu 10\nwait 0.5\nclick Play\nwait 0.5\nclick FindMatch\nscene tdm 10\nquit\n";
     }
     const std::string data = tmp / "data";
     const ProcessResult first = RunGame("--headless --scene intro --seconds 30 --script " + script + " --data-dir " + data);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     const auto summary = nlohmann::json::parse(LastLine(first.out))["summary"];
     EXPECT_EQ(summary["script"], "done");
-    EXPECT_EQ(summary["scenes"], nlohmann::json::array({"intro", "menu", "tdm"}));
+    EXPECT_EQ(summary["scenes"], nlohmann::json::array({"intro", "tutorial1", "menu", "tdm"}));
     EXPECT_EQ(summary["log_errors"], 0) << first.err;
 
-    // The second launch on the same data: the warning, then the menu by itself.
+    // The second launch on the same data: the warning, then the menu by itself, no tutorial.
     const ProcessResult second = RunGame("--headless --scene intro --seconds 4 --data-dir " + data);
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(nlohmann::json::parse(LastLine(second.out))["summary"]["scenes"], nlohmann::json::array({"intro", "menu"}));
+}
+
+// The script kept with the tests: a first launch that names the player, lets the autopilot play
+// the tutorial through to its completion screen and waits for the menu it leads to.
+TEST(SceneOrderTest, AFirstLaunchPlaysTheTutorialThroughItsCompletionScreenIntoTheMenu) {
+    TempFolder tmp;
+    const std::string script =
+        (std::filesystem::path(HEROFRONT_CONTENT_DIR).parent_path() / "tests/app/script/first-launch-tutorial.txt").string();
+    const ProcessResult run = RunGame("--headless --autoplay --seed 3 --seconds 400 --script " + script +
+                                      " --data-dir " + (tmp / "data"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto summary = nlohmann::json::parse(LastLine(run.out))["summary"];
+    EXPECT_EQ(summary["script"], "done");
+    EXPECT_EQ(summary["scenes"], nlohmann::json::array({"intro", "tutorial1", "Menu"}));
+    EXPECT_EQ(summary["tutorial"]["eliminated"], 9);
+    EXPECT_EQ(summary["tutorial"]["objective"], 4) << "the last objective was reached in turn";
+    EXPECT_EQ(summary["tutorial"]["complete"], true);
+    EXPECT_EQ(summary["log_errors"], 0) << run.err;
 }
 
 TEST(SceneOrderTest, ABadScriptStopsStartUpWithTheLineAndAStepThatFailsIsReported) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "game/bots/BotBehaviour.h"
+#include "game/hud/AmmoGauge.h"
+#include "game/weapons/WeaponController.h"
 #include "game/player/Player.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/skills/BagThrower.h"
@@ -88,6 +90,32 @@ TEST_F(HeroHudTest, TheUltimateRingStartsFullAndTheDeathHidesTheHealthBar) {
     player->GetHit(1000.0f);
     Step(1);
     EXPECT_FALSE(health->activeSelf());
+}
+
+TEST_F(HeroHudTest, TheAmmoGaugeEmptiesWithTheShotsTurnsOrangeWhileOverheatedAndRefills) {
+    StartMatch();
+    for (BotBehaviour* bot : scene().FindObjectsOfType<BotBehaviour>()) bot->parent->SetActive(false);
+    WeaponController* gun = player->weaponController;
+    ASSERT_NE(gun, nullptr);
+    auto* gauge = scene().FindObjectOfType<AmmoGauge>();
+    ASSERT_NE(gauge, nullptr);
+    Step(2);
+    EXPECT_FLOAT_EQ(gauge->fill->fillAmount, 1.0f);
+    gun->UseAmmo(gun->maxAmmo * 0.5f);
+    Step(1);
+    EXPECT_NEAR(gauge->fill->fillAmount, gun->currentAmmoRatio, 1e-5f);
+    EXPECT_LT(gauge->fill->fillAmount, 0.6f);
+    EXPECT_EQ(gauge->fill->color, gauge->readyColor);
+    gun->UseAmmo(gun->maxAmmo);
+    Step(2);
+    ASSERT_TRUE(gun->weaponLocked);
+    EXPECT_EQ(gauge->fill->color, gauge->lockedColor);
+    EXPECT_LT(gauge->fill->fillAmount, 0.1f);
+    for (int i = 0; i < 3000 && gun->weaponLocked; ++i) Step(1);
+    ASSERT_FALSE(gun->weaponLocked);
+    Step(1);
+    EXPECT_FLOAT_EQ(gauge->fill->fillAmount, 1.0f);
+    EXPECT_EQ(gauge->fill->color, gauge->readyColor);
 }
 
 // Touch play: the ring button is the "Ulti" button, the bag button throws the bag.

@@ -246,14 +246,21 @@ TEST_F(MapBuilderTest, EveryShippedMapIsPlayableFromThePlayerStart) {
         ASSERT_TRUE(NavMesh::isBuilt());
         ASSERT_EQ(layout.Points("player_start").size(), 1u);
         // Team maps field at least the payload's four red and three blue bots; free-for-all
-        // maps at least nine bots and the point that is never drawn.
-        if (layout.Points("spawn").empty() || !layout.Points("red_spawn").empty()) {
-            EXPECT_GE(layout.Points("red_spawn").size(), 4u);
-            EXPECT_GE(layout.Points("blue_spawn").size(), 3u);
+        // maps at least nine bots and the point that is never drawn. The training ground has
+        // no roaming bots: three waves of three standing ones and the points of its objectives.
+        if (!layout.Points("wave_1").empty()) {
+            for (const char* wave : {"wave_1", "wave_2", "wave_3"}) EXPECT_EQ(layout.Points(wave).size(), 3u) << wave;
+            EXPECT_FALSE(layout.Points("objective_0").empty());
+            EXPECT_FALSE(layout.Points("objective_2").empty());
         } else {
-            EXPECT_GE(layout.Points("spawn").size(), 10u);
+            if (layout.Points("spawn").empty() || !layout.Points("red_spawn").empty()) {
+                EXPECT_GE(layout.Points("red_spawn").size(), 4u);
+                EXPECT_GE(layout.Points("blue_spawn").size(), 3u);
+            } else {
+                EXPECT_GE(layout.Points("spawn").size(), 10u);
+            }
+            EXPECT_GE(layout.Points("roam").size(), 10u);
         }
-        EXPECT_GE(layout.Points("roam").size(), 10u);
         const Vector3 start = layout.Points("player_start")[0];
         for (const auto& [set, list] : layout.points) {
             for (size_t i = 0; i < list.size(); ++i) {

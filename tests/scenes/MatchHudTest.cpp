@@ -16,6 +16,8 @@
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
+#include "game/player/Player.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/anim/Animation.h"
@@ -161,6 +163,20 @@ TEST_F(MatchHudTest, APlayerDeathFadesTheKilledByBannerInAndOut) {
     EXPECT_EQ(ui->killedBy_text->text, "Stohos");
     Step(static_cast<int>((MatchHud::kReviveTime + 0.5) / kFrame));
     EXPECT_FALSE(banner.activeInHierarchy());
+}
+
+// No bot shot the hero, so no bot is named: the banner says what killed it.
+TEST_F(MatchHudTest, AFallOffTheMapShowsAFallInTheKilledByBanner) {
+    StartMatch();
+    Step(120);  // past the opening, the hero has control
+    auto* body = scene().FindObjectOfType<PlayerCharacterController>();
+    ASSERT_NE(body, nullptr);
+    body->transform().SetPosition(Vector3(0.0f, body->killHeight - 5.0f, 0.0f));
+    Step(30);
+    EXPECT_FALSE(Player::alive);
+    EXPECT_TRUE(ui->killedBy_text->transform().parent()->gameObject().activeInHierarchy());
+    EXPECT_EQ(ui->killedBy_text->text, ui->noKillerText);
+    EXPECT_FALSE(ui->noKillerText.empty());
 }
 
 TEST_F(MatchHudTest, OverAPlayedStretchEveryTeamPointIsADeathOnTheOtherSidesRows) {

@@ -14,6 +14,9 @@
 #include "game/player/PlayerInputHandler.h"
 #include "game/skills/BagThrower.h"
 #include "game/skills/UltiManager.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialBots.h"
+#include "game/tutorial/TutorialPoint.h"
 #include "game/weapons/PlayerWeaponsManager.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/core/Layers.h"
@@ -107,6 +110,9 @@ void Autopilot::OnSceneUnloading(Scene&) {
 void Autopilot::Forget() {
     player_ = nullptr;
     spawner_ = nullptr;
+    tutorial_ = nullptr;
+    tutorialBots_ = nullptr;
+    points_.clear();
     target_ = nullptr;
     scene_ = nullptr;
     inControl_ = false;
@@ -138,6 +144,10 @@ Player* Autopilot::FindPlayer(Scene& scene) {
         nextSearchAt_ = Time::time() + kSearchSeconds;
         player_ = scene.FindObjectOfType<Player>();
         spawner_ = scene.FindObjectOfType<EnemyManager>();
+        tutorial_ = scene.FindObjectOfType<Tutorial>();
+        tutorialBots_ = scene.FindObjectOfType<TutorialBots>();
+        points_.clear();
+        for (TutorialPoint* point : scene.FindObjectsOfType<TutorialPoint>(true)) points_.emplace_back(point);
     }
     return player_.Get();
 }
@@ -198,9 +208,18 @@ void Autopilot::Play(Scene& scene, const Player& player) {
     steering_.Observe(lastMouseX_, Mathf::DeltaAngle(Yaw(lastFacing_), Yaw(view.facing)));
     lastFacing_ = view.facing;
 
+    Intent intent;
+    if (const TutorialPoint* point = CurrentPoint(view)) {
+        target_ = nullptr;
+        engaging_ = false;
+        seenSince_ = -1.0f;
+        intent = Travel(view, point->transform().position());
+        intent.fire = WantsFire(player, view);
+        Apply(player, intent);
+        return;
+    }
     ChooseTarget(scene, view);
     const Enemy* bot = target();
-    Intent intent;
     engaging_ = bot && FlatDistance(view.feet, bot->transform().position()) <= kEngageRange && InSight(view, *bot);
     if (engaging_) {
         if (seenSince_ < 0.0f) {
@@ -222,13 +241,14 @@ void Autopilot::ChooseTarget(Scene&, const View& view) {
     const bool keep = current && IsHostile(*current);
     if (keep && Time::time() < nextTargetCheckAt_) return;
     nextTargetCheckAt_ = Time::time() + kTargetCheckSeconds;
-    if (!spawner_) {
+    const std::vector<Enemy*>* candidates = Candidates();
+    if (!candidates) {
         target_ = nullptr;
         return;
     }
     Enemy* best = nullptr;
     float bestScore = 0.0f;
-    for (Enemy* e : spawner_->enemies) {
+    for (Enemy* e : *candidates) {
         if (!e || !IsHostile(*e)) continue;
         // A bot in sight counts as half as far: it can be fought now.
         float score = Vec3::Distance(view.feet, e->transform().position());
@@ -245,6 +265,28 @@ void Autopilot::ChooseTarget(Scene&, const View& view) {
         seenSince_ = -1.0f;
     }
     target_ = best ? &best->gameObject() : nullptr;
+}
+
+const std::vector<Enemy*>* Autopilot::Candidates() const {
+    if (spawner_) return &spawner_->enemies;
+    if (tutorialBots_) return &tutorialBots_->enemies;
+    return nullptr;
+}
+
+const TutorialPoint* Autopilot::CurrentPoint(const View& view) const {
+    if (!tutorial_ || tutorial_->completed()) return nullptr;
+    const TutorialPoint* best = nullptr;
+    float bestDistance = 0.0f;
+    for (const Ref<TutorialPoint>& ref : points_) {
+        const TutorialPoint* point = ref.Get();
+        if (!point || point->index != tutorial_->index || !point->gameObject().activeInHierarchy()) continue;
+        const float distance = FlatDistance(view.feet, point->transform().position());
+        if (!best || distance < bestDistance) {
+            best = point;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 bool Autopilot::InSight(const View& view, const Enemy& bot) const {

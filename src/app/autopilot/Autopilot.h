@@ -12,6 +12,8 @@
 // hero's AutoShoot `shooting` flag while auto-shoot is switched on, else its own crosshair ray). In a
 // fight it taps R once the ultimate is ready, and now and then E to throw the bag at a bot close
 // enough. While the hero is dead, frozen or not yet in control it holds nothing and waits.
+// In the tutorial it walks to the marked point of the current objective first, and hunts the
+// standing tutorial bots while no such point is left.
 //
 // The aim error, reaction delays and strafe timing come from a generator seeded once from the
 // engine's Random, so a run with a given seed is reproducible. Main thread only.
@@ -30,6 +32,9 @@ namespace hf {
 class Enemy;
 class EnemyManager;
 class Player;
+class Tutorial;
+class TutorialBots;
+class TutorialPoint;
 
 class Autopilot : public EngineService {
 public:
@@ -77,6 +82,10 @@ private:
     void Play(Scene& scene, const Player& player);
     View ReadView(const Player& player) const;
     void ChooseTarget(Scene& scene, const View& view);
+    // The bots to hunt: the spawner's, or the tutorial's.
+    const std::vector<Enemy*>* Candidates() const;
+    // The nearest point still to be walked to for the tutorial's current objective, or null.
+    const TutorialPoint* CurrentPoint(const View& view) const;
     bool InSight(const View& view, const Enemy& bot) const;
     bool CrosshairOnHostile(const View& view) const;
     bool WantsFire(const Player& player, const View& view) const;
@@ -103,6 +112,9 @@ private:
 
     Ref<Player> player_;
     Ref<EnemyManager> spawner_;
+    Ref<Tutorial> tutorial_;
+    Ref<TutorialBots> tutorialBots_;
+    std::vector<Ref<TutorialPoint>> points_;  // found with the player, kept while they hide
     Scene* scene_ = nullptr;
     Ref<GameObject> target_;  // the hunted bot's body (the object with its Enemy)
 

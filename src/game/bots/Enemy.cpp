@@ -16,6 +16,9 @@
 #include "game/hud/EffectsManager.h"
 #include "game/hud/Scoreboard.h"
 #include "game/hud/UI.h"
+#include "game/player/CamTarget.h"
+#include "game/tutorial/Tutorial.h"
+#include "game/tutorial/TutorialBot.h"
 #include "game/match/DeathMatchController.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
@@ -260,7 +263,7 @@ void Enemy::StopRegen() { regen = false; }
 
 void Enemy::Eliminate() {
     if (tutorial_mode) {
-        // The tutorial's own elimination joins with the tutorial.
+        TutorialEliminate();
         return;
     }
     LogKill();
@@ -458,6 +461,7 @@ void Enemy::CheckMedusaUlti() {
 
 void Enemy::MedusaUlti() {
     killerIndex = 0;
+    NoteHit("medusa", nullptr);
     Player::damage_given = kMedusaDamage;
     Player::damageHitEffect = true;
     hp -= kMedusaDamage;
@@ -640,13 +644,80 @@ void Enemy::GetDamage(int damage, bool isPlayer) {
 }
 
 void Enemy::DrawUI() {
-    // A tutorial bot's feed joins with the tutorial; the combo, the kill feed and the player's
-    // own kill count are credited now.
-    if (!tutorial_mode && enemyManager) {
+    // A tutorial kill goes to the tutorial's HUD and leaves the combo counter alone.
+    UI* hud = nullptr;
+    if (tutorial_mode) {
+        hud = tutorial ? tutorial->ui : nullptr;
+    } else if (enemyManager) {
         if (enemyManager->comboManager) enemyManager->comboManager->NewKill();
-        if (enemyManager->userInterface) enemyManager->userInterface->NewEliminate(id);
+        hud = enemyManager->userInterface;
     }
+    if (hud) hud->NewEliminate(id);
     if (player) player->KilledEnemy();
+}
+
+// ---- Tutorial hooks ----
+
+void Enemy::LoadTutorialBot() {
+    // A bot in a group that starts hidden has not woken yet; its hit volume is needed now.
+    if (!boxCollider) boxCollider = GetComponent<BoxCollider>();
+    hp_updated = false;
+    alive = true;
+    UpdateTeam(true, false, false);
+    tutorial_mode = true;
+    hpDisplay = maxHp = hp = hpa = kTutorialHp;
+    UpdateHP();
+    if (bot) {
+        bot->UpdateParentTag();
+        bot->Loaded();
+        bot->active = false;
+    }
+    tut_bot = GetComponentInParent<TutorialBot>();
+    if (!tut_bot && bot && bot->parent) tut_bot = bot->parent->GetComponent<TutorialBot>();
+    // Respawns put the root back here.
+    spawnPos = bot && bot->parent ? bot->parent->transform().position() : transform().position();
+    if (assistor) assistor->Enable();
+    SetHitVolume(true);
+    ShowHealthBar(true);
+    LoadSettings();
+}
+
+void Enemy::TutorialEliminate() {
+    if (!alive) return;  // one death, one credit
+    if (red_team && assistor) assistor->Disable();
+    SetHitVolume(false);
+    ShowHealthBar(false);
+    alive = false;
+    hp = 0.0f;
+    DieEffector();
+    if (bot) bot->DieTutorial();
+    UpdateHP();
+    RestartRoutine(deathTimer_, DeathTimer(kTutorialRemoval, true));
+    poisonCount = 0;
+    poisonDamage = 0.0f;
+    if (tutorial) {
+        tutorial->BotEliminated();
+    } else {
+        Log::Error("Enemy: a tutorial bot without a tutorial");
+    }
+    if (following) CamTarget::active = false;
+}
+
+void Enemy::RespawnTutorial() {
+    GameObject* root = bot && bot->parent ? bot->parent.Get() : &gameObject();
+    root->transform().SetLocalScale(Vec3::zero);
+    root->transform().SetPosition(spawnPos);
+    if (bot) {
+        bot->Respawn();
+        bot->active = false;  // Respawn wakes a match bot; a tutorial bot goes on standing
+    }
+    hp_updated = false;
+    alive = true;
+    hpDisplay = hp = hpa = maxHp;
+    UpdateHP();
+    if (red_team && assistor) assistor->Enable();
+    ShowHealthBar(true);
+    SetHitVolume(true);
 }
 
 }  // namespace hf

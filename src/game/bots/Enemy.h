@@ -67,6 +67,8 @@ public:
     static constexpr float kDeathmatchRespawn = 3.0f;
     static constexpr float kRespawn = 5.0f;
     static constexpr float kDemolitionRemoval = 5.0f;
+    static constexpr float kTutorialRemoval = 5.0f;  // a tutorial bot's body stays this long
+    static constexpr float kTutorialHp = 100.0f;
     static constexpr size_t kNameLength = 8;
     static constexpr float kDeathHp = 2.0f;              // dies below this
     static constexpr float kPoisonVolumeInterval = 0.5f;  // seconds between cloud ticks
@@ -165,6 +167,18 @@ public:
     void Respawn();
     void Freeze();
     void FinalDestroy();
+
+    // Tutorial hooks. A tutorial bot is a standing "Red" target with 100 health: its behaviour
+    // stays inactive (it never turns, walks or fires) and its kills are credited through the
+    // tutorial's HUD, without the combo counter. It dies once: TutorialEliminate takes it out
+    // of play like any death (alive false, hit volume off), so later hits find nothing to
+    // hurt and credit nothing.
+    void LoadTutorialBot();
+    // The death of a tutorial bot: no scoreboard entry; its root is deactivated 5 s later and
+    // the tutorial counts the elimination.
+    void TutorialEliminate();
+    // Back in play at spawnPos with full health, grown from zero size by its TutorialBot.
+    void RespawnTutorial();
 
     // Damage intake. Every operation below deals nothing to a bot that is not alive.
     // Adds damage x 3 to the poison pool; every third call also deals 20 at once. The pool

@@ -2,6 +2,7 @@
 
 #include "game/frontend/GameLoader.h"
 #include "game/frontend/ModeButton.h"
+#include "game/progression/MapButton.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -35,6 +36,10 @@ void GameSelector::UpdateButtons() {
         Log::Error("No mode button for mode " + std::to_string(index) + ": choosing mode 0");
         index = 0;
     }
+    if (MapLocked(index)) {
+        Log::Warning("Mode " + std::to_string(index) + " is locked at this level: choosing mode 0");
+        index = 0;
+    }
     for (const Ref<ModeButton>& b : modes) {
         if (!b) continue;
         b->selected = false;
@@ -62,8 +67,23 @@ int32_t GameSelector::DrawRandomMode() {
     return r == 4 ? 5 : r;
 }
 
+bool GameSelector::MapLocked(int32_t mode) const {
+    const Ref<MapButton>* map = At(mapButtons, mode);
+    return map && *map && PlayerPrefs::GetInt(prefs::level) < (*map)->unlockLevel;
+}
+
 void GameSelector::StartLookingMatch() {
-    if (index == kRandomIndex) index = DrawRandomMode();
+    if (index == kRandomIndex) {
+        index = DrawRandomMode();
+        // A locked map is not played: draw again among the open ones (uniform over them).
+        if (MapLocked(index)) {
+            std::vector<int32_t> open;
+            for (const int32_t m : {0, 1, 2, 3, 5}) {
+                if (!MapLocked(m)) open.push_back(m);
+            }
+            index = open.empty() ? 0 : open[static_cast<size_t>(Random::Range(0, static_cast<int>(open.size())))];
+        }
+    }
     if (!loader) {
         Log::Error("GameSelector has no loader: no match is looked for");
         return;

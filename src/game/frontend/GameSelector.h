@@ -5,7 +5,8 @@
 // locked 4) and "game_mode" keeps 6.
 //
 // All lists are indexed by mode index. A stored index without a button (an edited store) is
-// logged and mode 0 is shown and chosen.
+// logged and mode 0 is shown and chosen. A mode whose map button is still locked by level is
+// never started: a stored one gives way to mode 0, and the random draw takes another mode.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ namespace hf {
 
 class GameLoader;
 class Image;
+class MapButton;
 class ModeButton;
 class Text;
 
@@ -34,6 +36,8 @@ public:
     Ref<GameObject> loadingMenu;
     Ref<GameLoader> loader;
     int32_t index = 0;
+    // The map of each mode index (empty where a mode has no level lock).
+    std::vector<Ref<MapButton>> mapButtons;
 
     void Start() override;
 
@@ -43,6 +47,8 @@ public:
 
     // One of 0, 1, 2, 3 and 5, each with probability 1/5, from the engine's generator.
     static int32_t DrawRandomMode();
+    // The player's level is below the unlock level of mode `mode`'s map.
+    bool MapLocked(int32_t mode) const;
 
 private:
     bool IndexHasButton() const;

@@ -1,8 +1,8 @@
 #pragma once
 // The first scene of every launch ("intro"). On the very first launch ("launch" reads 0) it
 // writes the first-launch defaults and the starting balances and shows the name entry; the
-// confirmed name leads to the tutorial ("tutorial1", the menu while the tutorial is not
-// built). On every later launch it applies the stored quality, counts the launch and shows
+// confirmed name leads to the tutorial ("tutorial1"; the menu, with a log line, in a build
+// without it). On every later launch it applies the stored quality, counts the launch and shows
 // the warning screen, which leads to the menu after `startDelay` seconds, or `menuDelay`
 // seconds after continue. Every launch writes the current screen size.
 //

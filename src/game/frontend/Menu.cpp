@@ -2,6 +2,9 @@
 
 #include "game/frontend/GameSelector.h"
 #include "game/progression/Currency.h"
+#include "game/progression/HeroMenuTray.h"
+#include "game/progression/Heroes.h"
+#include "game/progression/SelectedHeroPanel.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
@@ -54,8 +57,27 @@ void Menu::LoadGame() {
 }
 
 void Menu::OpenHeroIndex(int index) {
-    Log::Info("Hero " + std::to_string(index) + " asked for: the hero screen is not built yet");
+    if (heroes) heroes->ActivateHero(index);
     PlayAnim("hero_details");
+    if (heroes && heroes->tray) heroes->tray->ResetRotations();
+}
+
+void Menu::HeroDetails() {
+    PlayAnim("hero_details");
+    if (selectedPanel) selectedPanel->Load_();
+    if (!heroes) return;
+    heroes->ActivateHero(heroes->selectedHero);
+    if (heroes->tray) heroes->tray->ResetRotations();
+}
+
+void Menu::CloseHeroes() {
+    PlayAnim("close_heroes");
+    if (heroes) heroes->ShowSelectedHero();
+}
+
+void Menu::CloseHeroDetails() {
+    PlayAnim("close_hero_details");
+    if (heroes) heroes->ShowSelectedHero();
 }
 
 void Menu::OpenInventory() {

@@ -5,7 +5,7 @@
 // the mode selector.
 //
 // The hero screen, the gun inventory and the settings have screens of their own in the scene;
-// the calls into the hero screen are made by that screen's components once they exist.
+// opening and closing the hero screen tells `heroes` which hero to show.
 #include <string>
 
 #include "platform/core/Component.h"
@@ -17,7 +17,9 @@ namespace hf {
 
 class Animator;
 class GameSelector;
+class Heroes;
 class RectTransform;
+class SelectedHeroPanel;
 class Text;
 
 class Menu : public Component {
@@ -26,6 +28,8 @@ public:
     static constexpr const char* kLobbyScene = "lobby_demo";
 
     Ref<GameSelector> gameSelector;
+    Ref<SelectedHeroPanel> selectedPanel;
+    Ref<Heroes> heroes;
     Ref<Animator> anim;
     Ref<GameObject> cam;
     Ref<GameObject> settingPanel;
@@ -54,11 +58,11 @@ public:
     void OpenSettings() { PlayAnim("open_settings"); }
     void CloseSettings() { PlayAnim("close_settings"); }
     void OpenHeroes() { PlayAnim("heroes"); }
-    void CloseHeroes() { PlayAnim("close_heroes"); }
+    void CloseHeroes();
     void OpenHeroIndex(int index);
-    void HeroDetails() { PlayAnim("hero_details"); }
+    void HeroDetails();
     void BackToAllHeroes() { PlayAnim("back_to_all_heroes"); }
-    void CloseHeroDetails() { PlayAnim("close_hero_details"); }
+    void CloseHeroDetails();
     void OpenInventory();
     void CloseInventory();
     void CloseGame();

@@ -37,6 +37,13 @@ bool ParseMode(const Json& o, const std::string& path, bool randomButton, ModeEn
         }
         m.locked = it->get<bool>();
     }
+    if (const auto it = o.find("unlockLevel"); it != o.end()) {
+        if (!it->is_number_integer() || it->get<int64_t>() < 0 || it->get<int64_t>() > 200) {
+            error = p + "unlockLevel must be a whole number from 0 to 200";
+            return false;
+        }
+        m.unlockLevel = static_cast<int>(it->get<int64_t>());
+    }
     const bool playable = !randomButton && !m.locked;
     if (!Text(o, "scene", playable, m.scene, p, error)) return false;
     if (!playable && !m.scene.empty()) {

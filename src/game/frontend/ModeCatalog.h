@@ -2,7 +2,8 @@
 // The modes of the front end, from content/modes.json, indexed by mode index: the texts the
 // mode screen, the start panel and the match-found panel show, and the map scene each mode
 // loads. The last entry is the random button; a locked entry has no scene and shows as
-// "coming soon". Read once at start-up; a bad file is refused with an error naming the file
+// "coming soon". A mode may name the player level that opens its map (`unlockLevel`, 0..200).
+// Read once at start-up; a bad file is refused with an error naming the file
 // and the field.
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct ModeEntry {
     std::string players;  // preformatted ("5 vs 5")
     std::string scene;    // empty for the random button and locked modes
     bool locked = false;
+    int unlockLevel = 0;  // the player level that opens the mode's map (0: open from the start)
 };
 
 class ModeCatalog {

@@ -81,7 +81,7 @@ void UI::Update() {
         // The reload ring shrinks back while the hero is down.
         ReloadUI::animationActive = false;
         ReloadUI::update_ = true;
-        Show(killedBy_text, killedBy);
+        Show(killedBy_text, killedBy.empty() ? noKillerText : killedBy);
         if (anim) anim->SetBool("revive", true);
         RestartRoutine(bannerRoutine_, BannerTimer());
         drawRevive = false;

@@ -87,6 +87,9 @@ public:
 
     Ref<Text> username_text;
     Ref<Text> killedBy_text;
+    // The killer's name after a death no bot caused (a fall off the map, fall damage), which
+    // leaves `killedBy` empty.
+    std::string noKillerText = "A fall";
     // The HUD's animation: bool "revive" shows the killed-by banner; the end of the match sets
     // its bools "result", "final" and "menu".
     Ref<Animator> anim;

@@ -11,7 +11,9 @@
 #include "game/match/Train.h"
 #include "game/progression/Currency.h"
 #include "game/progression/EconomyCharts.h"
+#include "game/player/PlayerHeroManager.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "game/progression/RewardsManager.h"
 #include "game/skills/BagThrower.h"
 #include "game/skills/UltiManager.h"
@@ -37,10 +39,22 @@ void MatchSummary::LateUpdate() {
     Report();
     const bool paid = ui && ui->rewardsManager && ui->rewardsManager->rewarded();
     if (!balancesReported_ || (paid && !paidReported_)) {
+        if (!balancesReported_) ReportLoadout();
         ReportBalances();
         balancesReported_ = true;
         paidReported_ = paid;
     }
+}
+
+void MatchSummary::ReportLoadout() const {
+    // After the first frame's Starts, so the hero loader has settled the hero.
+    const int hero = PlayerHeroManager::globalHeroIndex;
+    const auto& roster = Roster::Shared().heroes;
+    RunSummary::Set("hero", hero >= 0 && static_cast<size_t>(hero) < roster.size() ? roster[static_cast<size_t>(hero)].name
+                                                                                    : "hero " + std::to_string(hero));
+    RunSummary::Set("hero_index", static_cast<int64_t>(hero));
+    RunSummary::Set("gun", gunName);
+    RunSummary::Set("gun_index", static_cast<int64_t>(gunIndex));
 }
 
 void MatchSummary::ReportBalances() {
@@ -77,6 +91,7 @@ void MatchSummary::Report() {
     RunSummary::Set("deaths", ui ? ui->player_deaths : 0);
     RunSummary::Set("ultis_used", UltiManager::usedCount);
     RunSummary::Set("skills_used", BagThrower::playerThrows);
+    RunSummary::Set("bot_skills_used", BagThrower::botThrows);
     const RewardsManager* rewards = ui ? ui->rewardsManager : nullptr;
     RunSummary::Set("rewards.coins", rewards ? rewards->coinPrize : 0);
     RunSummary::Set("rewards.gems", rewards ? rewards->gemPrize : 0);

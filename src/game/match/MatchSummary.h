@@ -7,6 +7,8 @@
 // screen has paid them, streak the stored one until then) and the player's stored totals
 // ("balances": coins, gems, cups, xp, win_streak), decoded from the preference store at the
 // first frame and again once the rewards are stored.
+// The hero played ("hero": its name, "hero_index") and the primary gun it carries ("gun",
+// "gun_index"; the inventory's equipped gun), reported once the hero is loaded.
 // The mode's own figures: demolition "demolition.eliminated" (bots eliminated of the nine to
 // win); deathmatch "deathmatch.place" (the player's place, 1 = leading or tied),
 // "deathmatch.score" and "deathmatch.leader" (the best bot score); payload "train.position"
@@ -35,6 +37,9 @@ public:
     DeathMatchController* dmController = nullptr;
     Train* train = nullptr;
     ConquerManager* zone = nullptr;
+    // Set by the scene: the equipped gun the hero carries.
+    std::string gunName;
+    int gunIndex = 0;
 
     void LateUpdate() override;
     void Report();
@@ -48,6 +53,7 @@ public:
 
 private:
     void ReportModeFigures() const;
+    void ReportLoadout() const;
 
     double resultTime_ = -1.0;
     bool balancesReported_ = false;

@@ -59,6 +59,11 @@ Color TeamColors::Of(bool blueSide, TeamRole role) {
     return side.body;
 }
 
+const char* TeamColors::Name(bool blueSide) {
+    if (blueSide) return "BLUE";
+    return palette_ == kOrangeBlue ? "ORANGE" : "RED";
+}
+
 // Only when the palette changes, so a scan of the scene is fine here.
 void TeamColors::Repaint(Scene& scene) {
     for (BotTeamTint* tint : scene.FindObjectsOfType<BotTeamTint>(true)) tint->Apply();

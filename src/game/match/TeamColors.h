@@ -27,6 +27,9 @@ public:
 
     // The colour of a side: blue side (friends) or the other (foes, free-for-all bots).
     static Color Of(bool blueSide, TeamRole role);
+    // The side's colour as a word for labels ("BLUE", "RED" or "ORANGE"), so a title never
+    // names a colour the screen does not show.
+    static const char* Name(bool blueSide);
     // Repaints what shows a side's colour in `scene`.
     static void Repaint(Scene& scene);
 

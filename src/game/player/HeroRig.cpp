@@ -112,6 +112,9 @@ Player& HeroRig::Build(Scene& s, const HeroCatalog& catalog, const Vector3& spaw
     manager.weaponCamera = &weaponCamera;
     manager.mainCamera = &worldCamera;
     manager.FPSWeaponLayer = weaponBit;
+    // The gun rests 0.42 in front of the eye: a kick of a tenth of that reads as a kick, more
+    // would pull the gun (and its muzzle) into the camera.
+    manager.maxRecoilDistance = 0.1f;
     manager.player = &player;
     BuildWeaponSocket(s, cam, manager);
     // The camera's position and forward axis are the aiming ray; the hero's own bullets and

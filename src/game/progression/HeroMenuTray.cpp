@@ -42,7 +42,7 @@ void HeroMenuTray::ResetRotations() {
 
 void HeroMenuTray::Update() {
     // The shown hero turns slowly on the turntable, so the player sees it from every side.
-    if (!Valid(activeHero)) return;
+    if (turnSpeed == 0.0f || !Valid(activeHero)) return;
     Transform& t = heroes[static_cast<size_t>(activeHero)]->transform();
     t.Rotate(Vector3(0.0f, turnSpeed * Time::deltaTime(), 0.0f));
 }

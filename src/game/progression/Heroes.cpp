@@ -1,5 +1,6 @@
 #include "game/progression/Heroes.h"
 
+#include "game/frontend/Spec.h"
 #include "game/progression/Currency.h"
 #include "game/progression/HeroMenuTray.h"
 #include "game/progression/HeroVariables.h"
@@ -69,7 +70,10 @@ int32_t Heroes::StoredLevel(int heroIndex) {
     return stored;
 }
 
+void Heroes::Tell(const std::string& message) { SetText(message_text, message); }
+
 void Heroes::UpdateData(HeroVariables& newData) {
+    if (newData.index != index) Tell("");
     data = newData;
     const int32_t L = StoredLevel(newData.index);
     level = L;
@@ -83,6 +87,11 @@ void Heroes::UpdateData(HeroVariables& newData) {
     SetText(damage_stat, std::to_string(newData.StatAt(0, L)));
     SetText(hp_stat, std::to_string(newData.StatAt(1, L)));
     SetText(speed_stat, std::to_string(newData.StatAt(2, L)));
+    for (size_t i = 0; i < specs.size(); ++i) {
+        if (!specs[i]) continue;
+        specs[i]->specValue = newData.StatAt(static_cast<int>(i), L);
+        specs[i]->UpdateSpecs();
+    }
     index = newData.index;
     bought = Owned(index);
     if (bought) {
@@ -119,16 +128,27 @@ void Heroes::ShowSelectedHero() {
 
 void Heroes::PickHero() {
     // Only an owned hero can be picked; the pick button is hidden for the rest.
-    if (!Owned(index) && index != 0) return;
+    if (!Owned(index) && index != 0) {
+        if (data) Tell("Buy " + data->name + " first");
+        return;
+    }
     selectedHero = index;
     PlayerPrefs::SetInt(prefs::hero, index);
     if (selectedHeroPanel) selectedHeroPanel->UpdateIndex(index);
     hf::Show(pickButton, false);
     picked = true;
+    if (data) Tell(data->name + " plays the next match");
+    if (onChanged) onChanged();
 }
 
 void Heroes::CheckBuyHero() {
-    if (currency && !bought && currency->gems >= buyPrice) BuyHero();
+    if (!currency || bought) return;
+    if (currency->gems < buyPrice) {
+        Tell("Not enough gems: " + std::to_string(buyPrice - currency->gems) + " more needed");
+        return;
+    }
+    BuyHero();
+    if (data) Tell(data->name + " is yours");
 }
 
 void Heroes::BuyHero() {
@@ -140,14 +160,22 @@ void Heroes::BuyHero() {
     PlayerPrefs::SetInt(prefs::HeroKey(index), heroKeys[static_cast<size_t>(index)]);
     purchase.Commit();
     if (data) UpdateData(*data);
+    if (onChanged) onChanged();
 }
 
 void Heroes::CheckUpgradeHero() {
     if (level == kMaxLevel) {
         Log::Error("no more upgrades");
+        Tell("Top level reached");
         return;
     }
-    if (currency && bought && currency->coins >= upgradePrice) UpgradeHero();
+    if (!currency || !bought) return;
+    if (currency->coins < upgradePrice) {
+        Tell("Not enough coins: " + std::to_string(upgradePrice - currency->coins) + " more needed");
+        return;
+    }
+    UpgradeHero();
+    Tell("Level " + std::to_string(level) + (maxed ? ": the top level" : ""));
 }
 
 void Heroes::UpgradeHero() {
@@ -158,6 +186,7 @@ void Heroes::UpgradeHero() {
     PlayerPrefs::SetInt(prefs::HeroLevelKey(data->index), level + 1);
     purchase.Commit();
     UpdateData(*data);
+    if (onChanged) onChanged();
 }
 
 }  // namespace hf

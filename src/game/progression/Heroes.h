@@ -23,6 +23,7 @@ class HeroMenuTray;
 class HeroVariables;
 class Image;
 class SelectedHeroPanel;
+class Spec;
 class Text;
 
 class Heroes : public Component {
@@ -53,6 +54,13 @@ public:
     bool bought = false;
     bool picked = false;
     bool maxed = false;
+    // Tells the player why a press did nothing (too few gems or coins, the top level) and what
+    // a press did; cleared when another hero is shown.
+    Ref<Text> message_text;
+    // The stat bars of damage, hp and speed, set to the shown level's stats.
+    std::vector<Ref<Spec>> specs;
+    // After a purchase, an upgrade or a pick, for views of the roster (the hero cards).
+    std::function<void()> onChanged;
 
     void Start() override { LoadHero(); }
     void LoadHero();
@@ -73,6 +81,7 @@ private:
     void Show(int heroIndex);
     int32_t StoredLevel(int heroIndex);
     void ShowPrices(int32_t coins, int32_t gems);
+    void Tell(const std::string& message);
 };
 
 }  // namespace hf

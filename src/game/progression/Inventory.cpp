@@ -54,6 +54,7 @@ GunVaribles* Inventory::Shown() {
 }
 
 void Inventory::UpdateGuns() {
+    SetText(message_text, "");
     primary = ShowOnly(primaryGroup, primary_index);
     secondary = ShowOnly(secondaryGroup, secondary_index);
     LoadVaribles();
@@ -106,14 +107,21 @@ void Inventory::EquipItem_() {
     }
     CheckEquip();
     UpdateGuns();
+    if (const GunVaribles* gun = Shown()) SetText(message_text, gun->gun_name + " equipped");
 }
 
 std::string Inventory::OwnershipKey() {
     return primary_mode ? prefs::PrimaryGunKey(primary_index) : prefs::SecondaryGunKey(secondary_index);
 }
 
+bool Inventory::Owns(bool primaryTab, int32_t index, int32_t price) {
+    if (price == 0) return true;
+    return PlayerPrefs::GetInt(primaryTab ? prefs::PrimaryGunKey(index) : prefs::SecondaryGunKey(index)) == 1;
+}
+
 void Inventory::CheckBought() {
-    bought = PlayerPrefs::GetInt(OwnershipKey()) == 1;
+    const GunVaribles* shown = Shown();
+    bought = shown ? Owns(primary_mode, Index(), shown->price) : PlayerPrefs::GetInt(OwnershipKey()) == 1;
     Show(equipPanel, bought);
     Show(buyPanel, !bought);
     if (bought) {
@@ -131,7 +139,11 @@ void Inventory::CheckEquip() {
 
 void Inventory::BuyItem_() {
     const GunVaribles* gun = Shown();
-    if (!gun || bought || !currency || currency->coins < gun->price) return;
+    if (!gun || bought || !currency) return;
+    if (currency->coins < gun->price) {
+        SetText(message_text, "Not enough coins: " + std::to_string(gun->price - currency->coins) + " more needed");
+        return;
+    }
     {
         // The coins and the ownership are one save.
         PrefsTransaction purchase;
@@ -140,6 +152,7 @@ void Inventory::BuyItem_() {
     }
     if (updateCurrencies) updateCurrencies();
     UpdateGuns();
+    SetText(message_text, gun->gun_name + " is yours");
 }
 
 void Inventory::LoadVaribles() {

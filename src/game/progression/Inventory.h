@@ -2,8 +2,8 @@
 // The gun inventory of the menu: two tabs (primary, secondary) showing one gun at a time with
 // its name and three stats, stepping through each list, buying a gun with coins and equipping
 // an owned one ("primary" / "secondary"). A gun is owned when "primary_gun_<i>" or
-// "secondary_gun_<i>" is 1; buying writes 1. Stored indices outside a list (a damaged store)
-// show its first gun.
+// "secondary_gun_<i>" is 1, or when its price is 0 (the gun a player starts with); buying
+// writes 1. Stored indices outside a list (a damaged store) show its first gun.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -42,6 +42,10 @@ public:
     std::string buy_string = "BUY";
     Ref<Currency> currency;
     std::function<void()> updateCurrencies;  // the menu's balance labels
+    Ref<Text> message_text;  // why a buy did nothing, what a press did
+
+    // Gun `index` of a tab is owned (price 0, or bought).
+    static bool Owns(bool primaryTab, int32_t index, int32_t price);
 
     void Start() override;
     void UpdateGuns();

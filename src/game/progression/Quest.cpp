@@ -12,6 +12,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/PrefsTransaction.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 
 namespace hf {
 
@@ -40,6 +42,19 @@ void Quest::Start() {
         GenerateNew();
     }
     CheckCompletion();
+    ShowQuest();
+}
+
+void Quest::ShowQuest() {
+    if (quest_text) quest_text->text = "Eliminate " + std::to_string(condition) + " bots";
+    if (progress_text) progress_text->text = std::to_string(Progress()) + "/" + std::to_string(condition);
+    if (reward_text) {
+        reward_text->text = paid ? "PAID " + std::to_string(coinReward) : std::to_string(coinReward);
+    }
+    if (progress_slider) {
+        progress_slider->SetMaxValue(static_cast<float>(std::max(condition, 1)));
+        progress_slider->SetValue(static_cast<float>(Progress()));
+    }
 }
 
 bool Quest::IsCurrent() {

@@ -19,7 +19,9 @@
 namespace hf {
 
 class Currency;
+class Slider;
 class StatsManager;
+class Text;
 
 class Quest : public Component {
 public:
@@ -44,6 +46,9 @@ public:
     int32_t baseReward = 0;
     QuestData loadData;
     bool paid = false;
+    // What the menu shows of it: the target, the kills so far, the reward (or that it was paid).
+    Ref<Text> quest_text, progress_text, reward_text;
+    Ref<Slider> progress_slider;
 
     // The calendar day, counted from the epoch in local time (tests set their own).
     static std::function<int32_t()> today;
@@ -56,7 +61,8 @@ public:
     void SaveData();
     void LoadData();
     void LoadQuest() { LoadData(); }
-    void ShowQuest() {}
+    // Fills the labels and the bar; runs after every start.
+    void ShowQuest();
 
     // Kills counted toward the quest, 0..condition.
     int32_t Progress() const;

@@ -99,6 +99,15 @@ RosterGun ReadGun(Reader& r, const Json& o, const std::string& path) {
     return g;
 }
 
+LevelPrize ReadPrize(Reader& r, const Json& o, const std::string& path) {
+    LevelPrize p;
+    p.coins = r.Int(o, path, "coins", 0, 1'000'000);
+    p.golds = r.Int(o, path, "golds", 0, 100'000);
+    p.cups = r.Int(o, path, "cups", 0, 100'000);
+    p.cardCapsules = r.Int(o, path, "cardCapsules", 0, 1000);
+    return p;
+}
+
 void ReadGuns(Reader& r, const Json& guns, const char* tab, std::vector<RosterGun>& out) {
     const std::string path = std::string("guns.") + tab;
     if (const Json* list = r.List(guns, "guns.", tab, 1, 50)) {
@@ -136,6 +145,11 @@ bool Roster::Load(const std::string& path, Roster& out, std::string& error) {
     if (const Json* stages = r.List(*root, "", "levelStages", 2, 200)) fresh.levelStages = r.Ints(*stages, "levelStages", 0, 100'000'000);
     for (size_t i = 1; r.ok() && i < fresh.levelStages.size(); ++i) {
         if (fresh.levelStages[i] <= fresh.levelStages[i - 1]) r.Fail("levelStages must rise from entry to entry");
+    }
+    if (const Json* prizes = r.List(*root, "", "levelPrizes", fresh.levelStages.size(), fresh.levelStages.size())) {
+        for (size_t i = 0; i < prizes->size() && r.ok(); ++i) {
+            fresh.levelPrizes.push_back(ReadPrize(r, (*prizes)[i], "levelPrizes[" + std::to_string(i) + "]."));
+        }
     }
     for (size_t i = 0; r.ok() && i < fresh.heroes.size(); ++i) {
         if (static_cast<size_t>(fresh.heroes[i].rarity) >= fresh.rarityNames.size()) {

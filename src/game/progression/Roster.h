@@ -1,11 +1,14 @@
 #pragma once
 // The menu's tuning in content/roster.json: every hero's card (name, text, rarity, stats at
 // level 1, growth per level, price in gems, ownership key), the coin price of each upgrade,
-// the guns of the inventory with their coin prices, and the experience of each level.
+// the guns of the inventory with their coin prices (a gun of price 0 is owned from the start),
+// the experience of each level and the prize paid on reaching it.
 // Loaded once at start-up; every number is checked against the bounds beside its reader.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "game/progression/LevelPrize.h"
 
 namespace hf {
 
@@ -35,6 +38,7 @@ struct Roster {
     std::vector<RosterGun> primary;
     std::vector<RosterGun> secondary;
     std::vector<int32_t> levelStages;  // ascending experience thresholds
+    std::vector<LevelPrize> levelPrizes;  // entry L-1: paid on reaching level L (one per stage)
 
     static bool Load(const std::string& path, Roster& out, std::string& error);
     static bool LoadShared(const std::string& contentDir, std::string& error);

@@ -1,13 +1,18 @@
 #include "game/progression/SelectedHeroPanel.h"
 
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace hf {
 
-void SelectedHeroPanel::Load_() { UpdateIndex(PlayerPrefs::GetInt(prefs::hero)); }
+void SelectedHeroPanel::Load_() {
+    // A stored pick the player does not own plays hero 0, so the panel shows hero 0.
+    const int stored = PlayerPrefs::GetInt(prefs::hero);
+    UpdateIndex(Roster::OwnsHero(stored) ? stored : 0);
+}
 
 void SelectedHeroPanel::UpdateIndex(int index_) {
     index = index_;

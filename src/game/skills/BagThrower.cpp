@@ -14,7 +14,10 @@
 namespace hf {
 
 void BagThrower::Start() {
-    if (player) playerThrows = 0;
+    if (player) {
+        playerThrows = 0;
+        botThrows = 0;
+    }
     readyAt_ = bot ? Time::time() + cooldown : 0.0f;
 }
 
@@ -56,6 +59,8 @@ bool BagThrower::Use() {
     if (player) {
         playerThrows += 1;
         MatchEvents::Emit("skill", {{"name", IdPool::playerName}, {"skill", "toxic bag"}});
+    } else {
+        botThrows += 1;
     }
     if (anim) {
         anim->Play("throw");

@@ -18,8 +18,10 @@ class BotBehaviour;
 
 class BagThrower : public Component {
 public:
-    // Bags thrown by the player since the match started (the headless summary reports it).
+    // Bags thrown since the match started, by the player and by bots (the headless summary
+    // reports both). The player's thrower zeroes them when it starts.
     static inline int playerThrows = 0;
+    static inline int botThrows = 0;
 
     Ref<Animator> anim;
     ToxicantBag* bag = nullptr;

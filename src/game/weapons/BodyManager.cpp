@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -16,6 +17,10 @@ void BodyManager::Update() {
     int hero = PlayerPrefs::GetInt(prefs::hero);
     if (hero < 0 || static_cast<size_t>(hero) >= heroes.size()) {
         Log::Error("No body for stored hero " + std::to_string(hero) + ", showing hero 0");
+        hero = 0;
+    } else if (!Roster::OwnsHero(hero)) {
+        // A stored pick the player does not own plays hero 0; show the hero that plays.
+        Log::Warning("Stored hero " + std::to_string(hero) + " is not owned, showing hero 0");
         hero = 0;
     }
     for (auto& body : heroes) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/weapons/GunAnimator.h"
+#include "game/weapons/GunHeatPose.h"
 #include "game/weapons/WeaponAnimations.h"
 #include "platform/anim/Animator.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +33,10 @@ GameObject& Piece(GameObject& parent, const char* name, std::shared_ptr<Mesh> me
 Prefab MuzzleFlash() {
     return Prefab{"MuzzleFlash", [](GameObject& root) {
                       ParticleSettings flash = ParticlePresets::MuzzleFlash();
+                      // Half a metre from the eye the world-sized flash would hide the target.
+                      flash.startSize = {0.04f, 0.08f};
+                      flash.startSpeed = {0.2f, 0.8f};
+                      flash.endSizeMultiplier = 1.4f;
                       flash.playOnAwake = true;
                       flash.looping = false;
                       root.AddComponent<ParticleSystem>(flash);
@@ -116,10 +121,13 @@ void GunModel::Apply(const GunTuning& t, WeaponController& gun) {
 
 Prefab GunModel::Build(const GunTuning& tuning) {
     return Prefab{tuning.name, [tuning](GameObject& root) {
+                      // The animator kicks and scales "Model" about scale 1; the heat pose moves
+                      // "Pose" inside it, which carries the drawn size.
                       GameObject& model = root.scene().CreateGameObject("Model", &root.transform());
-                      model.transform().SetLocalScale(Vector3(kModelScale));
-                      const float tip = BuildBody(model, tuning);
-                      BuildHands(model);
+                      GameObject& pose = root.scene().CreateGameObject("Pose", &model.transform());
+                      pose.transform().SetLocalScale(Vector3(kModelScale));
+                      const float tip = BuildBody(pose, tuning);
+                      BuildHands(pose);
                       // Just past the barrel's end, so the flash blooms in front of the tip.
                       GameObject& muzzle = root.scene().CreateGameObject("Muzzle", &root.transform());
                       muzzle.transform().SetLocalPosition(Vector3(0.0f, kBoreHeight, tip + 0.02f) * kModelScale);
@@ -134,6 +142,9 @@ Prefab GunModel::Build(const GunTuning& tuning) {
                       auto& firing = root.AddComponent<WeaponAnimations>();
                       firing.automatic = tuning.shootType == WeaponShootType::Automatic;
                       firing.anim = &anim;
+                      auto& heat = root.AddComponent<GunHeatPose>();
+                      heat.gun = &gun;
+                      heat.pose = &pose.transform();
                   }};
 }
 

@@ -3,7 +3,9 @@
 // proportions call for, handguard, barrel with muzzle brake, rear and front sights, and the
 // gloved hands with their forearms that hold it; a muzzle transform just past the barrel's
 // end (bullets and the flash leave along its forward axis, +Z). The template
-// root carries the WeaponController (tuned from a GunTuning) and an AudioSource in "Weapons".
+// root carries the WeaponController (tuned from a GunTuning), an AudioSource in "Weapons", the
+// firing animation and the overheat and reload motion (GunHeatPose on "Model/Pose", which
+// holds every piece; the muzzle stays outside it, on the aim).
 #include "game/weapons/GunTuning.h"
 #include "platform/core/Prefab.h"
 

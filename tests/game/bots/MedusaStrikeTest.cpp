@@ -10,6 +10,7 @@
 #include "game/hud/DamageEffectManager.h"
 #include "game/hud/DamageTextEffect.h"
 #include "game/hud/UI.h"
+#include "game/match/MatchEvents.h"
 #include "game/player/Player.h"
 #include "game/skills/MedusaUlti.h"
 #include "platform/ui/Text.h"
@@ -32,8 +33,9 @@ protected:
         BotFixture::TearDown();
     }
 
-    // `count` started bots of the mode, the player `distance` units from the first one.
-    void Match(bool tdm, int count, float distance) {
+    // `count` started bots of the mode (team deathmatch, else demolition or deathmatch), the
+    // player `distance` units from the first one.
+    void Match(bool tdm, int count, float distance, bool deathmatch = false) {
         Arena();
         GameObject& hud = scene().CreateGameObject("Hud");
         numbers = &hud.AddComponent<DamageEffectManager>();
@@ -41,7 +43,7 @@ protected:
         combo = &hud.AddComponent<ComboManager>();
         manager->damageEffectManager = numbers;
         manager->comboManager = combo;
-        SpawnMode(tdm, false, !tdm, false, count);
+        SpawnMode(tdm, false, !tdm && !deathmatch, !tdm && deathmatch, count);
         manager->StartBots();
         Step();
         GameObject& actor = scene().CreateGameObject("PlayerActor");
@@ -102,22 +104,30 @@ INSTANTIATE_TEST_SUITE_P(Distances, MedusaRangeTest,
 TEST_F(MedusaStrikeTest, AKillIsCreditedOnceAndMarksTheNumberAsAKill) {
     Match(true, 1, 10.0f);
     bot->hp = 15.0f;
+    bot->GetDamageFromPlayer(1.0f);  // an earlier gun hit must not take the credit
+    MatchEvents::Reset();
     manager->CheckMedusaUlti();
     EXPECT_FALSE(bot->alive);
     EXPECT_EQ(ui->player_kills, 1);
     EXPECT_TRUE(numbers->activeEffect->killed());
+    EXPECT_NE(MatchEvents::lastLine().find("\"weapon\":\"medusa\""), std::string_view::npos) << MatchEvents::lastLine();
     // The dead bot is never struck again.
     manager->CheckMedusaUlti();
     EXPECT_EQ(ui->player_kills, 1);
 }
 
-TEST_F(MedusaStrikeTest, FreeForAllBotsAreNeverStruck) {
-    Match(false, 3, 5.0f);
-    for (Enemy* e : manager->enemies) ASSERT_TRUE(e->grey);
-    manager->CheckMedusaUlti();
-    for (Enemy* e : manager->enemies) {
-        EXPECT_FLOAT_EQ(e->hp, e->maxHp);
-        EXPECT_FALSE(e->bot->isBlind);
+TEST_F(MedusaStrikeTest, FreeForAllBotsAreNeverStruckInDemolitionOrDeathmatch) {
+    for (const bool deathmatch : {false, true}) {
+        SCOPED_TRACE(deathmatch ? "deathmatch" : "demolition");
+        Match(false, 3, 5.0f, deathmatch);
+        for (Enemy* e : manager->enemies) ASSERT_TRUE(e->grey);
+        manager->CheckMedusaUlti();
+        for (Enemy* e : manager->enemies) {
+            EXPECT_FLOAT_EQ(e->hp, e->maxHp);
+            EXPECT_FALSE(e->bot->isBlind);
+        }
+        EXPECT_EQ(ui->player_kills, 0);
+        EXPECT_FALSE(numbers->activeEffect);
     }
 }
 

@@ -56,6 +56,8 @@ TEST_F(GameSelectorTest, AFreshInstallHasModeZeroSelectedAndHighlighted) {
 }
 
 TEST_F(GameSelectorTest, ClickingAModeSelectsItStoresItAndShowsItsTexts) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    PlayerPrefs::SetInt(prefs::xp, 100000);  // every map open
     GameSelector& selector = OpenModes();
     Click("Mode 2");
     EXPECT_EQ(selector.index, 2);

@@ -57,7 +57,7 @@ struct NameCase {
     const char* stored;
 };
 
-TEST_F(IntroTest, TheConfirmedNameIsStoredCleanedAndTheTutorialOrForNowTheMenuFollowsThreeSecondsLater) {
+TEST_F(IntroTest, TheConfirmedNameIsStoredCleanedAndTheTutorialFollowsThreeSecondsLater) {
     const NameCase cases[] = {
         {"Ada", "Ada"}, {"Al", "Al"}, {"A", "PLAYER"}, {"", "PLAYER"}, {"  Bo  ", "Bo"}, {"Jo Ann", "Jo Ann"},
         {"<b>Max</b>", "bMax/b"}, {"Abcdefghijklmnopqrs", "Abcdefghijklmnop"},
@@ -75,7 +75,7 @@ TEST_F(IntroTest, TheConfirmedNameIsStoredCleanedAndTheTutorialOrForNowTheMenuFo
         Step(3 * kSecond - 4);
         EXPECT_EQ(scene().name(), "intro");
         Step(4);
-        EXPECT_EQ(scene().name(), "menu") << "no tutorial scene yet: the menu";
+        EXPECT_EQ(scene().name(), "tutorial1");
     }
 }
 

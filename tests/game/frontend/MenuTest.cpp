@@ -51,8 +51,7 @@ TEST_F(MenuTest, ReturningFromAMatchShowsTheBalancesWithItsPrize) {
 
 TEST_F(MenuTest, EveryScreenThatIsNotBuiltYetSaysSoAndLeadsBackToTheMenu) {
     struct Screen { const char* button; const char* panel; };
-    for (const Screen s : {Screen{"Heroes", "Heroes"}, Screen{"Shop", "Shop"}, Screen{"Settings", "Settings"},
-                           Screen{"Inventory", "Inventory"}}) {
+    for (const Screen s : {Screen{"Shop", "Shop"}, Screen{"Settings", "Settings"}}) {
         SCOPED_TRACE(s.button);
         OpenMenu();
         Step(20);

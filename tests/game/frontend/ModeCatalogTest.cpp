@@ -12,6 +12,7 @@ TEST(ModeCatalogTest, TheShippedTableNamesEveryModeIndexWithTheScenesOfTheMapSce
     ASSERT_TRUE(ModeCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/modes.json", table, error)) << error;
     EXPECT_EQ(table.Scenes(), (std::vector<std::string>{"tdm", "demolition", "deathmatch", "train", "", "zone", ""}));
     EXPECT_TRUE(table.modes[4].locked);
+    EXPECT_EQ(table.modes[0].unlockLevel, 0) << "the first mode is open from the start";
     EXPECT_EQ(table.fallbackScene, "tdm");
     EXPECT_EQ(table.loadTimes, Vector2(3.0f, 6.0f));
 }
@@ -30,6 +31,12 @@ TEST(ModeCatalogTest, ABadTableIsRefusedWithTheFieldNamed) {
         {table(R"({"name": "M"},)" + six.substr(mode.size() + 1) + "," + randomButton), "modes[0].description is missing"},
         {table(six + "," + randomButton, R"("fallbackScene": "tdm", "loadTimes": [6, 3])"), "loadTimes"},
         {table(six + "," + randomButton, R"("loadTimes": [3, 6])"), "fallbackScene is missing"},
+        {table(R"({"name": "M", "description": "D", "map": "Yard", "players": "5", "scene": "tdm", "unlockLevel": -1},)" +
+                   six.substr(mode.size() + 1) + "," + randomButton),
+         "modes[0].unlockLevel must be a whole number from 0 to 200"},
+        {table(R"({"name": "M", "description": "D", "map": "Yard", "players": "5", "scene": "tdm", "unlockLevel": 2.5},)" +
+                   six.substr(mode.size() + 1) + "," + randomButton),
+         "modes[0].unlockLevel"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.field);

@@ -5,7 +5,9 @@
 
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/anim/AnimationService.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/MatchScene.h"
 #include "support/GameSceneFixture.h"
 
@@ -59,6 +61,31 @@ TEST_F(HudScalerTest, ChangingTheScaleMidMatchResizesTheHudAtOnceWithinItsRange)
         EXPECT_EQ(PlayerPrefs::GetInt("hud_scale"), c.used) << c.asked;
         EXPECT_NEAR(Hud().ScaleFactorFor({1280.0f, 720.0f}), 1280.0f / 1920.0f * c.used / 100.0f, 1e-4f) << c.asked;
     }
+}
+
+// The on-screen controls of touch play are part of the HUD and grow and shrink with it.
+TEST_F(HudScalerTest, TheTouchControlsFollowTheHudScale) {
+    Input::state().SetTouchSupported(true);
+    const auto sizes = [&](int percent) {
+        PlayerPrefs::SetInt("hud_scale", percent);
+        StartMatch();
+        std::vector<float> widths;
+        for (const char* path : {"HUD/TouchControls/FireButton", "HUD/TouchControls/AimButton", "HUD/TouchControls/Joystick",
+                                 "HUD/UltiButton", "HUD/Health"}) {
+            GameObject* o = scene().Find(path);
+            EXPECT_NE(o, nullptr) << path;
+            widths.push_back(o ? o->GetComponent<RectTransform>()->GetScreenRect().width : 0.0f);
+        }
+        return widths;
+    };
+    const std::vector<float> normal = sizes(100);
+    const std::vector<float> big = sizes(130);
+    const std::vector<float> small = sizes(80);
+    for (size_t i = 0; i < normal.size(); ++i) {
+        EXPECT_NEAR(big[i], normal[i] * 1.3f, 0.5f) << i;
+        EXPECT_NEAR(small[i], normal[i] * 0.8f, 0.5f) << i;
+    }
+    Input::state().SetTouchSupported(false);
 }
 
 }  // namespace

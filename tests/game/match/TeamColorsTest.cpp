@@ -7,6 +7,7 @@
 
 #include "game/bots/BotTeamTint.h"
 #include "game/bots/Enemy.h"
+#include "game/hud/UI.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/render/Material.h"
@@ -122,6 +123,28 @@ TEST_F(TeamColorsTest, SwitchingMidMatchRepaintsBodiesNameTagsAndScorePanelsAtOn
     EXPECT_TRUE(SameRgb(ImageColour("HUD/TdmPanel/BlueSide"), TeamColors::Of(true, TeamRole::Panel)));
 }
 
+TEST_F(TeamColorsTest, ScoreboardTitlesAndTheKilledByBannerNameAndWearTheFoesColourOfThePalette) {
+    StartMatch();
+    const auto text = [&](const char* path) -> Text& { return *scene().Find(path)->GetComponent<Text>(); };
+    Text& redTitle = text("HUD/Scoreboard/RedTeam/Title");
+    Text& blueTitle = text("HUD/Scoreboard/BlueTeam/Title");
+    // The banner is hidden until a death, so it is reached through the HUD.
+    Text& killer = *scene().FindObjectOfType<UI>()->killedBy_text;
+    const Image& edge = *killer.transform().parent()->Find("Edge")->gameObject().GetComponent<Image>();
+    const struct {
+        int palette;
+        const char* foes;
+    } cases[] = {{TeamColors::kRedBlue, "RED TEAM"}, {TeamColors::kOrangeBlue, "ORANGE TEAM"}, {TeamColors::kRedBlue, "RED TEAM"}};
+    for (const auto& c : cases) {
+        TeamColors::SetPalette(c.palette);
+        EXPECT_EQ(redTitle.text, c.foes) << c.palette;
+        EXPECT_TRUE(SameRgb(redTitle.color, TeamColors::Of(false, TeamRole::Text))) << c.palette;
+        EXPECT_EQ(blueTitle.text, "BLUE TEAM") << c.palette;
+        EXPECT_TRUE(SameRgb(killer.color, TeamColors::Of(false, TeamRole::Text))) << c.palette;
+        EXPECT_TRUE(SameRgb(edge.color, TeamColors::Of(false, TeamRole::Body))) << c.palette;
+    }
+}
+
 TEST_F(TeamColorsTest, AMatchStartsInTheStoredPalette) {
     FirstLaunchGuard::WriteDefaultsIfFresh();
     PlayerPrefs::SetInt("palette", 1);
@@ -129,6 +152,7 @@ TEST_F(TeamColorsTest, AMatchStartsInTheStoredPalette) {
     EXPECT_EQ(TeamColors::palette(), 1);
     EXPECT_TRUE(SameRgb(LookOf(false).body, TeamColors::Of(false, TeamRole::Body)));
     EXPECT_TRUE(SameRgb(ImageColour("HUD/TdmPanel/RedSide"), TeamColors::Of(false, TeamRole::Panel)));
+    EXPECT_EQ(scene().Find("HUD/Scoreboard/RedTeam/Title")->GetComponent<Text>()->text, "ORANGE TEAM");
 }
 
 }  // namespace

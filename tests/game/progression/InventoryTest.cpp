@@ -1,6 +1,7 @@
 // The gun inventory and the level display of the menu.
 #include <gtest/gtest.h>
 
+#include "game/progression/Currency.h"
 #include "game/progression/GunVaribles.h"
 #include "game/progression/Inventory.h"
 #include "game/progression/PlayerLevel.h"
@@ -104,12 +105,22 @@ TEST_F(InventoryTest, AStoredIndexPastTheListShowsTheFirstGun) {
 TEST_F(InventoryTest, TheLevelFollowsExperienceBandsAndIsStoredForTheMapLocks) {
     struct Case {
         int32_t xp;
-        int32_t initial;
-        int32_t level;
+        int32_t stored;   // "level" before the menu (0: never stored)
+        int32_t initial;  // the scene's starting level
+        int32_t level;    // zero-based level shown
     };
     const std::vector<int32_t> stages = {0, 50, 150, 300};
-    for (const Case c : {Case{100, 0, 1}, Case{150, 0, 0}, Case{150, 2, 2}, Case{10, 3, 0}, Case{5000, 0, 3}}) {
+    const Case cases[] = {
+        {100, 0, 0, 1},
+        {150, 0, 0, 0},   // on a threshold with nothing stored: the scene's level
+        {150, 0, 2, 2},
+        {150, 2, 0, 1},   // on a threshold: the level the player last saw
+        {10, 3, 0, 0},    // an edited store that runs ahead of the experience follows the experience
+        {5000, 4, 0, 3},  // past the last stage: the last level
+    };
+    for (const Case c : cases) {
         PlayerPrefs::SetInt(prefs::xp, c.xp);
+        PlayerPrefs::SetInt(prefs::level, c.stored);
         PlayerLevel* shown = nullptr;
         Load([&](Scene& s) {
             Canvas& canvas = UiBuilder::CreateCanvas(s, "Screen");
@@ -120,12 +131,56 @@ TEST_F(InventoryTest, TheLevelFollowsExperienceBandsAndIsStoredForTheMapLocks) {
             shown->levelSlider = UiBuilder::CreateSlider(canvas, "Bar", 0.0f, 1.0f, 0.0f);
         }, "level" + std::to_string(++opened));
         Step();
-        EXPECT_EQ(shown->level, c.level) << c.xp << " from " << c.initial;
+        EXPECT_EQ(shown->level, c.level) << c.xp << " from " << c.stored << "/" << c.initial;
         EXPECT_EQ(shown->level_text->text, std::to_string(c.level + 1));
-        EXPECT_EQ(PlayerPrefs::GetInt(prefs::level), c.level);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::level), c.level + 1) << "the level the player sees";
+        EXPECT_EQ(shown->levelsGained, 0) << "no level was gained";
         if (c.xp == 100) {
             EXPECT_FLOAT_EQ(shown->levelSlider->maxValue(), 100.0f);
             EXPECT_FLOAT_EQ(shown->levelSlider->value(), 50.0f);
+        }
+    }
+}
+
+TEST_F(InventoryTest, AGainedLevelPaysTheLevelsPrizesOnceAndAFirstVisitPaysNothing) {
+    struct Visit {
+        int32_t xp;
+        int32_t coins;  // balance after the visit
+        int32_t gems;
+        int32_t gained;
+    };
+    // Stages 0/50/150/300; the prizes of levels 2, 3 and 4.
+    const Visit visits[] = {
+        {40, 0, 0, 0},     // first visit: level 1 stored, nothing paid
+        {40, 0, 0, 0},
+        {100, 10, 1, 1},   // level 2
+        {120, 10, 1, 0},   // the same level again pays nothing
+        {400, 80, 6, 2},   // levels 3 and 4 at once
+        {900, 80, 6, 0},
+    };
+    PlayerPrefs::DeleteKey(prefs::level);
+    for (const Visit v : visits) {
+        SCOPED_TRACE(v.xp);
+        PlayerPrefs::SetInt(prefs::xp, v.xp);
+        PlayerLevel* shown = nullptr;
+        Load([&](Scene& s) {
+            auto& cur = s.CreateGameObject("Currency").AddComponent<Currency>();
+            cur.UseCharts(charts);
+            Canvas& canvas = UiBuilder::CreateCanvas(s, "Screen");
+            shown = &s.CreateGameObject("Level").AddComponent<PlayerLevel>();
+            shown->levelStages = {0, 50, 150, 300};
+            shown->prizes = {{}, {10, 1, 0, 0}, {30, 2, 0, 0}, {40, 3, 0, 0}};
+            shown->currency = cur;
+            shown->prizePanel = s.CreateGameObject("Prize");
+            shown->prize_text = UiBuilder::CreateText(canvas, "PrizeText", "");
+        }, "prize" + std::to_string(++opened));
+        Step();
+        EXPECT_EQ(shown->levelsGained, v.gained);
+        EXPECT_EQ(shown->prizePanel->activeSelf(), v.gained > 0);
+        EXPECT_EQ(shown->currency->coins, v.coins);
+        EXPECT_EQ(shown->currency->gems, v.gems);
+        if (v.gained == 2) {
+            EXPECT_EQ(shown->prize_text->text, "LEVEL 4!  +70 coins  +5 gems");
         }
     }
 }

@@ -21,6 +21,8 @@ TEST(RosterTest, TheShippedRosterHasFourHeroesTenUpgradePricesAndRisingLevels) {
     EXPECT_EQ(r.upgradePrices.size(), 10u);
     EXPECT_FALSE(r.primary.empty());
     EXPECT_FALSE(r.secondary.empty());
+    EXPECT_EQ(r.levelPrizes.size(), r.levelStages.size()) << "a prize for every level";
+    EXPECT_EQ(r.primary[0].price, 0) << "the starting gun is free";
 }
 
 TEST(RosterTest, EachDamagedFieldStopsTheLoadAndIsNamed) {
@@ -42,6 +44,8 @@ TEST(RosterTest, EachDamagedFieldStopsTheLoadAndIsNamed) {
         {"/levelStages/3", 10, "levelStages must rise"},
         {"/guns/primary/0/damage", "lots", "guns.primary[0].damage"},
         {"/heroes/3/name", "", "heroes[3].name"},
+        {"/levelPrizes/2/coins", -1, "levelPrizes[2].coins"},
+        {"/levelPrizes", Json::array({Json::object()}), "levelPrizes must be a list of 16 to 16 entries"},
     };
     const fs::path file = fs::temp_directory_path() / ("herofront-roster-" + std::to_string(::getpid()) + ".json");
     for (const Case& c : cases) {

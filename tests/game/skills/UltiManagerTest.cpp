@@ -213,6 +213,51 @@ TEST_F(UltiManagerTest, ADeathHoldingAFullChargeLeavesItReadyAfterTheRevive) {
     EXPECT_TRUE(gunAnim->IsInState("base"));
 }
 
+// The same endings as above, reached the way a match reaches them: a lethal hit (the player's
+// death cuts the ultimate) and the revive 4.2 s later.
+TEST_F(UltiManagerTest, ALethalHitEndsEachHerosUltimateAtOnceAndTheReviveFindsTheChargeAsTheDeathLeftIt) {
+    struct Case {
+        const char* name;
+        int hero;
+        bool use;  // trigger the ultimate 0.2 s before the hit; else die holding the full charge
+        bool readyAfterRevive;
+    };
+    const Case cases[] = {
+        {"burst in its pause", 0, true, false},
+        {"leo running", 2, true, false},
+        {"poison bullets", 3, true, false},
+        {"medusa never used", 1, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.hero);
+        Player::alive = true;
+        if (c.use) {
+            ulti->Use();
+            StepSeconds(0.2);
+            ASSERT_TRUE(ulti->active);
+        }
+        player->GetHit(player->max_hp + 1.0f);
+        ASSERT_FALSE(Player::alive);
+        EXPECT_FALSE(ulti->active);
+        // Nothing of any effect outlives the death, in the same frame.
+        EXPECT_TRUE(autoShoot->active);
+        EXPECT_FALSE(ulti->activateAuto());
+        EXPECT_FALSE(gunAnim->GetBool("ulti"));
+        EXPECT_FALSE(movement->boost());
+        EXPECT_FALSE(gun->unlimitedBullets);
+        EXPECT_FLOAT_EQ(player->extraDamage, 0.0f);
+        EXPECT_FALSE(player->isPoisonous);
+        StepSeconds(4.4);
+        ASSERT_TRUE(Player::alive) << "revived";
+        EXPECT_EQ(ulti->ready, c.readyAfterRevive);
+        if (c.readyAfterRevive) {
+            EXPECT_FLOAT_EQ(ulti->fill, 100.0f);
+        }
+        EXPECT_TRUE(gunAnim->IsInState("base"));
+    }
+}
+
 TEST_F(UltiManagerTest, AnUnknownHeroSpendsTheChargeAndChangesNothing) {
     Build(7);
     ulti->Use();

@@ -292,5 +292,106 @@ TEST_F(TriggerTest, ALayerChangeOrAMatrixChangeInsideATriggerEndsOrStartsThePair
     EXPECT_EQ(CountOf("zone TriggerExit ball"), 2);
 }
 
+// A resting pair keeps its last answer without a narrow phase; each way of changing one side
+// without translating the object itself must still be noticed.
+TEST_F(TriggerTest, AChangeToAPairThatWasRestingStartsOrEndsItsContact) {
+    struct Case {
+        const char* name;
+        Vector3 at;  // the cloud's start; the floor's top is y = 0, its edges at x, z = ±20
+        float radius;
+        float barLength;  // 0: a sphere; else a capsule lying along x
+        bool touchingAtFirst;
+        void (*change)(GameObject& cloud, GameObject& holder);
+    };
+    const Case cases[] = {
+        {"a sphere that shrinks", Vector3(0, 0.5f, 0), 1.0f, 0.0f, true,
+         [](GameObject& c, GameObject&) { c.GetComponent<SphereCollider>()->SetRadius(0.2f); }},
+        {"a sphere that grows", Vector3(0, 1.5f, 0), 1.0f, 0.0f, false,
+         [](GameObject& c, GameObject&) { c.GetComponent<SphereCollider>()->SetRadius(2.0f); }},
+        {"a bar turned upright", Vector3(0, 1.0f, 0), 0.1f, 2.4f, false,
+         [](GameObject& c, GameObject&) { c.transform().SetEulerAngles(Vector3(0, 0, 90)); }},
+        // By the floor's corner edge, then a step off it: the bounds still overlap.
+        {"a parent moved a little", Vector3(20.5f, -0.5f, 20.5f), 1.0f, 0.0f, true,
+         [](GameObject&, GameObject& h) { h.transform().SetPosition(Vector3(0.3f, 0, 0.3f)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        GameObject* cloud = nullptr;
+        GameObject* holder = nullptr;
+        Load(
+            [&](Scene& s) {
+                Floor(s).AddComponent<ContactJournal>(journal);
+                holder = &s.CreateGameObject("holder");
+                cloud = &s.CreateGameObject("cloud", &holder->transform());
+                cloud->transform().SetPosition(c.at);
+                if (c.barLength == 0.0f) {
+                    cloud->AddComponent<SphereCollider>(c.radius).SetIsTrigger(true);
+                } else {
+                    cloud->AddComponent<CapsuleCollider>(c.radius, c.barLength, 0).SetIsTrigger(true);
+                }
+            },
+            c.name);
+        Step(5);
+        EXPECT_EQ(CountOf("floor TriggerEnter cloud"), c.touchingAtFirst ? 1 : 0);
+        EXPECT_EQ(CountOf("floor TriggerStay cloud"), c.touchingAtFirst ? 4 : 0);
+        c.change(*cloud, *holder);
+        Step(2);
+        EXPECT_EQ(CountOf("floor TriggerEnter cloud"), 1);
+        EXPECT_EQ(CountOf("floor TriggerExit cloud"), c.touchingAtFirst ? 1 : 0);
+        EXPECT_EQ(CountOf("floor TriggerStay cloud"), c.touchingAtFirst ? 4 : 1);
+    }
+}
+
+// A sphere trigger's contact is decided by distance: just touching counts, a hair apart does not,
+// against every shape a sphere meets in a match (clouds on floors, bullets at bots).
+TEST_F(TriggerTest, ASphereTouchesEachShapeAtItsSurfaceAndNotAHairBeyond) {
+    struct Case {
+        const char* name;
+        Vector3 sphereAt;  // a sphere trigger of radius 0.5
+        bool touching;
+    };
+    // The other collider, by the case name's first word: a sphere of radius 1 at the origin;
+    // a 2-unit box turned 45 degrees about y (its corner reaches x = 1.4142); a capsule of
+    // radius 0.5 and height 3 along y; a 40 × 1 × 1 box (built from pieces), top at y = 0.5.
+    const Case cases[] = {
+        {"sphere, surfaces 0.01 apart", Vector3(1.51f, 0, 0), false},
+        {"sphere, overlapping by 0.01", Vector3(1.49f, 0, 0), true},
+        {"box, off its corner", Vector3(1.4142f + 0.51f, 0, 0), false},
+        {"box, at its corner", Vector3(1.4142f + 0.49f, 0, 0), true},
+        {"box, off a face", Vector3(1.51f * 0.7071f, 0.3f, 1.51f * 0.7071f), false},
+        {"box, on a face", Vector3(1.49f * 0.7071f, 0.3f, 1.49f * 0.7071f), true},
+        {"capsule, above its top", Vector3(0, 1.5f + 0.51f, 0), false},
+        {"capsule, on its top", Vector3(0, 1.5f + 0.49f, 0), true},
+        {"capsule, beside it", Vector3(0.99f, -0.9f, 0), true},
+        // Where a cylinder's rim would reach but the round cap does not.
+        {"capsule, off its bottom cap", Vector3(0.75f, -1.75f, 0), false},
+        {"long, over its middle", Vector3(15, 1.01f, 0), false},
+        {"long, on its middle", Vector3(15, 0.99f, 0), true},
+        {"long, past its end", Vector3(20.51f, 0, 0), false},
+        {"long, at its end", Vector3(20.49f, 0, 0), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        journal.clear();
+        const std::string kind(c.name, std::string(c.name).find(','));
+        Load(
+            [&](Scene& s) {
+                GameObject& other = s.CreateGameObject("other");
+                if (kind == "sphere") other.AddComponent<SphereCollider>(1.0f);
+                if (kind == "box") {
+                    other.transform().SetEulerAngles(Vector3(0, 45, 0));
+                    other.AddComponent<BoxCollider>(Vector3(2.0f));
+                }
+                if (kind == "capsule") other.AddComponent<CapsuleCollider>(0.5f, 3.0f, 1);
+                if (kind == "long") other.AddComponent<BoxCollider>(Vector3(40, 1, 1));
+                Sphere(s, "probe", c.sphereAt, 0.5f, true).AddComponent<ContactJournal>(journal);
+            },
+            c.name);
+        Step();
+        EXPECT_EQ(CountOf("probe TriggerEnter other"), c.touching ? 1 : 0);
+    }
+}
+
 }  // namespace
 }  // namespace hf::testing

@@ -10,6 +10,7 @@
 #include "platform/physics/PhysicsSettings.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/Queries.h"
+#include "platform/physics/bullet/SphereOverlap.h"
 #include "platform/physics/bullet/WorldImpl.h"
 
 namespace hf::bt {
@@ -144,6 +145,8 @@ Quick QuickTouch(const ColliderBody& a, const ColliderBody& b) {
 
 // Whether `query` (a trigger) touches `other`, tested with the query's shape first.
 bool Touches(WorldImpl& world, ColliderBody& query, ColliderBody& other) {
+    // A sphere's answer is exact and cheapest; other convex pairs try GJK on the cores next.
+    if (const auto touch = SphereTouches(query.object, other.object)) return *touch;
     switch (QuickTouch(query, other)) {
         case Quick::Apart: return false;
         case Quick::Inside: return true;
@@ -153,6 +156,8 @@ bool Touches(WorldImpl& world, ColliderBody& query, ColliderBody& other) {
     world.world().contactPairTest(&query.object, &other.object, cb);
     return cb.touching;
 }
+
+bool Unchanged(const ColliderBody& c) { return !c.changedSinceDetect && !c.collider->fastMover(); }
 
 template <class Map, class Keys>
 void Diff(const Map& now, Keys& previous, EventKind enter, EventKind stay, EventKind exit, std::vector<ContactEvent>& out) {
@@ -179,11 +184,17 @@ void ContactTracker::Detect(WorldImpl& world, const PhysicsSettings& settings) {
 
 void ContactTracker::DetectTriggers(WorldImpl& world, const PhysicsSettings& settings) {
     now_.clear();
-    // A trigger–trigger pair is tested from both sides, as either trigger's own query would.
     world.triggerPairs().ForEachCandidate([&](ColliderBody& x, ColliderBody& y) {
-        if ((x.trigger && Touches(world, x, y)) || (y.trigger && Touches(world, y, x))) {
-            now_.push_back(MakeKey(x.serial, y.serial));
+        const PairKey key = MakeKey(x.serial, y.serial);
+        // Two colliders that stayed as they were touch as they did: a cloud resting on the
+        // floor costs nothing per step. Fast movers are always tested, since their last answer
+        // may have come from a sweep.
+        if (Unchanged(x) && Unchanged(y)) {
+            if (std::binary_search(triggers_.begin(), triggers_.end(), key)) now_.push_back(key);
+            return;
         }
+        // A trigger–trigger pair is tested from both sides, as either trigger's own query would.
+        if ((x.trigger && Touches(world, x, y)) || (y.trigger && Touches(world, y, x))) now_.push_back(key);
     });
     for (const auto& rec : world.colliders()) {
         if (rec->inWorld && rec->collider->fastMover()) SweepPath(world, *rec, settings);
@@ -191,6 +202,7 @@ void ContactTracker::DetectTriggers(WorldImpl& world, const PhysicsSettings& set
     for (const auto& rec : world.colliders()) {
         rec->lastStep = rec->object.getWorldTransform();
         rec->sweepValid = rec->inWorld;
+        rec->changedSinceDetect = false;
     }
     std::sort(now_.begin(), now_.end());
     now_.erase(std::unique(now_.begin(), now_.end()), now_.end());

@@ -6,6 +6,10 @@
 // two colliders, so a collider that unregisters (disabled, deactivated, destroyed) loses its
 // pairs through Drop, without an exit; events already queued for it are skipped.
 //
+// A trigger pair runs its narrow phase only when one of its colliders was placed, re-shaped or
+// added since the last detection (or is a fast mover); otherwise it keeps its last answer, so
+// resting triggers on resting floors cost nothing per step.
+//
 // Order: trigger events, then collision events, each by pair key (registration order). Within
 // a pair the fast mover's object hears first (a bullet tags its victim before the victim's own
 // handler runs); otherwise the earlier-registered collider's object.

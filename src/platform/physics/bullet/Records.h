@@ -42,6 +42,9 @@ struct ColliderBody {
     bool sweepValid = false;
     // Its proxy among the trigger candidates (TriggerPairs) while in the world.
     btBroadphaseProxy* triggerProxy = nullptr;
+    // Placed, re-shaped or (re)added since the last trigger detection: only then can a pair of
+    // it touch differently from last time.
+    bool changedSinceDetect = true;
     // Parked as of the last sync: out of the world until a sync finds it unparked.
     bool parked = false;
     // The dynamic body it is part of (same object), and its child index in the body's shape.

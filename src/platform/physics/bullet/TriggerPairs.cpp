@@ -36,6 +36,7 @@ void TriggerPairs::Bounds(const ColliderBody& c, btVector3& min, btVector3& max)
 
 void TriggerPairs::Add(ColliderBody& c) {
     if (c.triggerProxy) return;
+    c.changedSinceDetect = true;
     btVector3 min, max;
     Bounds(c, min, max);
     const bool trigger = c.trigger;
@@ -52,6 +53,7 @@ void TriggerPairs::Remove(ColliderBody& c) {
 
 void TriggerPairs::Move(ColliderBody& c) {
     if (!c.triggerProxy) return;
+    c.changedSinceDetect = true;
     btVector3 min, max;
     Bounds(c, min, max);
     broadphase_.setAabb(c.triggerProxy, min, max, &dispatcher_);
