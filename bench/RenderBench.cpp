@@ -14,6 +14,8 @@
 #include "app/Services.h"
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
+#include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/PrefKeys.h"
 #include "platform/core/RunSummary.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -72,10 +74,16 @@ void ClearMatchStatics() {
     hf::UI::lose = false;
 }
 
+// Which screen effects a timed match has on (the stored keys its scene reads when it starts).
+struct PostEffects {
+    bool ambient = false;
+    bool blur = false;
+};
+
 // One whole frame of a team deathmatch with 10 bots and the autopilot playing the hero: input,
-// physics, bots, animation, audio, shadow map, cameras, HUD, buffer swap. Reports the mean
-// (the benchmark's time) and the 99th percentile of the frame times.
-void BM_MatchFrame(benchmark::State& state) {
+// physics, bots, animation, audio, shadow map, cameras, post effects, HUD, buffer swap. Reports
+// the mean (the benchmark's time) and the 99th percentile of the frame times.
+void TimeMatchFrames(benchmark::State& state, int quality, PostEffects effects) {
     hf::Log::SetEcho(false);
     std::string error;
     hf::Window* window = BenchWindow(error);
@@ -88,6 +96,10 @@ void BM_MatchFrame(benchmark::State& state) {
         return;
     }
     hf::PlayerPrefs::UseMemoryStore();
+    // The first-launch values first, so every variant plays the same match.
+    hf::FirstLaunchGuard::WriteDefaultsIfFresh();
+    hf::PlayerPrefs::SetInt(hf::prefs::ambient, effects.ambient ? 1 : 0);
+    hf::PlayerPrefs::SetInt(hf::prefs::blur, effects.blur ? 1 : 0);
     ClearMatchStatics();
     std::vector<double> frames;
     frames.reserve(kMatchTimedFrames);
@@ -101,7 +113,7 @@ void BM_MatchFrame(benchmark::State& state) {
         options.autoplay = true;
         hf::AddServices(engine, options);
         hf::RegisterScenes(engine.scenes());
-        hf::QualitySettings::SetQualityLevel(static_cast<int>(state.range(0)));
+        hf::QualitySettings::SetQualityLevel(quality);
         engine.scenes().LoadNow(hf::MatchScene::kTeamDeathmatch);
         engine.RunFrames(kMatchWarmUpFrames, 1.0 / 60.0);
         cpuStart = ProcessCpuSeconds();
@@ -119,10 +131,26 @@ void BM_MatchFrame(benchmark::State& state) {
     state.counters["p99_ms"] = Percentile(frames, 0.99);
     state.counters["cpu_ms"] = cpuSeconds * 1000.0 / static_cast<double>(std::max<size_t>(1, frames.size()));
 }
+void BM_MatchFrame(benchmark::State& state) { TimeMatchFrames(state, static_cast<int>(state.range(0)), {}); }
 BENCHMARK(BM_MatchFrame)
     ->Name("MatchFrame")
     ->ArgName("quality")
     ->DenseRange(0, 2)
+    ->Iterations(kMatchTimedFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The cost of each screen effect: the same match at the default quality (Medium) with
+// effect 0 none, 1 ambient occlusion, 2 motion blur, 3 both. The hero turns and walks under the
+// autopilot, so the blur has motion to smear.
+void BM_MatchFramePost(benchmark::State& state) {
+    const int effect = static_cast<int>(state.range(0));
+    TimeMatchFrames(state, 1, PostEffects{.ambient = (effect & 1) != 0, .blur = (effect & 2) != 0});
+}
+BENCHMARK(BM_MatchFramePost)
+    ->Name("MatchFramePost")
+    ->ArgName("effect")
+    ->DenseRange(0, 3)
     ->Iterations(kMatchTimedFrames)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

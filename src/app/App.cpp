@@ -22,6 +22,8 @@
 #include "game/progression/PrefKeys.h"
 #include "game/progression/Roster.h"
 #include "game/settings/KeyBindingPrefs.h"
+#include "game/settings/QualityManager.h"
+#include "game/settings/Settings.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Profiler.h"
@@ -37,6 +39,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/MatchScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/SettingsScreen.h"
 
 namespace hf {
 
@@ -273,6 +276,10 @@ int RunApp(int argc, const char* const* argv) {
     KeyBindingPrefs::Load();
     Application::SetHeadless(!window);
     AddServices(engine, options, std::move(script));
+    // The audio service has just reset the mixer; the player's volume and frame-rate cap hold
+    // from the first frame (the menu and the settings apply them again when they start).
+    Settings::ApplyStoredVolume();
+    if (window) QualityManager::ApplyStoredCap(SettingsScreen::FpsOptions());
     MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     if (options.hero) StoreHero(*options.hero);

@@ -35,7 +35,9 @@
 #include "scenes/MapLayout.h"
 #include "scenes/MatchOpening.h"
 #include "scenes/ModeHud.h"
+#include "scenes/PostStack.h"
 #include "scenes/MatchHud.h"
+#include "scenes/PauseScreen.h"
 #include "scenes/ResultsScreen.h"
 #include "scenes/SkillRig.h"
 #include "scenes/TouchHud.h"
@@ -160,7 +162,12 @@ void BuildTrain(const ModeParts& m) {
 
 void BuildZone(const ModeParts& m) {
     ConquerManager* zone = MapFeatures::BuildZone(m.scene, m.layout, m.mapRoot);
-    if (!zone) Log::Error("The capture zone match needs a zone in its map");
+    if (!zone) {
+        Log::Error("The capture zone match needs a zone in its map");
+        return;
+    }
+    zone->controller = &m.controller;
+    if (Canvas* canvas = m.ui.GetComponent<Canvas>()) ModeHud::BuildZone(*canvas, *zone);
     m.summary.zone = zone;
 }
 
@@ -217,6 +224,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     // The inventory's equipped gun goes into the hero's hands.
     const EquippedGun gun = EquippedGun::Primary(Roster::Shared());
     Player& player = HeroRig::Build(scene, gun.Arm(GameContent::heroes()), start.empty() ? Vec3::zero : start[0]->position());
+    PostStack::ForHero(scene, player);
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);
@@ -241,8 +249,9 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     BuildBotBullets(scene, manager);
     ui.player = &player;
     ui.enemyManager = &manager;
-    TouchHud::Build(ui, player);
+    const TouchHud::Controls touch = TouchHud::Build(ui, player);
     BuildHeroSkills(player, ui);
+    PauseScreen::Build(ui, player, touch.root);
 
     GameObject& match = scene.CreateGameObject("GameController");
     GameController& controller = match.AddComponent<GameController>();

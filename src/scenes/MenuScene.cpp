@@ -10,6 +10,7 @@
 #include "game/frontend/ModeButton.h"
 #include "game/progression/Currency.h"
 #include "game/progression/Heroes.h"
+#include "game/settings/QualityManager.h"
 #include "game/weapons/BodyManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
@@ -27,6 +28,7 @@
 #include "scenes/ModeScreen.h"
 #include "scenes/NetLobbyScene.h"
 #include "scenes/ScreenCanvas.h"
+#include "scenes/SettingsScreen.h"
 
 namespace hf {
 namespace {
@@ -155,7 +157,11 @@ GameObject& NotBuilt(RectTransform& root, const std::string& name, const std::st
 void BuildPlaceholders(RectTransform& root, Menu& menu) {
     Ref<Menu> m(menu);
     NotBuilt(root, "Shop", "SHOP", "The shop", [m] { if (m) m->CloseShop(); });
-    menu.settingPanel = &NotBuilt(root, "Settings", "SETTINGS", "The settings screen", [m] { if (m) m->CloseSettings(); });
+    // The frame-rate cap applies whenever the menu starts, so it sits on the menu itself.
+    SettingsScreen::Options settings;
+    settings.back = [m] { if (m) m->CloseSettings(); };
+    settings.quality = &menu.gameObject().AddComponent<QualityManager>();
+    menu.settingPanel = &SettingsScreen::Build(root, settings);
 }
 
 // The progress on the base screen (level, its prize, the quests, the picked hero), then the

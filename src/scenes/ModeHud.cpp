@@ -2,10 +2,13 @@
 
 #include <memory>
 
+#include "game/match/ConquerManager.h"
 #include "game/match/DeathMatchController.h"
 #include "game/match/TeamColorTag.h"
 #include "game/match/TrainPanel.h"
+#include "game/match/ZoneDisplay.h"
 #include "platform/core/Core.h"
+#include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Ui.h"
 
 namespace hf {
@@ -34,6 +37,8 @@ Image& Panel(Component& parent, const char* name, const Vector2& size, const Vec
     Image& img = UiBuilder::CreateImage(parent, name, color, Sprite::RoundedRect(radius), size);
     img.raycastTarget = false;
     Place(*img.rectTransform(), anchor, position);
+    // Name tags of the world keep off the panel.
+    img.gameObject().AddComponent<WorldOverlayBlocker>();
     return img;
 }
 
@@ -91,6 +96,18 @@ TrainPanel& ModeHud::BuildTrain(Canvas& canvas) {
     panel.timer = &Label(back, "Countdown", " ", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
     back.gameObject().SetActive(false);
     return panel;
+}
+
+void ModeHud::BuildZone(Canvas& canvas, ConquerManager& zone) {
+    // Below the team scores (to -128) and the clock (to -186).
+    Image& back = Panel(canvas, "ZonePanel", {340.0f, 60.0f}, {0.5f, 1.0f}, {0.0f, -196.0f}, kPanel, 16.0f);
+    auto& display = back.gameObject().AddComponent<ZoneDisplay>();
+    display.background = &back;
+    display.blueText = &Label(back, "BlueInside", "0", 36.0f, {0.0f, 0.5f}, {10.0f, 0.0f}, {60.0f, 56.0f});
+    display.redText = &Label(back, "RedInside", "0", 36.0f, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 56.0f});
+    display.state = &Label(back, "State", ZoneDisplay::kEmpty, 26.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f});
+    zone.display = &display;
+    display.Refresh(zone.bluePlayers, zone.redPlayers);
 }
 
 }  // namespace hf

@@ -33,6 +33,7 @@
 #include "scenes/GameContent.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/MatchHud.h"
+#include "scenes/PostStack.h"
 #include "scenes/SkillRig.h"
 #include "scenes/TouchHud.h"
 
@@ -229,6 +230,7 @@ void TutorialScene::Build(Scene& scene) {
     const BuiltMap map = MapBuilder::Build(scene, *layout);
     const auto& start = map.Points("player_start");
     Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
+    PostStack::ForHero(scene, player);
     IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
 
     const MatchHud::Parts hud = MatchHud::Build(scene);

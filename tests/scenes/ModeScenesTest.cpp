@@ -10,6 +10,7 @@
 #include "game/match/GameController.h"
 #include "game/match/GameFlowManager.h"
 #include "game/match/Train.h"
+#include "game/match/ZoneDisplay.h"
 #include "game/player/GrassGroup.h"
 #include "game/player/Player.h"
 #include "game/player/TimedProp.h"
@@ -115,6 +116,38 @@ TEST_F(ModeSceneTest, ThePayloadSceneHandsItsTrainToThePlayerAndTheBots) {
     for (const Enemy* e : scene().FindObjectOfType<EnemyManager>()->enemies) EXPECT_EQ(e->trainManager, train);
     EXPECT_TRUE(train->active);
     EXPECT_FLOAT_EQ(train->transform().forward().z, 1.0f) << "the track runs toward world +z";
+}
+
+TEST_F(ModeSceneTest, TheHeroDyingBesideThePayloadLeavesItsCountAtOnce) {
+    engine().scenes().LoadNow(MatchScene::kTrain);
+    Step(150);  // past the opening
+    auto* train = scene().FindObjectOfType<Train>();
+    auto* player = scene().FindObjectOfType<Player>();
+    ASSERT_NE(train, nullptr);
+    player->core->transform().SetPosition(train->transform().position() + Vector3(1.5f, 0.0f, 0.0f));
+    Step(3);
+    ASSERT_TRUE(train->playerIn());
+    const int blue = Train::blue;
+    player->Dead();
+    EXPECT_EQ(Train::blue, blue - 1) << "no leave comes from a body switched off";
+    EXPECT_FALSE(train->playerIn());
+    Step(3);
+    EXPECT_FALSE(train->playerIn());
+}
+
+TEST_F(ModeSceneTest, TheZonePanelShowsWhoStandsInTheZone) {
+    engine().scenes().LoadNow(MatchScene::kZone);
+    Step(150);
+    auto* zone = scene().FindObjectOfType<ConquerManager>();
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(zone->display, nullptr);
+    ASSERT_TRUE(zone->display->gameObject().activeInHierarchy());
+    auto* player = scene().FindObjectOfType<Player>();
+    const Vector3 middle = zone->transform().position();
+    player->core->transform().SetPosition({middle.x + 1.0f, 0.0f, middle.z + 1.0f});
+    Step(3);
+    EXPECT_EQ(zone->display->blueText->text, std::to_string(zone->bluePlayers));
+    EXPECT_GE(zone->bluePlayers, 1) << "the hero stands in it";
 }
 
 TEST_F(ModeSceneTest, TheOpeningFliesTheCameraDownThenHandsTheHudToPlay) {

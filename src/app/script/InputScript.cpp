@@ -122,7 +122,7 @@ void InputScript::BeginFrame() {
     const ScriptStep& step = steps_[next_];
     if (!stepStarted_) {
         stepStarted_ = true;
-        stepStartedAt_ = Time::timeAsDouble();
+        stepStartedAt_ = Time::unscaledTimeAsDouble();
     }
     if (!Run(step) || failed_) return;
     stepStarted_ = false;
@@ -158,7 +158,7 @@ bool InputScript::Point(const ScriptStep& step) {
 
 bool InputScript::Run(const ScriptStep& step) {
     using K = ScriptStep::Kind;
-    const double elapsed = Time::timeAsDouble() - stepStartedAt_;
+    const double elapsed = Time::unscaledTimeAsDouble() - stepStartedAt_;
     switch (step.kind) {
         case K::Wait: return elapsed >= step.seconds;
         case K::Scene: {

@@ -3,8 +3,8 @@
 // ScriptedInput, so a run goes through the same pointer, touch and keyboard path a player's
 // hands do. One step a line; blank lines and lines starting with '#' are skipped:
 //
-//   wait 1.5               game seconds
-//   scene menu 30          until the scene "menu" is active (at most 30 game seconds, default 60)
+//   wait 1.5               seconds of the frame clock (they pass while a match is paused)
+//   scene menu 30          until the scene "menu" is active (at most 30 seconds, default 60)
 //   visible Menu 900       until a UI object "Menu" is visible (same timeout rule)
 //   click Continue         mouse to the centre of the visible UI object "Continue", press, release
 //   tap Key A              the same with finger 0 (touch)

@@ -271,6 +271,9 @@ void Enemy::Eliminate() {
     SetHitVolume(false);
     ShowHealthBar(false);
     alive = false;
+    // The switched-off hit volume reports no leave to a healing zone: the dead heal no more,
+    // and the body that respawns heals only where it enters again.
+    heal = false;
     hp = 0.0f;
     DieEffector();
     if (bot) bot->Die();

@@ -4,6 +4,8 @@
 
 #include "game/match/Countdown.h"
 #include "game/match/GameController.h"
+#include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -42,13 +44,28 @@ void DeathMatchController::AddToList(const std::string& new_name) {
 void DeathMatchController::AddKill(const std::string& name_) {
     const auto it = std::find(names.begin(), names.end(), name_);
     if (it == names.end()) return;
-    scores[static_cast<size_t>(it - names.begin())] += 1;
+    const auto index = static_cast<size_t>(it - names.begin());
+    scores[index] += 1;
+    Passed(static_cast<int>(index), scores[index]);
     UpdateScoreboard();
 }
 
 void DeathMatchController::AddPlayerKill() {
     playerScore_ += 1;
+    Passed(kPlayerLeads, playerScore_);
     UpdateScoreboard();
+}
+
+// Scores grow by one at a time, so only the one who just scored can take the lead.
+void DeathMatchController::Passed(int who, int score) {
+    if (score <= leaderScore_) return;
+    leaderScore_ = score;
+    if (who == leader_) return;
+    leader_ = who;
+    const bool player = who == kPlayerLeads;
+    MatchEvents::Emit("leader", {{"name", player ? IdPool::playerName : names[static_cast<size_t>(who)]},
+                                 {"score", score},
+                                 {"player", player}});
 }
 
 void DeathMatchController::UpdateScoreboard() {

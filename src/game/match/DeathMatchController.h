@@ -6,6 +6,10 @@
 // Every frame while running: the time played is added first, then the label shows what is
 // left (2:59 after the first frame of a 180 s match), turns red under 11 s and the result is
 // declared under 1 s. Scores only grow. Main thread only.
+//
+// Event log: "leader" each time the top of the table changes hands, that is when a bot or the
+// player passes the score of the one leading (a tie keeps the leader): name, score and whether
+// it is the player.
 #include <string>
 #include <vector>
 
@@ -60,6 +64,12 @@ private:
     bool changed_color_ = false;
     int playerScore_ = 0;
     int bestScore_ = 0;
+    // The participant on top of the table: a bot's index, kPlayerLeads, or kNobodyLeads.
+    static constexpr int kPlayerLeads = -1;
+    static constexpr int kNobodyLeads = -2;
+    void Passed(int who, int score);
+    int leader_ = kNobodyLeads;
+    int leaderScore_ = 0;
 };
 
 }  // namespace hf

@@ -59,6 +59,7 @@ void GameController::SetTdm() {
 void GameController::SetDemolition() {
     objectiveScore = kDemolitionStart;
     loggedObjective_ = objectiveScore;
+    shownObjective_ = objectiveScore;
     UpdateDemolition();
     if (ui && ui->player) ui->player->SetDemolition(this);
 }
@@ -100,6 +101,11 @@ void GameController::UpdateTdm() {
 
 void GameController::UpdateDemolition() {
     if (ui) ui->UpdateDemolitionScores(objectiveScore);
+    if (objectiveScore != shownObjective_) {
+        shownObjective_ = objectiveScore;
+        MatchEvents::Emit("eliminations_left", {{"left", std::max(0, objectiveScore - 1)},
+                                                {"eliminated", kDemolitionStart - objectiveScore}});
+    }
     if (objectiveScore <= 1) {
         ShowPanel(demolitionPanel, false);
         WinGame();

@@ -12,7 +12,8 @@
 // Event log: every score check whose scores differ from the last ones logged writes "score"
 // (blue, red; demolition adds the bots still to eliminate), before the check may end the match;
 // the first declared result writes "result" with the final scores, the player's kills and
-// deaths and the seconds of play.
+// deaths and the seconds of play. Demolition writes "eliminations_left" (left, eliminated) each
+// time its check finds the counter moved, up to the win.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -85,6 +86,7 @@ private:
     int loggedBlue_ = 0;
     int loggedRed_ = 0;
     int loggedObjective_ = 0;
+    int shownObjective_ = 0;  // demolition counter of the last "eliminations_left"
 };
 
 }  // namespace hf

@@ -18,7 +18,10 @@
 //   - "t" is game time in seconds since BeginMatch (the match scene's set-up), taken from the
 //     engine's frame clock (Time), rounded to the millisecond. Never pass wall-clock times.
 // Events in use: match_start, spawn, play_start, kill, player_death, respawn, revive, score,
-// result, rewards. Add new types freely; name them after what the player would call them.
+// result, rewards; the modes' own: eliminations_left (demolition), leader (deathmatch),
+// train_start, train_stop, train_reverse, train_mark, train_end (payload), zone_control,
+// zone_points (capture zone). Add new types freely; name them after what the player would
+// call them.
 //
 // Cost. Counting and hashing are always on, so every headless run reports "events" and
 // "events_hash" even without a file: each Emit formats its line into a reused buffer and

@@ -111,7 +111,7 @@ void MatchSummary::ReportModeFigures() const {
         RunSummary::Set("deathmatch.leader", dmController->bestScore());
     }
     if (train) {
-        RunSummary::Set("train.position", train->transform().position().z - train->startPos);
+        RunSummary::Set("train.position", train->position());
         RunSummary::Set("train.road", train->roadLength);
     }
     if (zone) {

@@ -1,8 +1,10 @@
 #include "game/match/Train.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/match/GameController.h"
+#include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
 #include "game/match/TrainPanel.h"
 #include "platform/core/Log.h"
@@ -23,6 +25,7 @@ bool Remove(std::vector<Ref<GameObject>>& list, const GameObject& obj) {
 
 void Train::Start() {
     startPos = transform().position().z;
+    checkedPosition_ = 0.0f;
     blue = 0;
     red = 0;
     active = true;
@@ -48,9 +51,13 @@ void Train::Update() {
 
 void Train::CheckPlayers() {
     if (debugMode) Log::Info("blue : " + std::to_string(blue) + " red : " + std::to_string(red));
+    const float previousDirection = direction_;
     direction_ = std::clamp(speed * static_cast<float>(blue - red), -maxSpeed, maxSpeed);
     move_ = direction_ * moveSpeed;
     dif_ = startPos - transform().position().z;
+    LogMarks(checkedPosition_, -dif_);
+    checkedPosition_ = -dif_;
+    LogMovement(previousDirection);
     if (panel) panel->UpdatePos(dif_);
     if (dif_ > roadLength - kEndMargin) RedTeamWins();
     if (dif_ < kEndMargin - roadLength) BlueTeamWins();
@@ -70,13 +77,57 @@ void Train::CheckPlayer() {
     playerIn_ = false;
 }
 
+float Train::position() const { return transform().position().z - startPos; }
+
+void Train::LogMovement(float previousDirection) const {
+    if (direction_ == previousDirection) return;
+    const char* type = "train_reverse";
+    if (direction_ == 0.0f) {
+        MatchEvents::Emit("train_stop", {{"blue", blue}, {"red", red}, {"position", position()}});
+        return;
+    }
+    if (previousDirection == 0.0f) {
+        type = "train_start";
+    } else if ((direction_ > 0.0f) == (previousDirection > 0.0f)) {
+        return;  // faster or slower, the same way
+    }
+    MatchEvents::Emit(type, {{"direction", direction_ > 0.0f ? "forward" : "back"},
+                             {"speed", std::fabs(direction_)},
+                             {"blue", blue},
+                             {"red", red},
+                             {"position", position()}});
+}
+
+// Every non-zero multiple of kMarkEvery passed on the way from `from` to `to`.
+void Train::LogMarks(float from, float to) const {
+    if (to > from) {
+        const int last = static_cast<int>(std::floor(to / kMarkEvery));
+        for (int m = static_cast<int>(std::floor(from / kMarkEvery)) + 1; m <= last; ++m) {
+            if (m != 0) MatchEvents::Emit("train_mark", {{"mark", m * static_cast<int>(kMarkEvery)}, {"direction", "forward"}});
+        }
+    } else if (to < from) {
+        const int last = static_cast<int>(std::ceil(to / kMarkEvery));
+        for (int m = static_cast<int>(std::ceil(from / kMarkEvery)) - 1; m >= last; --m) {
+            if (m != 0) MatchEvents::Emit("train_mark", {{"mark", m * static_cast<int>(kMarkEvery)}, {"direction", "back"}});
+        }
+    }
+}
+
+void Train::LogEnd(const char* winner) const {
+    if (!active) return;
+    const bool atEnd = std::fabs(dif_) > roadLength - kEndMargin;
+    MatchEvents::Emit("train_end", {{"winner", winner}, {"by", atEnd ? "track_end" : "countdown"}, {"position", position()}});
+}
+
 void Train::BlueTeamWins() {
+    LogEnd("Blue");
     if (active && panel && panel->gameController) panel->gameController->WinGame();
     if (panel) panel->FinishTimer();
     active = false;
 }
 
 void Train::RedTeamWins() {
+    LogEnd("Red");
     if (active && panel && panel->gameController) panel->gameController->LoseGame();
     if (panel) panel->FinishTimer();
     active = false;

@@ -9,6 +9,12 @@
 //
 // A participant's collider switched off at its death reports no leave: CheckEnemy and
 // CheckPlayer count such participants out. Main thread only.
+//
+// Event log, at checks only: "train_start" (it starts to roll: direction "forward" toward +z or
+// "back", speed, the counts inside and its position), "train_stop", "train_reverse", and
+// "train_mark" each time it passes a multiple of kMarkEvery units from its start, either way
+// (mark: the signed position, positive toward +z). The first result writes "train_end": the
+// winning side, how ("track_end" or "countdown") and where the payload stands.
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -27,6 +33,8 @@ public:
 
     // How close to either end (units) counts as having arrived.
     static constexpr float kEndMargin = 0.2f;
+    // Units between two distance marks of the event log.
+    static constexpr float kMarkEvery = 10.0f;
 
     TrainPanel* panel = nullptr;
     bool active = false;
@@ -57,13 +65,20 @@ public:
     float dif() const { return dif_; }
     float direction() const { return direction_; }
     bool playerIn() const { return playerIn_; }
+    // Units the payload stands ahead of its start toward +z (negative: behind).
+    float position() const;
 
 private:
+    void LogMovement(float previousDirection) const;
+    void LogMarks(float from, float to) const;
+    void LogEnd(const char* winner) const;
+
     float dif_ = 0.0f;
     float time_ = 0.0f;
     float direction_ = 0.0f;
     float move_ = 0.0f;
     bool playerIn_ = false;
+    float checkedPosition_ = 0.0f;  // position at the last check
 };
 
 }  // namespace hf

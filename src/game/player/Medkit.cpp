@@ -10,6 +10,7 @@ namespace hf {
 
 void Medkit::Start() {
     enemies.clear();
+    visits_.clear();
     RestartRoutine(timer_, HealTimer());
 }
 
@@ -19,8 +20,12 @@ Routine Medkit::HealTimer() {
 }
 
 void Medkit::StopHealing() {
-    for (Enemy* e : enemies) {
-        if (e) e->heal = false;
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        Enemy* e = enemies[i];
+        if (!e) continue;
+        const Collider* body = visits_[i].body.Get();
+        // Still the visit it entered with: a bot that died here and respawned is not ours.
+        if (body && body->registered() && body->registrations() == visits_[i].presence) e->heal = false;
     }
 }
 
@@ -30,7 +35,13 @@ void Medkit::OnTriggerEnter(Collider& other) {
     if (!Heals(other)) return;
     auto* enemy = other.GetComponent<Enemy>();
     if (!enemy) return;
-    enemies.push_back(enemy);
+    const auto it = std::find(enemies.begin(), enemies.end(), enemy);
+    if (it == enemies.end()) {
+        enemies.push_back(enemy);
+        visits_.push_back({Ref<Collider>(&other), other.registrations()});
+    } else {
+        visits_[static_cast<size_t>(it - enemies.begin())] = {Ref<Collider>(&other), other.registrations()};
+    }
     enemy->heal = true;
 }
 
@@ -40,7 +51,9 @@ void Medkit::OnTriggerExit(Collider& other) {
     if (!enemy) return;
     enemy->heal = false;
     const auto it = std::find(enemies.begin(), enemies.end(), enemy);
-    if (it != enemies.end()) enemies.erase(it);
+    if (it == enemies.end()) return;
+    visits_.erase(visits_.begin() + (it - enemies.begin()));
+    enemies.erase(it);
 }
 
 }  // namespace hf

@@ -20,6 +20,10 @@ int SwitchFromAxis(float v) {
 void PlayerInputHandler::Start() {
     Input::SetCursorLocked(true);
     Input::SetCursorVisible(false);
+    LoadSettings();
+}
+
+void PlayerInputHandler::LoadSettings() {
     lookSensitivity = static_cast<float>(PlayerPrefs::GetInt(prefs::mouse)) * 0.125f + 0.5f;
 }
 

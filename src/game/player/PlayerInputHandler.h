@@ -30,6 +30,9 @@ public:
 
     void Start() override;
     void LateUpdate() override;
+    // Reads the look gain from the stored "mouse" slider (Start does; so does a resume from
+    // the pause screen, whose settings may have changed it).
+    void LoadSettings();
 
     bool GetFireInputDown() const;
     bool GetFireInputHeld() const;

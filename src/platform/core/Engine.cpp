@@ -67,7 +67,11 @@ void Engine::Step(double dt) {
 void Engine::StepPhases(double dt) {
     HF_PROFILE_SCOPE("frame");
     dt = std::max(dt, 0.0);
-    const double scaled = dt * Time::timeScale_;
+    Scene* const frameScene = scenes_.active();
+    if (frameScene) frameScene->BeginFrame();
+    // A paused scene's game time stands still; the wall clock (unscaled time) goes on.
+    const bool paused = frameScene && frameScene->pausedFrame();
+    const double scaled = paused ? 0.0 : dt * Time::timeScale_;
     // 1. time
     Time::unscaledDeltaTime_ = static_cast<float>(dt);
     Time::deltaTime_ = static_cast<float>(scaled);
@@ -82,7 +86,7 @@ void Engine::StepPhases(double dt) {
     if (scene) {
         // 3. fixed steps
         fixedAccumulator_ += std::min(scaled, static_cast<double>(config_.maximumDeltaTime));
-        {
+        if (!paused) {
             HF_PROFILE_SCOPE("fixed steps");
             RunFixedSteps(*scene);
         }
@@ -92,12 +96,14 @@ void Engine::StepPhases(double dt) {
             scene->RunStarts();
             scene->Update();
         }
-        {
+        if (!paused) {
             HF_PROFILE_SCOPE("routines");
             scene->routines().RunFrame();
         }
         // 7. animation, 8. late update, 9. render
-        for (auto& s : services_) s->Animate(*scene, Time::deltaTime_);
+        if (!paused) {
+            for (auto& s : services_) s->Animate(*scene, Time::deltaTime_);
+        }
         {
             HF_PROFILE_SCOPE("late update");
             scene->LateUpdate();
@@ -107,7 +113,7 @@ void Engine::StepPhases(double dt) {
             for (auto& s : services_) s->Render(*scene);
         }
         // 10. end of frame
-        scene->routines().RunEndOfFrame();
+        if (!paused) scene->routines().RunEndOfFrame();
         // 11. cleanup
         HF_PROFILE_SCOPE("cleanup");
         scene->ProcessDestroys();

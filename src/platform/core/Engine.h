@@ -16,6 +16,10 @@
 //  10. end of frame routines waiting for the end of the frame
 //  11. cleanup     destruction of destroyed objects, then a pending scene switch, then
 //                  services' EndFrame
+//
+// A frame of a paused scene (Scene::SetPaused) keeps game time where it is and skips the fixed
+// steps, the routines (3, 6, 10) and the animation (7); starts, update and late update reach
+// only the objects that run while paused; input, render and cleanup run as ever.
 #include <memory>
 #include <string>
 #include <string_view>

@@ -41,6 +41,13 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::runsWhilePaused() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        if (t->gameObject().runsWhilePaused_) return true;
+    }
+    return false;
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();

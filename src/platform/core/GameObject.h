@@ -35,6 +35,12 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
 
+    // Objects that keep running while their scene is paused (a pause screen): this object and
+    // every descendant get Start, Update and LateUpdate in paused frames too.
+    void SetRunsWhilePaused(bool on) { runsWhilePaused_ = on; }
+    // This object's own mark or any parent's.
+    bool runsWhilePaused() const;
+
     Transform& transform() const { return *transform_; }
     Scene& scene() const { return *scene_; }
 
@@ -119,6 +125,7 @@ private:
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool runsWhilePaused_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -291,14 +291,17 @@ void Scene::RunPhase(std::vector<Component*>& list, F&& call) {
     // still listed when its turn comes: a component made during the phase waits for the next
     // frame, one enabled by an earlier one in the same phase runs in it. The list may change
     // under the walk, so after a call that changed it the walk finds its place again.
+    // In a paused frame only what runs while paused is called; the rest keeps its place (a
+    // pending Start stays pending).
     const uint64_t limit = gCreated;
+    const bool paused = pausedFrame_;
     uint64_t last = 0;
     size_t i = 0;
     while (i < list.size()) {
         Component* c = list[i];
         if (c->creationOrder_ > limit) break;
         last = c->creationOrder_;
-        if (!c->destroyRequested()) call(*c);
+        if (!c->destroyRequested() && (!paused || c->gameObject().runsWhilePaused())) call(*c);
         if (i < list.size() && list[i] == c) {
             ++i;
         } else {

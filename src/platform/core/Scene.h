@@ -95,6 +95,16 @@ public:
         return it == extensions_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
 
+    // Pause: from the next frame on, the engine runs no fixed step, routine or animation for
+    // the scene and does not advance game time; Start, Update and LateUpdate reach only the
+    // objects that run while paused (GameObject::SetRunsWhilePaused). A frame is paused or
+    // not as a whole: the state is taken when the frame begins, so a resume asked for in a
+    // paused frame takes effect with the next one, and the game sees no partial frame.
+    void SetPaused(bool on) { paused_ = on; }
+    bool paused() const { return paused_; }
+    // Whether the current frame runs paused (the state taken when it began).
+    bool pausedFrame() const { return pausedFrame_; }
+
     // Frame phases, driven by the engine in this order within a frame.
     void FixedUpdate();
     void RunStarts();
@@ -123,6 +133,9 @@ private:
     void SetListed(Component& c, uint8_t bit, std::vector<Component*>& list, bool want);
     template <class F>
     void RunPhase(std::vector<Component*>& list, F&& call);
+    friend class Engine;
+    // The engine takes the pause state at the start of each frame.
+    void BeginFrame() { pausedFrame_ = paused_; }
 
     static constexpr uint8_t kListedStart = 1;
     static constexpr uint8_t kListedFixed = 2;
@@ -144,6 +157,8 @@ private:
     std::vector<DelayedDestroy> delayed_;
     RoutineScheduler routines_;
     int building_ = 0;
+    bool paused_ = false;
+    bool pausedFrame_ = false;
 };
 
 }  // namespace hf

@@ -6,6 +6,7 @@
 // Registration follows the component's live state: OnEnable adds it to its scene's physics
 // world, OnDisable (also when the object is deactivated or destroyed) removes it and drops its
 // trigger and collision pairs without an exit callback.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -58,6 +59,10 @@ public:
 
     // True while registered with its scene's physics world.
     bool registered() const { return body_ != nullptr; }
+    // How many times it has joined its scene's physics world. A collider switched off and on
+    // again (a body that died and came back) starts a new presence whose pairs begin anew, so a
+    // volume that remembers who is inside can tell a returned body from one that never left.
+    uint32_t registrations() const { return registrations_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -74,6 +79,7 @@ private:
     bool fastMover_ = false;
     bool parked_ = false;
     bt::ColliderBody* body_ = nullptr;  // owned by the world while registered
+    uint32_t registrations_ = 0;
 };
 
 }  // namespace hf

@@ -26,6 +26,8 @@
 #include "platform/render/gl/PostEffectChain.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/render/gl/ShadowMap.h"
+#include "platform/render/post/AmbientOcclusionPass.h"
+#include "platform/render/post/MotionBlurPass.h"
 #include "platform/window/Window.h"
 
 namespace hf {
@@ -244,6 +246,9 @@ void Renderer::Impl::CheckGlErrors() {
 Renderer::Renderer(Window& window) : impl_(std::make_unique<Impl>(window)) {
     impl_->ready = impl_->drawer.Init();
     if (!impl_->ready) Log::Error("The renderer could not build its GPU programs; only the UI is drawn");
+    // The engine's own post effects; they cost nothing until a profile switches them on.
+    AddPostEffect(std::make_unique<AmbientOcclusionPass>());
+    AddPostEffect(std::make_unique<MotionBlurPass>());
     WorldOverlay::Install();
 }
 

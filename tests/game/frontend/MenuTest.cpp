@@ -51,7 +51,7 @@ TEST_F(MenuTest, ReturningFromAMatchShowsTheBalancesWithItsPrize) {
 
 TEST_F(MenuTest, EveryScreenThatIsNotBuiltYetSaysSoAndLeadsBackToTheMenu) {
     struct Screen { const char* button; const char* panel; };
-    for (const Screen s : {Screen{"Shop", "Shop"}, Screen{"Settings", "Settings"}}) {
+    for (const Screen s : {Screen{"Shop", "Shop"}}) {
         SCOPED_TRACE(s.button);
         OpenMenu();
         Step(20);

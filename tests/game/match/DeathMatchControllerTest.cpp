@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/match/Countdown.h"
+#include "game/match/EventTape.h"
+#include "game/match/IdPool.h"
 #include "game/match/MatchFixture.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -117,6 +119,34 @@ TEST_F(DeathMatchControllerTest, AKillRaisesTheFirstBotOfThatNameAndAnUnknownNam
     EXPECT_EQ(dm->scores, (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(dm->bestScore(), 1);
     EXPECT_EQ(dm->PlayerPlace(), 2);
+}
+
+TEST_F(DeathMatchControllerTest, TheLogTellsEachChangeAtTheTopOfTheTableAndATieKeepsTheLeader) {
+    EventTape tape;
+    Build();
+    Step();
+    // "" is a kill by the player.
+    const char* kills[] = {"bot1", "", "", "bot1", "bot1", "bot0", "bot0", "bot0", "bot0", "Nobody"};
+    for (const char* k : kills) {
+        if (*k) {
+            dm->AddKill(k);
+        } else {
+            dm->AddPlayerKill();
+        }
+    }
+    const auto leaders = tape.Events("leader");
+    struct Lead {
+        std::string name;
+        int score;
+        bool player;
+    };
+    const Lead expected[] = {{"bot1", 1, false}, {IdPool::playerName, 2, true}, {"bot1", 3, false}, {"bot0", 4, false}};
+    ASSERT_EQ(leaders.size(), std::size(expected));
+    for (size_t i = 0; i < leaders.size(); ++i) {
+        EXPECT_EQ(leaders[i]["name"], expected[i].name) << i;
+        EXPECT_EQ(leaders[i]["score"], expected[i].score) << i;
+        EXPECT_EQ(leaders[i]["player"], expected[i].player) << i;
+    }
 }
 
 TEST(CountdownText, MinutesAndTwoDigitSeconds) {

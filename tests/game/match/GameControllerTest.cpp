@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/bots/BotFixture.h"
+#include "game/match/EventTape.h"
 #include "game/match/GameFlowManager.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
@@ -172,6 +173,29 @@ TEST_F(GameControllerTest, DemolitionIsWonAfterNineEliminationsWithTheCounterAtO
     EXPECT_EQ(ui->demolition_text->text, "1");
     EXPECT_TRUE(UI::win);
     EXPECT_FALSE(controller->demolitionPanel->activeSelf());
+}
+
+TEST_F(GameControllerTest, DemolitionTellsTheEliminationsLeftAtEachCheckUntilTheWin) {
+    EventTape tape;
+    Match(Mode::Demolition, 10);
+    Step(Seconds(kOpening + 0.1f));
+    EXPECT_TRUE(tape.Events("eliminations_left").empty()) << "nine to go is where every demolition starts";
+    manager->enemies[0]->Eliminate();
+    manager->enemies[1]->Eliminate();
+    Step();  // two in one frame: one check
+    for (size_t i = 2; i < 10; ++i) {
+        manager->enemies[i]->Eliminate();
+        Step();
+    }
+    const auto left = tape.Events("eliminations_left");
+    ASSERT_EQ(left.size(), 8u) << "one line per check that found the counter moved, none after the win";
+    EXPECT_EQ(left[0]["left"], 7);
+    EXPECT_EQ(left[0]["eliminated"], 2);
+    EXPECT_EQ(left.back()["left"], 0);
+    EXPECT_EQ(left.back()["eliminated"], 9);
+    const auto order = tape.Types({"eliminations_left", "result"});
+    EXPECT_EQ(order.back(), "result");
+    EXPECT_EQ(order[order.size() - 2], "eliminations_left");
 }
 
 struct PanelCase {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/match/Countdown.h"
+#include "game/match/EventTape.h"
 #include "game/match/MatchFixture.h"
 #include "game/match/TrainPanel.h"
 #include "platform/core/Log.h"
@@ -185,10 +186,88 @@ TEST_P(TrainEnd, TheMatchEndsAtTheFirstCheckPastTheEndOfTheRoad) {
 INSTANTIATE_TEST_SUITE_P(
     Ends, TrainEnd,
     ::testing::Values(EndCase{"RedShortOfTheEnd", 49.7f, false, false, nullptr},
+                      EndCase{"BlueShortOfTheEnd", -49.7f, false, false, nullptr},
                       EndCase{"RedPastTheEnd", 49.9f, true, false, "49m"},
                       EndCase{"BluePastTheEnd", -49.9f, true, true, "49m"},
                       EndCase{"RedOverrunKeepsTheCountdown", 50.3f, true, false, nullptr}),
     [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TrainTest, TheLogTellsWhenThePayloadStartsStopsAndTurnsAtChecksOnly) {
+    EventTape tape;
+    Build({.checkTime = 0.5f});
+    struct Phase {
+        int blue, red;
+        const char* event;  // null: nothing to tell
+    };
+    const Phase phases[] = {{1, 0, "train_start"}, {3, 1, nullptr}, {0, 2, "train_reverse"},
+                            {1, 1, "train_stop"},  {1, 1, nullptr}, {0, 1, "train_start"}};
+    const std::vector<std::string> moves = {"train_start", "train_stop", "train_reverse"};
+    size_t told = 0;
+    float stoppedAt = 0.0f;
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(std::to_string(p.blue) + " against " + std::to_string(p.red));
+        Train::blue = p.blue;
+        Train::red = p.red;
+        UntilCheck();
+        const auto types = tape.Types(moves);
+        ASSERT_EQ(types.size(), told + (p.event ? 1 : 0));
+        if (p.event) EXPECT_EQ(types.back(), p.event);
+        if (p.event && std::string(p.event) == "train_stop") stoppedAt = train->position();
+        told = types.size();
+    }
+    const auto starts = tape.Events("train_start");
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[0]["direction"], "forward");
+    EXPECT_EQ(starts[0]["blue"], 1);
+    EXPECT_EQ(starts[1]["direction"], "back");
+    EXPECT_DOUBLE_EQ(tape.Events("train_reverse")[0]["speed"].get<double>(), 1.5);
+    EXPECT_NEAR(tape.Events("train_stop")[0]["position"].get<double>(), stoppedAt, 1e-3);
+}
+
+TEST_F(TrainTest, EachTenUnitsFromTheStartIsAMarkEitherWayAndTheEndTellsWhereAndHow) {
+    EventTape tape;
+    Build({.checkTime = 0.5f, .totalTime = 30.0f});
+    struct Move {
+        float to;  // position after the move, ahead of the start
+        std::vector<int> marks;
+    };
+    const Move moves[] = {{9.0f, {}},         {21.0f, {10, 20}},    {20.0f, {20}},
+                          {19.5f, {}},        {-12.0f, {10, -10}},  {-3.0f, {-10}}};
+    size_t told = 0;
+    for (const Move& m : moves) {
+        SCOPED_TRACE(m.to);
+        PlaceBehind(-m.to);
+        UntilCheck();
+        const auto marks = tape.Events("train_mark");
+        ASSERT_EQ(marks.size(), told + m.marks.size());
+        for (size_t i = 0; i < m.marks.size(); ++i) EXPECT_EQ(marks[told + i]["mark"], m.marks[i]);
+        told = marks.size();
+    }
+    const auto marks = tape.Events("train_mark");
+    EXPECT_EQ(marks[1]["direction"], "forward");
+    EXPECT_EQ(marks[2]["direction"], "back");
+
+    Step(Frames(30.0f));
+    const auto ends = tape.Events("train_end");
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0]["winner"], "Red");
+    EXPECT_EQ(ends[0]["by"], "countdown");
+    EXPECT_NEAR(ends[0]["position"].get<double>(), -3.0, 1e-3);
+    EXPECT_EQ(tape.Types({"train_end", "result"}), (std::vector<std::string>{"train_end", "result"}));
+}
+
+TEST_F(TrainTest, AnEndOfTheTrackIsToldOnceAsTheTrackEnd) {
+    EventTape tape;
+    Build({.checkTime = 0.5f, .totalTime = 3.0f});
+    Step();
+    PlaceBehind(-49.9f);
+    UntilCheck();
+    Step(Frames(3.0f));
+    const auto ends = tape.Events("train_end");
+    ASSERT_EQ(ends.size(), 1u) << "the countdown end after it tells nothing";
+    EXPECT_EQ(ends[0]["winner"], "Blue");
+    EXPECT_EQ(ends[0]["by"], "track_end");
+}
 
 TEST_F(TrainTest, OnlyTheFirstResultCountsAndTheCountdownStopsWithIt) {
     Build({.checkTime = 0.5f, .totalTime = 3.0f});

@@ -186,6 +186,8 @@ TEST_F(TriggerTest, DisablingOrDeactivatingInsideATriggerDropsThePairWithoutExit
             c.name);
         Step(3);
         ASSERT_EQ(CountOf("zone TriggerEnter bot"), 1);
+        const Collider& body = *bot->GetComponent<Collider>();
+        EXPECT_EQ(body.registrations(), 1u);
         c.leave(*bot);
         Step(3);
         EXPECT_EQ(CountOf("zone TriggerExit bot"), 0);
@@ -196,6 +198,7 @@ TEST_F(TriggerTest, DisablingOrDeactivatingInsideATriggerDropsThePairWithoutExit
         c.back(*bot);
         Step();
         EXPECT_EQ(CountOf("zone TriggerEnter bot"), 2);
+        EXPECT_EQ(body.registrations(), 2u) << "a new presence, told apart from the first";
     }
 }
 

@@ -79,6 +79,7 @@ void WorldImpl::Add(Collider& collider) {
     rec->object.setUserIndex(kColliderRecord);
     rec->object.setUserPointer(rec.get());
     collider.body_ = rec.get();
+    collider.registrations_ += 1;
     const Transform& t = collider.transform();
     rec->syncedScale = t.lossyScale();
     rec->syncedLayer = collider.gameObject().layer();

@@ -30,6 +30,11 @@ GlRenderTarget& PostEffectChain::Run(const std::vector<const PostEffectSettings*
             warnedUnhandled_ = true;
             continue;
         }
+        if (pass->drawsInPlace()) {
+            current->Bind();
+            pass->Apply(*e, PostEffectContext{*current, *current, camera, projection, view, previousViewProjection, dt});
+            continue;
+        }
         GlRenderTarget& out = current == &ping_ ? pong_ : ping_;
         if (!out.Matches(input.width(), input.height(), 1) && !out.Create(input.width(), input.height(), 1)) break;
         out.Bind();

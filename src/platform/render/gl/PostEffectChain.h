@@ -1,6 +1,7 @@
 #pragma once
 // Runs the post effects of the main camera, in profile order, ping-ponging between two
-// targets. Effects without a pass are skipped (logged once).
+// targets (a pass that draws in place stays on the one it was given). Effects without a pass
+// are skipped (logged once).
 #include <memory>
 #include <vector>
 

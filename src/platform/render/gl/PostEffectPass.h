@@ -28,6 +28,11 @@ public:
     // Draws the effect into the bound destination (a full-screen triangle: glDrawArrays of 3
     // vertices with no buffers bound, as the sky does).
     virtual void Apply(const PostEffectSettings& settings, const PostEffectContext& context) = 0;
+    // True for a pass that draws over its source (then also the destination, bound) instead of
+    // into a second target: it saves copying the picture and its depth, which on a software
+    // rasteriser costs about as much as a pass. Such a pass must not sample the source's colour
+    // while it draws.
+    virtual bool drawsInPlace() const { return false; }
 };
 
 }  // namespace hf
