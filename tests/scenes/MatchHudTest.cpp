@@ -16,6 +16,7 @@
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/match/IdPool.h"
+#include "game/match/MatchEvents.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
 #include "game/progression/FirstLaunchGuard.h"
@@ -27,7 +28,9 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/nav/NavigationService.h"
 #include "platform/physics/PhysicsService.h"
+#include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/storage/TempFolder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -171,12 +174,24 @@ TEST_F(MatchHudTest, AFallOffTheMapShowsAFallInTheKilledByBanner) {
     Step(120);  // past the opening, the hero has control
     auto* body = scene().FindObjectOfType<PlayerCharacterController>();
     ASSERT_NE(body, nullptr);
+    TempFolder folder;
+    const std::string log = folder.path() + "/events.jsonl";
+    std::string error;
+    ASSERT_TRUE(MatchEvents::Open(log, error)) << error;
     body->transform().SetPosition(Vector3(0.0f, body->killHeight - 5.0f, 0.0f));
     Step(30);
+    MatchEvents::Close();
     EXPECT_FALSE(Player::alive);
     EXPECT_TRUE(ui->killedBy_text->transform().parent()->gameObject().activeInHierarchy());
     EXPECT_EQ(ui->killedBy_text->text, ui->noKillerText);
     EXPECT_FALSE(ui->noKillerText.empty());
+    // The log tells a fall, not a shot by a nameless bot.
+    const std::string text = Files::ReadAllText(log).value_or("");
+    const size_t kill = text.find("\"event\":\"kill\"");
+    ASSERT_NE(kill, std::string::npos) << text;
+    const std::string line = text.substr(kill, text.find('\n', kill) - kill);
+    EXPECT_NE(line.find("\"weapon\":\"fall\""), std::string::npos) << line;
+    EXPECT_NE(line.find("\"killer_side\":\"none\""), std::string::npos) << line;
 }
 
 TEST_F(MatchHudTest, OverAPlayedStretchEveryTeamPointIsADeathOnTheOtherSidesRows) {

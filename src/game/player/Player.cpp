@@ -217,11 +217,13 @@ void Player::Dead() {
 void Player::LogDeath() const {
     const Enemy* by = killerEnemy_.Get();
     const bool pellet = by && by->bot && by->bot->isShotgun;
+    // A body that died without a shooter (a fall below the map) is logged as a fall, by nobody.
+    const bool fell = !by && hittedBy.empty();
     MatchEvents::Emit("kill", {{"killer", hittedBy},
-                               {"killer_side", by ? by->sideName() : "?"},
+                               {"killer_side", by ? by->sideName() : (fell ? "none" : "?")},
                                {"victim", IdPool::playerName},
                                {"victim_side", "Blue"},
-                               {"weapon", pellet ? "pellet" : "bullet"},
+                               {"weapon", fell ? "fall" : (pellet ? "pellet" : "bullet")},
                                {"hit", "body"}});
     MatchEvents::Emit("player_death", {{"name", IdPool::playerName}, {"revives", !demolition_}});
 }

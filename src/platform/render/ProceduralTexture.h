@@ -14,6 +14,7 @@ enum class ProceduralTexture {
     Metal,    // brushed sheet with a panel seam and rivets
     Wood,     // planks with grain, knots and dark joints (crates, boards)
     Sand,     // fine grain with wind ripples
+    Clouds,   // cloud density of the sky's cloud layer, tiling (the sky draws it, see SceneDrawer)
     Count
 };
 

@@ -144,6 +144,29 @@ TextureImage Sand() {
     });
 }
 
+// Four octaves of value noise at 1, 2.1, 4.3 and 8.7 times the base frequency, the sky's cloud
+// pattern. Ten base cells tile the image, so each octave's grid (10, 21, 43 and 87 cells) wraps
+// whole; stored as a share of the largest sum, 0.9375.
+TextureImage Clouds() {
+    constexpr int size = 256;  // small enough to make at the first frame of a map
+    constexpr int periods[4] = {10, 21, 43, 87};
+    constexpr float weights[4] = {0.5f, 0.25f, 0.125f, 0.0625f};
+    TextureImage img = Blank(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float u = static_cast<float>(x) / size;
+            const float v = static_cast<float>(y) / size;
+            float n = 0.0f;
+            for (int o = 0; o < 4; ++o) {
+                const float f = static_cast<float>(periods[o]);
+                n += weights[o] * TextureGenerator::TileableNoise(u * f, v * f, periods[o], 81u + static_cast<uint32_t>(o));
+            }
+            Put(img, x, y, n / 0.9375f, 1.0f);
+        }
+    }
+    return img;
+}
+
 TextureImage Spot(bool smoky) {
     constexpr int size = 64;
     TextureImage img = Blank(size);
@@ -196,6 +219,7 @@ TextureImage TextureGenerator::Generate(ProceduralTexture kind) {
         case ProceduralTexture::Metal: return Metal();
         case ProceduralTexture::Wood: return Wood();
         case ProceduralTexture::Sand: return Sand();
+        case ProceduralTexture::Clouds: return Clouds();
         case ProceduralTexture::None:
         case ProceduralTexture::Count: break;
     }

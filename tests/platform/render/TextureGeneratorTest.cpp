@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "platform/render/TextureGenerator.h"
 
 namespace hf::testing {
@@ -43,6 +46,29 @@ TEST(TextureGeneratorTest, SoftDotIsOpaqueInTheMiddleAndFadesToNothingAtTheEdge)
     EXPECT_EQ(dot.Pixel(0, 0)[3], 0);
     EXPECT_EQ(dot.Pixel(c, 0)[3], 0);
     EXPECT_GT(dot.Pixel(c, c)[3], dot.Pixel(c + c / 2, c)[3]);
+}
+
+// The sky repeats the cloud image across its layer: a step across the wrap must be no larger
+// than steps inside the image, or the sky shows straight seams.
+TEST(TextureGeneratorTest, CloudsWrapWithoutASeam) {
+    const TextureImage clouds = TextureGenerator::Generate(ProceduralTexture::Clouds);
+    const int n = clouds.width;
+    int largestInside = 0;
+    int largestAcross = 0;
+    int lo = 255;
+    int hi = 0;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j + 1 < n; ++j) {
+            largestInside = std::max(largestInside, std::abs(clouds.Pixel(j, i)[0] - clouds.Pixel(j + 1, i)[0]));
+            largestInside = std::max(largestInside, std::abs(clouds.Pixel(i, j)[0] - clouds.Pixel(i, j + 1)[0]));
+            lo = std::min<int>(lo, clouds.Pixel(j, i)[0]);
+            hi = std::max<int>(hi, clouds.Pixel(j, i)[0]);
+        }
+        largestAcross = std::max(largestAcross, std::abs(clouds.Pixel(n - 1, i)[0] - clouds.Pixel(0, i)[0]));
+        largestAcross = std::max(largestAcross, std::abs(clouds.Pixel(i, n - 1)[0] - clouds.Pixel(i, 0)[0]));
+    }
+    EXPECT_LE(largestAcross, largestInside);
+    EXPECT_GT(hi - lo, 100) << "clouds and clear sky both appear";
 }
 
 }  // namespace

@@ -18,18 +18,22 @@ GLuint GlTextureCache::Get(ProceduralTexture kind) {
     glGenTextures(1, &tex);
     glBindTexture(GL_TEXTURE_2D, tex);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    if (Mipmapped(kind)) glGenerateMipmap(GL_TEXTURE_2D);
     const bool tiles = kind != ProceduralTexture::SoftDot && kind != ProceduralTexture::Smoke;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    ApplyFiltering();
+    ApplyFiltering(kind);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
     return tex;
 }
 
 // On the bound texture.
-void GlTextureCache::ApplyFiltering() const {
+void GlTextureCache::ApplyFiltering(ProceduralTexture kind) const {
+    if (!Mipmapped(kind)) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        return;
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
     GLfloat most = 1.0f;
@@ -41,10 +45,10 @@ void GlTextureCache::SetFiltering(bool trilinear, int anisotropy) {
     if (trilinear == trilinear_ && anisotropy == anisotropy_) return;
     trilinear_ = trilinear;
     anisotropy_ = anisotropy;
-    for (GLuint t : textures_) {
-        if (!t) continue;
-        glBindTexture(GL_TEXTURE_2D, t);
-        ApplyFiltering();
+    for (size_t k = 0; k < textures_.size(); ++k) {
+        if (!textures_[k]) continue;
+        glBindTexture(GL_TEXTURE_2D, textures_[k]);
+        ApplyFiltering(static_cast<ProceduralTexture>(k));
     }
     glBindTexture(GL_TEXTURE_2D, 0);
 }

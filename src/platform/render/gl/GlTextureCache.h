@@ -22,9 +22,12 @@ public:
     // cheaper to sample on a software rasteriser, with a faint seam where levels meet);
     // `anisotropy` above 1 keeps floors sharp at grazing angles, where the driver offers it.
     void SetFiltering(bool trilinear, int anisotropy);
+    // The sky's cloud layer is sampled from its full image, as the noise it replaces was
+    // worked out per pixel: mipmap selection made it a sixth dearer to draw.
+    static bool Mipmapped(ProceduralTexture kind) { return kind != ProceduralTexture::Clouds; }
 
 private:
-    void ApplyFiltering() const;
+    void ApplyFiltering(ProceduralTexture kind) const;
     bool trilinear_ = true;
     int anisotropy_ = 1;
     std::array<GLuint, static_cast<size_t>(ProceduralTexture::Count)> textures_{};

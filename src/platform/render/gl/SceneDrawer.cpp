@@ -50,6 +50,9 @@ void UseBlend(ParticleBlend blend) {
 
 SceneDrawer::~SceneDrawer() {
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
+    if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
+    if (batchIbo_) glDeleteBuffers(1, &batchIbo_);
 }
 
 bool SceneDrawer::Init() {
@@ -67,6 +70,8 @@ bool SceneDrawer::Init() {
     glGenVertexArrays(1, &emptyVao_);
     billboard_.Use();
     billboard_.Set("uTexture", kAlbedoUnit);
+    sky_.Use();
+    sky_.Set("uClouds", kAlbedoUnit);
     glUseProgram(0);
     return true;
 }
@@ -87,31 +92,57 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     glPolygonOffset(1.0f, 1.0f);
     depth_.Use();
     depth_.Set("uLightViewProjection", lighting.lightViewProjection);
-    int faces = -1;
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_FRONT);
     for (const MeshRenderer* r : casters) {
         const bool both = r->material && r->material->doubleSided;
-        const int wanted = both ? 0 : 1;
-        if (wanted != faces) {
-            faces = wanted;
-            if (both) {
-                glDisable(GL_CULL_FACE);
-            } else {
-                glEnable(GL_CULL_FACE);
-                glCullFace(GL_FRONT);
-            }
-        }
         const Matrix4x4& model = r->transform().localToWorldMatrix();
+        if (r->mesh->vertexCount() <= ShadowBatch::kMaxMeshVertices) {
+            (both ? twoSided_ : oneSided_).Add(*r->mesh, model);
+            continue;
+        }
+        if (both) glDisable(GL_CULL_FACE);
         glFrontFace(glm::determinant(glm::mat3(model)) < 0.0f ? GL_CCW : GL_CW);
         const GlMesh& gl = meshes_.Get(*r->mesh, frame_);
         depth_.Set("uModel", model);
         glBindVertexArray(gl.vao);
         glDrawElements(GL_TRIANGLES, gl.indexCount, GL_UNSIGNED_INT, nullptr);
+        if (both) glEnable(GL_CULL_FACE);
     }
+    glFrontFace(GL_CW);
+    depth_.Set("uModel", Matrix4x4(1.0f));
+    DrawShadowBatch(oneSided_);
+    glDisable(GL_CULL_FACE);
+    DrawShadowBatch(twoSided_);
+    glEnable(GL_CULL_FACE);
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
+void SceneDrawer::DrawShadowBatch(ShadowBatch& batch) {
+    if (batch.empty()) return;
+    if (!batchVao_) {
+        glGenVertexArrays(1, &batchVao_);
+        glGenBuffers(1, &batchVbo_);
+        glGenBuffers(1, &batchIbo_);
+        glBindVertexArray(batchVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+    }
+    glBindVertexArray(batchVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.positions().size() * sizeof(Vector3)),
+                 batch.positions().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
+                 batch.indices().data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices().size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    batch.Clear();
 }
 
 void SceneDrawer::Clear(const Camera& camera) {
@@ -155,6 +186,7 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     sky_.Set("uSunDirection", -lighting.lightDirection);
     sky_.Set("uSunColor", lighting.sunColor);
     sky_.Set("uCloudCover", lighting.cloudCover);
+    BindTexture(kAlbedoUnit, textures_.Get(ProceduralTexture::Clouds));
     glBindVertexArray(emptyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
@@ -162,14 +194,15 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     glDepthMask(GL_TRUE);
 }
 
-GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting) {
-    const ShaderSources::LitVariant wanted{lighting.perPixel, ShadowTaps(lighting)};
+GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting, bool textured, bool shadowed) {
+    const ShaderSources::LitVariant wanted{lighting.perPixel, shadowed ? ShadowTaps(lighting) : 0, textured};
     for (auto& [variant, program] : litPrograms_) {
-        if (variant == wanted) return *program;
+        if (variant == wanted) return program ? *program : *litPrograms_.front().second;
     }
     auto program = std::make_unique<GlShader>();
     const std::string name = "lit (per pixel " + std::to_string(wanted.perPixel) + ", " +
-                             std::to_string(wanted.shadowTaps) + " shadow taps)";
+                             std::to_string(wanted.shadowTaps) + " shadow taps, textured " +
+                             std::to_string(wanted.textured) + ")";
     if (!program->Build(name, ShaderSources::LitVertex(wanted), ShaderSources::LitFragment(wanted))) {
         program.reset();  // logged; this variant falls back to the plainest from now on
     } else {
@@ -183,9 +216,36 @@ GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting) {
 }
 
 void SceneDrawer::PrepareLit(const View& view, const FrameLighting& lighting) {
-    lit_ = &LitProgram(lighting);
-    GlShader& lit = *lit_;
+    for (int slot = 0; slot < kLitSlots; ++slot) {
+        lit_[slot] = &LitProgram(lighting, (slot & kTextured) != 0, (slot & kShadowed) != 0);
+        state_[slot] = DrawState{};
+    }
+    view_ = &view;
+    lighting_ = &lighting;
+    faces_ = FaceState{};
+    currentLit_ = -1;
+    BindTexture(kShadowUnit, lighting.shadowTexture);
+}
+
+GlShader& SceneDrawer::UseLit(int slot) {
+    GlShader& lit = *lit_[slot];
+    if (currentLit_ == slot) return lit;
+    currentLit_ = slot;
     lit.Use();
+    // Slots can share a program (no shadows this frame, or a variant that fell back to the
+    // plainest), so what another slot set since is unknown: the surface is set again.
+    state_[slot].material = nullptr;
+    state_[slot].shadowStrength = -1.0f;
+    if (!state_[slot].prepared) {
+        SetFrameUniforms(lit);
+        state_[slot].prepared = true;
+    }
+    return lit;
+}
+
+void SceneDrawer::SetFrameUniforms(GlShader& lit) {
+    const View& view = *view_;
+    const FrameLighting& lighting = *lighting_;
     lit.Set("uViewProjection", view.viewProjection);
     lit.Set("uCameraPosition", view.position);
     lit.Set("uLightDirection", lighting.lightDirection);
@@ -199,40 +259,39 @@ void SceneDrawer::PrepareLit(const View& view, const FrameLighting& lighting) {
     lit.Set("uFogColor", lighting.fogColor);
     const float span = std::max(lighting.fogRange.y - lighting.fogRange.x, 0.001f);
     lit.Set("uFogFactor", lighting.fog ? Vector2(1.0f / span, -lighting.fogRange.x / span) : Vector2(0.0f));
-    BindTexture(kShadowUnit, lighting.shadowTexture);
-    state_ = DrawState{};
 }
 
 void SceneDrawer::SetSurface(const MeshRenderer& r, const Material& m, const FrameLighting& lighting) {
-    GlShader& lit = *lit_;
+    GlShader& lit = *lit_[currentLit_];
+    DrawState& state = state_[currentLit_];
     const Color c = r.effectiveColor();
     lit.Set("uColor", Vector4(Linear(c), c.a));
     lit.Set("uEmissive", Linear(r.effectiveEmissive()));
     const float shadowStrength = lighting.shadows && r.receiveShadows && !m.unlit ? lighting.shadowStrength : 0.0f;
-    if (shadowStrength != state_.shadowStrength) {
+    if (shadowStrength != state.shadowStrength) {
         lit.Set("uShadowStrength", shadowStrength);
-        state_.shadowStrength = shadowStrength;
+        state.shadowStrength = shadowStrength;
     }
-    if (&m == state_.material) return;
-    state_.material = &m;
+    if (&m == state.material) return;
+    state.material = &m;
     lit.Set("uTextureScale", m.textureScale);
     lit.Set("uTextureContrast", m.texture == ProceduralTexture::None ? 0.0f : std::clamp(m.textureContrast, 0.0f, 1.0f));
     lit.Set("uSmoothness", std::clamp(m.smoothness, 0.0f, 1.0f));
     lit.Set("uUnlit", m.unlit ? 1.0f : 0.0f);
     lit.Set("uDoubleSided", m.doubleSided ? 1.0f : 0.0f);
-    BindTexture(kAlbedoUnit, textures_.Get(m.texture));
+    if (currentLit_ & kTextured) BindTexture(kAlbedoUnit, textures_.Get(m.texture));
 }
 
 void SceneDrawer::SetFaces(bool doubleSided, bool mirrored) {
     // A mirroring scale turns the winding inside out.
     const int front = mirrored ? GL_CCW : GL_CW;
-    if (front != state_.frontFace) {
+    if (front != faces_.frontFace) {
         glFrontFace(static_cast<GLenum>(front));
-        state_.frontFace = front;
+        faces_.frontFace = front;
     }
     const int cull = doubleSided ? 0 : 1;
-    if (cull == state_.cull) return;
-    state_.cull = cull;
+    if (cull == faces_.cull) return;
+    faces_.cull = cull;
     if (doubleSided) {
         glDisable(GL_CULL_FACE);
     } else {
@@ -244,10 +303,13 @@ void SceneDrawer::SetFaces(bool doubleSided, bool mirrored) {
 void SceneDrawer::DrawMesh(const MeshRenderer& r, const FrameLighting& lighting, RenderStats& stats) {
     static const Material kDefault(Color(0.8f, 0.8f, 0.8f, 1.0f));
     const Material& m = r.material ? *r.material : kDefault;
+    const bool textured = m.texture != ProceduralTexture::None && m.textureContrast > 0.0f;
+    const bool shadowed = lighting.shadows && r.receiveShadows && !m.unlit;
+    GlShader& lit = UseLit((textured ? kTextured : kPlain) | (shadowed ? kShadowed : 0));
     const Matrix4x4& model = r.transform().localToWorldMatrix();
     const glm::mat3 linear(model);
-    lit_->Set("uModel", model);
-    lit_->Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
+    lit.Set("uModel", model);
+    lit.Set("uNormalMatrix", glm::transpose(glm::inverse(linear)));
     SetSurface(r, m, lighting);
     SetFaces(m.doubleSided, glm::determinant(linear) < 0.0f);
     const GlMesh& gl = meshes_.Get(*r.mesh, frame_);

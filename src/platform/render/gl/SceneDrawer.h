@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/ShadowBatch.h"
 #include "platform/render/gl/BillboardBatch.h"
 #include "platform/render/gl/FrameLighting.h"
 #include "platform/render/gl/GlMeshCache.h"
@@ -52,18 +53,32 @@ private:
         Vector3 up;
         Vector3 forward;
     };
-    // What the last mesh draw left set, so the next one changes only what differs.
+    // What the last mesh draw with one lit program left set, so the next one changes only what
+    // differs (uniforms belong to their program).
     struct DrawState {
         const Material* material = nullptr;  // its texture, gloss and face settings are set
         float shadowStrength = -1.0f;
+        bool prepared = false;  // the camera's and light's uniforms are set
+    };
+    // Face culling and winding, shared by every program.
+    struct FaceState {
         int cull = -1;       // 0 both faces, 1 back faces culled
         int frontFace = -1;  // GL_CW or GL_CCW
     };
+    // Lit programs with and without the texture lookup and the shadow lookup, the costliest
+    // parts of a software rasteriser's pixel: most figures, guns and props have no texture,
+    // and grass and unlit things take no shadows. A slot's index holds those two bits.
+    enum LitSlot { kPlain = 0, kTextured = 1, kShadowed = 2, kLitSlots = 4 };
+    // Draws the batch with the bound depth program (model = identity), then empties it.
+    void DrawShadowBatch(ShadowBatch& batch);
     void Clear(const Camera& camera);
     void DrawSky(const View& view, const FrameLighting& lighting);
     // The lit program for this frame's lighting (built on first use; the plainest on failure).
-    GlShader& LitProgram(const FrameLighting& lighting);
+    GlShader& LitProgram(const FrameLighting& lighting, bool textured, bool shadowed);
     void PrepareLit(const View& view, const FrameLighting& lighting);
+    // Makes the slot's program current, setting the camera's and light's uniforms on first use.
+    GlShader& UseLit(int slot);
+    void SetFrameUniforms(GlShader& lit);
     void SetSurface(const MeshRenderer& renderer, const Material& material, const FrameLighting& lighting);
     void SetFaces(bool doubleSided, bool mirrored);
     void DrawMesh(const MeshRenderer& renderer, const FrameLighting& lighting, RenderStats& stats);
@@ -73,8 +88,12 @@ private:
     void DrawParticles(const ParticleSystem& system, const View& view, RenderStats& stats);
 
     std::vector<std::pair<ShaderSources::LitVariant, std::unique_ptr<GlShader>>> litPrograms_;
-    GlShader* lit_ = nullptr;
-    DrawState state_;
+    GlShader* lit_[kLitSlots] = {};
+    DrawState state_[kLitSlots];
+    FaceState faces_;
+    int currentLit_ = -1;
+    const View* view_ = nullptr;               // of the camera being drawn
+    const FrameLighting* lighting_ = nullptr;
     GlShader depth_;
     GlShader billboard_;
     GlShader sky_;
@@ -82,6 +101,11 @@ private:
     GlTextureCache textures_;
     BillboardBatch batch_;
     GLuint emptyVao_ = 0;
+    ShadowBatch oneSided_;  // casters drawn from their faces turned away from the light
+    ShadowBatch twoSided_;  // double-sided casters, both faces
+    GLuint batchVao_ = 0;
+    GLuint batchVbo_ = 0;
+    GLuint batchIbo_ = 0;
     long long frame_ = 0;
 };
 

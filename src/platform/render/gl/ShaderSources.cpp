@@ -11,7 +11,7 @@ namespace {
 // between quality levels is compiled in rather than switched at run time.
 std::string Header(const LitVariant& v) {
     return "#version 330 core\n#define PER_PIXEL " + std::to_string(v.perPixel ? 1 : 0) + "\n#define SHADOW_TAPS " +
-           std::to_string(v.shadowTaps) + "\n";
+           std::to_string(v.shadowTaps) + "\n#define TEXTURED " + std::to_string(v.textured ? 1 : 0) + "\n";
 }
 
 const char* const kLitVertexBody = R"(
@@ -156,7 +156,9 @@ float Distance() { return 1.0 / gl_FragCoord.w; }
 
 void main() {
     vec4 base = vColor;
+#if TEXTURED
     base.rgb *= mix(1.0, texture(uTexture, vUv).r, uTextureContrast);
+#endif
     vec3 color = Shade(base.rgb) + uEmissive;
     color = mix(color, uFogColor, clamp(Distance() * uFogFactor.x + uFogFactor.y, 0.0, 1.0));
     // Lighting adds up in linear space with a gamma of 2, which a square root takes back.
@@ -228,18 +230,12 @@ uniform vec3 uGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uCloudCover;
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float noise(vec2 p) {
-    vec2 i = floor(p);
-    vec2 f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(hash(i), hash(i + vec2(1.0, 0.0)), f.x), mix(hash(i + vec2(0.0, 1.0)), hash(i + vec2(1.0)), f.x), f.y);
-}
-// Clouds on a flat layer overhead: four octaves of noise, thinned toward the horizon.
+uniform sampler2D uClouds;  // cloud density, ten units of the layer a repeat (TextureGenerator)
+// Clouds on a flat layer overhead, thinned toward the horizon. The pattern is baked: noise
+// worked out per pixel cost a software rasteriser more than the rest of the sky together.
 float clouds(vec3 dir) {
     if (uCloudCover <= 0.0 || dir.y <= 0.02) return 0.0;
-    vec2 p = dir.xz / dir.y * 1.4;
-    float n = 0.5 * noise(p) + 0.25 * noise(p * 2.1) + 0.125 * noise(p * 4.3) + 0.0625 * noise(p * 8.7);
+    float n = texture(uClouds, dir.xz / max(dir.y, 0.02) * 0.14).r * 0.9375;
     float edge = 1.0 - uCloudCover;
     return smoothstep(edge * 0.9, edge * 0.9 + 0.25, n) * smoothstep(0.02, 0.25, dir.y);
 }

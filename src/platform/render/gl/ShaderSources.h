@@ -8,6 +8,7 @@ namespace hf::ShaderSources {
 struct LitVariant {
     bool perPixel = false;  // light, gloss and fog worked out per pixel rather than per vertex
     int shadowTaps = 0;     // shadow-map lookups per pixel: 0 (no shadows), 1, 4 or 9
+    bool textured = true;   // false: plain-coloured materials, which skip the texture lookup
     bool operator==(const LitVariant&) const = default;
 };
 
