@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "PngImage.h"
+#include "RenderFixture.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputService.h"
 #include "platform/render/AmbientOcclusion.h"
@@ -22,7 +23,6 @@
 #include "platform/render/Screenshot.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
-#include "support/EngineFixture.h"
 
 namespace hf::testing {
 namespace {
@@ -84,46 +84,24 @@ void BuildYard(Scene& scene, Effect effect, float degreesPerFrame) {
     }
 }
 
-class PostEffectRenderTest : public EngineFixture {
+class PostEffectRenderTest : public RenderFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string error;
-        window_ = Window::Open(WindowSettings{}, error);
-        if (!window_) GTEST_SKIP() << "No display could be opened (" << error << "): run under xvfb-run to render";
-        Application::SetHeadless(false);
-        engine().AddService<InputService>();
-        engine().AddService<WindowService>(*window_, false);
-        engine().AddService<Renderer>(*window_);
-        shot_ = (fs::temp_directory_path() / ("herofront-post-" + std::to_string(::getpid()) + ".png")).string();
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
         QualitySettings::SetQualityLevel(1);
     }
-    void TearDown() override {
-        engine_.reset();  // the renderer goes while the GL context is still there
-        window_.reset();
-        Application::SetHeadless(true);
-        QualitySettings::SetQualityLevel(1);
-        std::error_code ec;
-        fs::remove(shot_, ec);
-        EngineFixture::TearDown();
-    }
+    const char* ShotName() const override { return "post"; }
     // Builds the scene, draws `frames` frames and reads the last one back.
     PngImage Render(const std::function<void(Scene&)>& build, int frames = 4) {
         Load(build, "post" + std::to_string(++loads_));
-        Step(frames - 1);
-        Screenshot::Capture(shot_);
-        Step(1);
-        auto image = PngImage::Load(shot_);
-        EXPECT_TRUE(image) << "no screenshot at " << shot_;
-        return image ? *image : PngImage{};
+        return DrawAndRead(frames);
     }
     Vector2 OnScreen(const Vector3& world) const {
         const Vector2 size(static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight()));
         return Vector2(Camera::main(*engine_->activeScene())->WorldToScreenPoint(world, size));
     }
 
-    std::unique_ptr<Window> window_;
-    std::string shot_;
     int loads_ = 0;
 };
 

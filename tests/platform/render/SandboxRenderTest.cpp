@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "PngImage.h"
+#include "RenderFixture.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputService.h"
 #include "platform/render/Camera.h"
@@ -24,7 +25,6 @@
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 #include "scenes/Scenes.h"
-#include "support/EngineFixture.h"
 #include "support/RunProcess.h"
 
 namespace hf::testing {
@@ -167,40 +167,20 @@ const PixelCheck kUnshadowed{"no shadow without a shadow map", [](const Frame& f
                                                      : Say("an evenly lit floor, saw ", s, " against ", l);
                              }};
 
-class SandboxRenderTest : public EngineFixture {
+class SandboxRenderTest : public RenderFixture {
 protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        std::string error;
-        window_ = Window::Open(WindowSettings{}, error);
-        if (!window_) GTEST_SKIP() << "No display could be opened (" << error << "): run under xvfb-run to render";
-        Application::SetHeadless(false);
-        engine().AddService<InputService>();
-        engine().AddService<WindowService>(*window_, false);
-        engine().AddService<UiService>();
-        renderer_ = &engine().AddService<Renderer>(*window_);
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
         RegisterScenes(engine().scenes());
-        shot_ = (fs::temp_directory_path() / Say("herofront-sandbox-", ::getpid(), ".png")).string();
     }
-    void TearDown() override {
-        engine_.reset();  // the renderer goes while the GL context is still there
-        window_.reset();
-        Application::SetHeadless(true);
-        QualitySettings::SetQualityLevel(1);
-        std::error_code ec;
-        fs::remove(shot_, ec);
-        EngineFixture::TearDown();
-    }
+    void AddServicesBeforeRenderer() override { engine().AddService<UiService>(); }
+    const char* ShotName() const override { return "sandbox"; }
     // Loads the sandbox at a quality level, renders a few frames and reads the last one back.
     PngImage Render(int quality) {
         QualitySettings::SetQualityLevel(quality);
         engine().scenes().LoadNow("sandbox");
-        Step(4);
-        Screenshot::Capture(shot_);
-        Step(1);
-        auto image = PngImage::Load(shot_);
-        EXPECT_TRUE(image) << "no screenshot at " << shot_;
-        return image ? *image : PngImage{};
+        return DrawAndRead(5);
     }
     void RunChecks(const PngImage& image, std::vector<PixelCheck> checks) {
         ASSERT_GT(image.width, 0);
@@ -212,10 +192,6 @@ protected:
             EXPECT_TRUE(failure.empty()) << c.name << ": expected " << failure;
         }
     }
-
-    std::unique_ptr<Window> window_;
-    Renderer* renderer_ = nullptr;
-    std::string shot_;
 };
 
 TEST_F(SandboxRenderTest, MediumQualityShowsTheLitSceneWithShadowsLabelAndBar) {

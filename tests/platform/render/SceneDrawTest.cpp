@@ -9,6 +9,7 @@
 #include <set>
 
 #include "PngImage.h"
+#include "RenderFixture.h"
 #include "platform/device/Screen.h"
 #include "platform/input/InputService.h"
 #include "platform/render/Camera.h"
@@ -19,7 +20,6 @@
 #include "platform/render/StaticBatching.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
-#include "support/EngineFixture.h"
 
 namespace hf::testing {
 namespace {
@@ -67,38 +67,14 @@ void BuildYard(Scene& scene) {
     }
 }
 
-class SceneDrawTest : public EngineFixture {
+class SceneDrawTest : public RenderFixture {
 protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        std::string error;
-        window_ = Window::Open(WindowSettings{}, error);
-        if (!window_) GTEST_SKIP() << "No display could be opened (" << error << "): run under xvfb-run to render";
-        Application::SetHeadless(false);
-        engine().AddService<InputService>();
-        engine().AddService<WindowService>(*window_, false);
-        renderer_ = &engine().AddService<Renderer>(*window_);
-        shot_ = (fs::temp_directory_path() / ("herofront-scenedraw-" + std::to_string(::getpid()) + ".png")).string();
-    }
-    void TearDown() override {
-        engine_.reset();  // the renderer goes while the GL context is still there
-        window_.reset();
-        Application::SetHeadless(true);
-        QualitySettings::SetQualityLevel(1);
-        std::error_code ec;
-        fs::remove(shot_, ec);
-        EngineFixture::TearDown();
-    }
+    const char* ShotName() const override { return "scenedraw"; }
     // Builds the scene at a quality level, draws a few frames and reads the last one back.
     PngImage Render(int quality, const std::function<void(Scene&)>& build) {
         QualitySettings::SetQualityLevel(quality);
         Load(build, "draw" + std::to_string(++loads_));
-        Step(3);
-        Screenshot::Capture(shot_);
-        Step(1);
-        auto image = PngImage::Load(shot_);
-        EXPECT_TRUE(image) << "no screenshot at " << shot_;
-        return image ? *image : PngImage{};
+        return DrawAndRead(4);
     }
     Vector2 OnScreen(const std::string& name) const {
         const Vector2 size(static_cast<float>(window_->pixelWidth()), static_cast<float>(window_->pixelHeight()));
@@ -106,9 +82,6 @@ protected:
             engine_->activeScene()->Find(name)->transform().position(), size));
     }
 
-    std::unique_ptr<Window> window_;
-    Renderer* renderer_ = nullptr;
-    std::string shot_;
     int loads_ = 0;
 };
 
