@@ -3,9 +3,11 @@
 // The renderer reads the level every frame and rebuilds its targets when it changes.
 //
 // Tuned for the weakest target, a software rasteriser on two cores, where every shaded pixel
-// counts: Low draws fewer pixels and no shadows; Medium draws every pixel once with light
-// worked out per vertex and one filtered shadow lookup; High lights per pixel (gloss), softens
-// shadows from a finer map and smooths edges with multisampling.
+// counts: Low draws a quarter of the pixels (half the size each way, each shown as a 2 x 2 block:
+// an exact doubling needs no blending and stays sharp) and no shadows; Medium draws every pixel
+// once with light worked out per vertex and one filtered shadow lookup; High lights per pixel
+// (gloss), softens shadows from a finer map and smooths edges with multisampling. Both lower
+// levels read the sky from a picture baked once; High works it out per pixel.
 namespace hf {
 
 struct RenderQuality {
@@ -17,6 +19,8 @@ struct RenderQuality {
     bool trilinearTextures = false;  // textures blend between mipmap levels
     float shadowReach = 1.0f;  // times the scene's shadow distance (RenderSettings)
     int anisotropy = 1;        // texture samples along a grazing view (1: plain mipmapping)
+    bool bakedSky = true;      // the sky from a picture baked once per look (else per pixel)
+    bool smoothUpscale = true;  // a scene drawn smaller blends pixels as it fills the window
 
     bool shadows() const { return shadowMapSize > 0; }
 

@@ -117,6 +117,7 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.skyGround = Rgb(rs.skyGroundColor);
     l.perPixel = quality.perPixelLighting;
     l.cloudCover = std::clamp(rs.cloudCover, 0.0f, 1.0f);
+    l.bakedSky = quality.bakedSky;
     const Light* light = FindLight(scene);
     if (!light) return l;
     l.lightDirection = Vec3::Normalized(light->transform().forward());
@@ -209,9 +210,9 @@ GlRenderTarget* Renderer::Impl::DrawCameras(Scene& scene, const FrameLighting& l
 void Renderer::Impl::Present(GlRenderTarget& target, int width, int height) {
     if (target.samples() > 1) {
         target.BlitTo(resolved);
-        resolved.BlitToScreen(width, height);
+        resolved.BlitToScreen(width, height, quality.smoothUpscale);
     } else {
-        target.BlitToScreen(width, height);
+        target.BlitToScreen(width, height, quality.smoothUpscale);
     }
 }
 

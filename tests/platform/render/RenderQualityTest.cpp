@@ -13,13 +13,14 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
         int msaa;
         float scale;
         bool perPixel;
+        bool smoothUpscale;
     };
     const Row rows[] = {
-        {-3, 0, 1, 0.75f, false},  // clamped to Low
-        {0, 0, 1, 0.75f, false},
-        {1, 1024, 1, 1.0f, false},
-        {2, 2048, 4, 1.0f, true},
-        {9, 2048, 4, 1.0f, true},  // clamped to High
+        {-3, 0, 1, 0.5f, false, false},  // clamped to Low
+        {0, 0, 1, 0.5f, false, false},
+        {1, 1024, 1, 1.0f, false, true},
+        {2, 2048, 4, 1.0f, true, true},
+        {9, 2048, 4, 1.0f, true, true},  // clamped to High
     };
     for (const Row& r : rows) {
         const RenderQuality q = RenderQuality::ForLevel(r.level);
@@ -29,6 +30,8 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
         EXPECT_FLOAT_EQ(q.renderScale, r.scale) << r.level;
         EXPECT_EQ(q.perPixelLighting, r.perPixel) << r.level;
         EXPECT_EQ(q.trilinearTextures, r.perPixel) << r.level;
+        EXPECT_EQ(q.bakedSky, !r.perPixel) << r.level << ": the per-pixel sky only where light is per pixel";
+        EXPECT_EQ(q.smoothUpscale, r.smoothUpscale) << r.level;
     }
     EXPECT_LT(RenderQuality::ForLevel(1).shadowFilterRadius, RenderQuality::ForLevel(2).shadowFilterRadius);
     EXPECT_LT(RenderQuality::ForLevel(1).shadowReach, RenderQuality::ForLevel(2).shadowReach);

@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/StaticBatching.h"
@@ -144,6 +145,47 @@ TEST_F(SceneDrawTest, HighQualityDiffersFromMediumOnScreenAndMostWhereShadowsFal
         return seen.size();
     };
     EXPECT_GT(shades(high), shades(medium)) << "high's shadow edges are softer";
+}
+
+// A camera looking level over no floor at all, and a wall that fills its view until taken away.
+void BuildEmptySky(Scene& scene) {
+    GameObject& cam = scene.CreateGameObject("Camera");
+    cam.SetTag("MainCamera");
+    cam.AddComponent<Camera>();
+    GameObject& sun = scene.CreateGameObject("Sun");
+    sun.transform().SetRotation(Quat::Euler(30.0f, 20.0f, 0.0f));  // toward the sun is ahead and up
+    sun.AddComponent<Light>();
+    RenderSettings::Of(scene).cloudCover = 0.6f;
+    GameObject& wall = scene.CreateGameObject("Wall");
+    wall.transform().SetPosition({0.0f, 0.0f, 2.0f});
+    wall.AddComponent<MeshRenderer>(Mesh::Box(Vector3(40.0f, 40.0f, 0.2f)),
+                                    Material::Create(Color(1.0f, 0.0f, 1.0f, 1.0f), ProceduralTexture::None));
+}
+
+TEST_F(SceneDrawTest, TheBakedSkyLooksLikeThePerPixelOneAndNothingStaleShowsBelowIt) {
+    auto drawn = [this](int quality) {
+        QualitySettings::SetQualityLevel(quality);
+        Load(BuildEmptySky, "sky" + std::to_string(++loads_));
+        Step(2);  // the wall fills the picture
+        engine_->activeScene()->Find("Wall")->SetActive(false);
+        return DrawAndRead(2);
+    };
+    const PngImage baked = drawn(1);
+    const PngImage perPixel = drawn(2);
+    ASSERT_EQ(baked.width, perPixel.width);
+    const auto [largest, over] = Compare(baked, perPixel, 10);
+    EXPECT_LT(over, baked.width * baked.height / 200) << "largest difference " << largest;
+    // The middle of the top is clouds or sky, and the bottom row (looking 30 degrees down, below
+    // the sky's region) is the ground colour instead of last frame's wall.
+    for (const PngImage* image : {&baked, &perPixel}) {
+        for (const int x : {0, image->width / 2, image->width - 1}) {
+            const auto c = image->At(x, 0);
+            EXPECT_FALSE(c[0] > 0.9f && c[1] < 0.2f && c[2] > 0.9f) << "stale wall at the bottom, x " << x;
+            EXPECT_NEAR(c[1], 0.5f * (0.84f + 0.39f), 0.03f) << "ground colour at x " << x;
+        }
+        const auto top = image->At(image->width / 2, image->height - 1);
+        EXPECT_GT(top[2], 0.6f) << "sky at the top";
+    }
 }
 
 }  // namespace

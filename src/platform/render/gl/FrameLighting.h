@@ -33,6 +33,7 @@ struct FrameLighting {
     Vector3 skyGround{0.0f};
     Vector3 sunColor{0.0f};
     float cloudCover = 0.0f;
+    bool bakedSky = false;  // the sky read from a picture baked once (else worked out per pixel)
 };
 
 }  // namespace hf

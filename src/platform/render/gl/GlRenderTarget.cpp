@@ -86,10 +86,10 @@ void GlRenderTarget::BlitTo(const GlRenderTarget& target) const {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlRenderTarget::BlitToScreen(int width, int height) const {
+void GlRenderTarget::BlitToScreen(int width, int height, bool smooth) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    const GLenum filter = (width == width_ && height == height_) ? GL_NEAREST : GL_LINEAR;
+    const GLenum filter = smooth && (width != width_ || height != height_) ? GL_LINEAR : GL_NEAREST;
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT, filter);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

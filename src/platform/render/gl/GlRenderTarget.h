@@ -22,8 +22,10 @@ public:
     void Bind() const;
     // Copies colour and depth into `target` of the same size (resolving multisampling).
     void BlitTo(const GlRenderTarget& target) const;
-    // Copies colour to the window's framebuffer, scaled to `width` x `height`.
-    void BlitToScreen(int width, int height) const;
+    // Copies colour to the window's framebuffer, scaled to `width` x `height`, blending
+    // neighbouring pixels when `smooth` (else each pixel is repeated, which costs a software
+    // rasteriser a third less).
+    void BlitToScreen(int width, int height, bool smooth) const;
 
     GLuint colorTexture() const { return colorTexture_; }
     GLuint depthTexture() const { return depthTexture_; }

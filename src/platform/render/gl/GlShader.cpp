@@ -75,6 +75,9 @@ void GlShader::Set(const char* name, const Vector2& v) { glUniform2fv(Location(n
 void GlShader::Set(const char* name, const Vector3& v) { glUniform3fv(Location(name), 1, glm::value_ptr(v)); }
 void GlShader::Set(const char* name, const Vector4& v) { glUniform4fv(Location(name), 1, glm::value_ptr(v)); }
 void GlShader::Set(const char* name, const glm::mat3& m) { glUniformMatrix3fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
+void GlShader::SetArray(const char* name, const Vector2* values, int count) {
+    glUniform2fv(Location(name), count, glm::value_ptr(values[0]));
+}
 void GlShader::Set(const char* name, const Matrix4x4& m) { glUniformMatrix4fv(Location(name), 1, GL_FALSE, glm::value_ptr(m)); }
 
 }  // namespace hf

@@ -32,6 +32,8 @@ public:
     void Set(const char* name, const Vector4& v);
     void Set(const char* name, const glm::mat3& m);
     void Set(const char* name, const Matrix4x4& m);
+    // The first `count` elements of a uniform array.
+    void SetArray(const char* name, const Vector2* values, int count);
 
 private:
     GLint Location(const char* name);

@@ -9,6 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderQueue.h"
+#include "platform/render/SkyRegion.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/gl/ShaderSources.h"
 #include "platform/render/gl/ShadowMap.h"
@@ -53,6 +54,7 @@ SceneDrawer::~SceneDrawer() {
     if (batchVao_) glDeleteVertexArrays(1, &batchVao_);
     if (batchVbo_) glDeleteBuffers(1, &batchVbo_);
     if (batchIbo_) glDeleteBuffers(1, &batchIbo_);
+    if (bakedSkyTexture_) glDeleteTextures(1, &bakedSkyTexture_);
 }
 
 bool SceneDrawer::Init() {
@@ -62,7 +64,7 @@ bool SceneDrawer::Init() {
     const bool ok = plain->Build("lit", LitVertex({}), LitFragment({})) &&
                     depth_.Build("depth", kDepthVertex, kDepthFragment) &&
                     billboard_.Build("billboard", kBillboardVertex, kBillboardFragment) &&
-                    sky_.Build("sky", kSkyVertex, kSkyFragment);
+                    sky_.Build("sky", kSkyVertex, kSkyFragment) && bakedSky_.Build("baked sky", kSkyVertex, kBakedSkyFragment);
     if (!ok) return false;
     plain->Use();
     plain->Set("uTexture", kAlbedoUnit);
@@ -72,6 +74,9 @@ bool SceneDrawer::Init() {
     billboard_.Set("uTexture", kAlbedoUnit);
     sky_.Use();
     sky_.Set("uClouds", kAlbedoUnit);
+    bakedSky_.Use();
+    bakedSky_.Set("uSky", kAlbedoUnit);
+    bakedSky_.Set("uSkyScale", 0.5f / SkyImage::kReach);
     glUseProgram(0);
     return true;
 }
@@ -145,7 +150,7 @@ void SceneDrawer::DrawShadowBatch(ShadowBatch& batch) {
     batch.Clear();
 }
 
-void SceneDrawer::Clear(const Camera& camera) {
+void SceneDrawer::Clear(const Camera& camera, const FrameLighting& lighting) {
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     switch (camera.clearFlags) {
@@ -155,7 +160,14 @@ void SceneDrawer::Clear(const Camera& camera) {
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             return;
         }
-        case CameraClearFlags::Skybox:  // the sky fills what the opaque pass leaves, see DrawSky
+        case CameraClearFlags::Skybox: {
+            // The sky fills what the opaque pass leaves above the horizon (DrawSky); below it,
+            // where only a view over a map's edge sees past the floor, the ground colour.
+            const Vector3 g = glm::mix(lighting.skyHorizon, lighting.skyGround, 0.5f);
+            glClearColor(g.x, g.y, g.z, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            return;
+        }
         case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
         case CameraClearFlags::Nothing: return;
     }
@@ -168,7 +180,7 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    sky_.Use();
+    GlShader& sky = UseSky(lighting);
     // The view ray is linear across the screen: its middle and its change per unit of x and y.
     const Matrix4x4 inverse = glm::inverse(view.viewProjection);
     const auto ray = [&inverse](float x, float y) {
@@ -177,9 +189,31 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
         return Vector3(f) / f.w - Vector3(n) / n.w;
     };
     const Vector3 center = ray(0.0f, 0.0f);
-    sky_.Set("uRayCenter", center);
-    sky_.Set("uRayRight", ray(1.0f, 0.0f) - center);
-    sky_.Set("uRayUp", ray(0.0f, 1.0f) - center);
+    const Vector3 right = ray(1.0f, 0.0f) - center;
+    const Vector3 up = ray(0.0f, 1.0f) - center;
+    const SkyRegion region = SkyRegion::Of(center, right, up);
+    if (region.count > 0) {
+        sky.Set("uRayCenter", center);
+        sky.Set("uRayRight", right);
+        sky.Set("uRayUp", up);
+        sky.SetArray("uCorners", region.corners.data(), region.count);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, region.count);
+    }
+    glBindVertexArray(0);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+}
+
+GlShader& SceneDrawer::UseSky(const FrameLighting& lighting) {
+    if (lighting.bakedSky) {
+        bakedSky_.Use();
+        const SkyLook look{lighting.skyZenith, lighting.skyHorizon, lighting.skyGround, -lighting.lightDirection,
+                           lighting.sunColor, lighting.cloudCover};
+        BindTexture(kAlbedoUnit, BakedSky(look));
+        return bakedSky_;
+    }
+    sky_.Use();
     sky_.Set("uZenith", lighting.skyZenith);
     sky_.Set("uHorizon", lighting.skyHorizon);
     sky_.Set("uGround", lighting.skyGround);
@@ -187,11 +221,24 @@ void SceneDrawer::DrawSky(const View& view, const FrameLighting& lighting) {
     sky_.Set("uSunColor", lighting.sunColor);
     sky_.Set("uCloudCover", lighting.cloudCover);
     BindTexture(kAlbedoUnit, textures_.Get(ProceduralTexture::Clouds));
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
-    glDepthFunc(GL_LESS);
-    glDepthMask(GL_TRUE);
+    return sky_;
+}
+
+// A quarter of a megapixel is finer than the cloud pattern it holds, and bakes in a few milliseconds.
+GLuint SceneDrawer::BakedSky(const SkyLook& look) {
+    constexpr int kSize = 512;
+    if (bakedSkyTexture_ && look == bakedLook_) return bakedSkyTexture_;
+    const TextureImage img = SkyImage::Bake(look, kSize);
+    if (!bakedSkyTexture_) glGenTextures(1, &bakedSkyTexture_);
+    glBindTexture(GL_TEXTURE_2D, bakedSkyTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    // No mipmaps: the picture is magnified at any field of view a camera uses.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    bakedLook_ = look;
+    return bakedSkyTexture_;
 }
 
 GlShader& SceneDrawer::LitProgram(const FrameLighting& lighting, bool textured, bool shadowed) {
@@ -324,7 +371,7 @@ void SceneDrawer::DrawCamera(const Camera& camera, const RenderQueue& queue, con
     const float aspect = static_cast<float>(std::max(1, width)) / static_cast<float>(std::max(1, height));
     const Transform& t = camera.transform();
     const View view{camera.viewProjectionMatrix(aspect), t.position(), t.right(), t.up(), t.forward()};
-    Clear(camera);
+    Clear(camera, lighting);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);

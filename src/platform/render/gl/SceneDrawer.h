@@ -7,6 +7,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SkyImage.h"
 #include "platform/render/ShadowBatch.h"
 #include "platform/render/gl/BillboardBatch.h"
 #include "platform/render/gl/FrameLighting.h"
@@ -71,8 +72,12 @@ private:
     enum LitSlot { kPlain = 0, kTextured = 1, kShadowed = 2, kLitSlots = 4 };
     // Draws the batch with the bound depth program (model = identity), then empties it.
     void DrawShadowBatch(ShadowBatch& batch);
-    void Clear(const Camera& camera);
+    void Clear(const Camera& camera, const FrameLighting& lighting);
     void DrawSky(const View& view, const FrameLighting& lighting);
+    // Makes the sky's program current with its picture or its uniforms set.
+    GlShader& UseSky(const FrameLighting& lighting);
+    // The baked sky's texture, baked again when the look changes.
+    GLuint BakedSky(const SkyLook& look);
     // The lit program for this frame's lighting (built on first use; the plainest on failure).
     GlShader& LitProgram(const FrameLighting& lighting, bool textured, bool shadowed);
     void PrepareLit(const View& view, const FrameLighting& lighting);
@@ -97,6 +102,9 @@ private:
     GlShader depth_;
     GlShader billboard_;
     GlShader sky_;
+    GlShader bakedSky_;
+    GLuint bakedSkyTexture_ = 0;
+    SkyLook bakedLook_;
     GlMeshCache meshes_;
     GlTextureCache textures_;
     BillboardBatch batch_;

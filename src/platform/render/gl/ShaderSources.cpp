@@ -212,10 +212,11 @@ const char* const kSkyVertex = R"(#version 330 core
 uniform vec3 uRayCenter;  // world direction through the middle of the screen
 uniform vec3 uRayRight;   // added per unit of x across the screen (-1..1)
 uniform vec3 uRayUp;      // added per unit of y
+uniform vec2 uCorners[8];  // the region of the screen the sky can show in, a triangle fan
 out vec3 vRay;
 void main() {
-    // One triangle that covers the screen; the view ray is linear across it.
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    // The view ray is linear across the screen.
+    vec2 p = uCorners[gl_VertexID];
     vRay = uRayCenter + p.x * uRayRight + p.y * uRayUp;
     gl_Position = vec4(p, 1.0, 1.0);
 }
@@ -253,6 +254,20 @@ void main() {
     float glow = s4 * s4 * s4;
     color += uSunColor * (smoothstep(0.9975, 0.9992, sun) * 0.9 * (1.0 - cloud) + glow * 0.12);
     fragColor = vec4(clamp(color, 0.0, 1.0), 1.0);
+}
+)";
+
+// The sky read from its baked picture (SkyImage): one lookup a pixel.
+const char* const kBakedSkyFragment = R"(#version 330 core
+in vec3 vRay;
+out vec4 fragColor;
+uniform sampler2D uSky;
+uniform float uSkyScale;  // 0.5 / the projected radius at the picture's edge
+void main() {
+    // Stereographic from straight down: the view ray needs no normalising for it.
+    float len = length(vRay);
+    vec2 p = vRay.xz / max(len + vRay.y, 1e-4 * len);
+    fragColor = vec4(texture(uSky, 0.5 + p * uSkyScale).rgb, 1.0);
 }
 )";
 

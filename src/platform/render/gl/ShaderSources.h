@@ -26,5 +26,7 @@ extern const char* const kBillboardFragment;
 // The sky gradient behind everything, from the view direction of each pixel.
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
+// The same sky read from its baked picture (SkyImage), with kSkyVertex.
+extern const char* const kBakedSkyFragment;
 
 }  // namespace hf::ShaderSources
