@@ -35,6 +35,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/SoftwareRasterizer.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
 #include "scenes/MatchScene.h"
@@ -203,6 +204,7 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
 }
 
 int RunApp(int argc, const char* const* argv) {
+    SoftwareRasterizer::Configure();  // changes the environment: before any thread starts
     AppOptions options;
     if (auto code = ParseAppOptions(argc, argv, options)) return *code;
 

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/window/SdlDisplay.h"
+#include "platform/window/SoftwareRasterizer.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -39,6 +40,7 @@ bool ShowsNothing(const char* driver) {
 
 bool InitVideo(std::string& error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SoftwareRasterizer::Configure();  // before SDL loads the GL driver
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = SDL_GetError();
         return false;
