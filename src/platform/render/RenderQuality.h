@@ -7,7 +7,8 @@
 // an exact doubling needs no blending and stays sharp) and no shadows; Medium draws every pixel
 // once with light worked out per vertex and one filtered shadow lookup; High lights per pixel
 // (gloss), softens shadows from a finer map and smooths edges with multisampling. Both lower
-// levels read the sky from a picture baked once; High works it out per pixel.
+// levels read the sky from a picture baked once and take the nearest texel of the surface
+// textures; High works the sky out per pixel and blends texels and mipmap levels.
 namespace hf {
 
 struct RenderQuality {
@@ -17,6 +18,7 @@ struct RenderQuality {
     float renderScale = 1.0f;  // the 3D scene is drawn at this fraction of the window's pixels
     bool perPixelLighting = false;  // light, gloss and fog per pixel rather than per vertex
     bool trilinearTextures = false;  // textures blend between mipmap levels
+    bool smoothTextures = false;     // surface textures blend neighbouring texels (else nearest)
     float shadowReach = 1.0f;  // times the scene's shadow distance (RenderSettings)
     int anisotropy = 1;        // texture samples along a grazing view (1: plain mipmapping)
     bool bakedSky = true;      // the sky from a picture baked once per look (else per pixel)

@@ -85,7 +85,7 @@ void Renderer::Impl::ApplyQuality() {
     qualityLevel = level;
     quality = RenderQuality::ForLevel(level);
     if (!shadow.Resize(quality.shadowMapSize)) quality.shadowMapSize = 0;
-    drawer.SetTextureFiltering(quality.trilinearTextures, quality.anisotropy);
+    drawer.SetTextureFiltering(quality.trilinearTextures, quality.smoothTextures, quality.anisotropy);
     samples = multisampleRefused ? 1 : quality.msaaSamples;
 }
 

@@ -30,6 +30,7 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
         EXPECT_FLOAT_EQ(q.renderScale, r.scale) << r.level;
         EXPECT_EQ(q.perPixelLighting, r.perPixel) << r.level;
         EXPECT_EQ(q.trilinearTextures, r.perPixel) << r.level;
+        EXPECT_EQ(q.smoothTextures, r.perPixel) << r.level;
         EXPECT_EQ(q.bakedSky, !r.perPixel) << r.level << ": the per-pixel sky only where light is per pixel";
         EXPECT_EQ(q.smoothUpscale, r.smoothUpscale) << r.level;
     }

@@ -18,7 +18,9 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
+#include "platform/render/RenderQuality.h"
 #include "platform/render/StaticBatching.h"
+#include "platform/render/gl/GlTextureCache.h"
 #include "platform/window/Window.h"
 #include "platform/window/WindowService.h"
 
@@ -145,6 +147,41 @@ TEST_F(SceneDrawTest, HighQualityDiffersFromMediumOnScreenAndMostWhereShadowsFal
         return seen.size();
     };
     EXPECT_GT(shades(high), shades(medium)) << "high's shadow edges are softer";
+}
+
+TEST_F(SceneDrawTest, SurfaceTexturesTakeTheNearestTexelBelowHighWhileParticlesAndCloudsStaySmooth) {
+    GlTextureCache cache;
+    const auto filters = [&cache](ProceduralTexture kind) {
+        glBindTexture(GL_TEXTURE_2D, cache.Get(kind));
+        GLint min = 0;
+        GLint mag = 0;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, &mag);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return std::pair<GLint, GLint>(min, mag);
+    };
+    struct Row {
+        int level;
+        ProceduralTexture kind;
+        GLint min, mag;
+    };
+    const Row rows[] = {
+        {1, ProceduralTexture::Concrete, GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
+        {0, ProceduralTexture::Grass, GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
+        {1, ProceduralTexture::Smoke, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR},
+        {1, ProceduralTexture::SoftDot, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR},
+        {1, ProceduralTexture::Clouds, GL_LINEAR, GL_LINEAR},
+        {2, ProceduralTexture::Concrete, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR},
+        {2, ProceduralTexture::Smoke, GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR},
+        {1, ProceduralTexture::Wood, GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},  // back down: set again
+    };
+    for (const Row& r : rows) {
+        const RenderQuality q = RenderQuality::ForLevel(r.level);
+        cache.SetFiltering(q.trilinearTextures, q.smoothTextures, q.anisotropy);
+        const auto [min, mag] = filters(r.kind);
+        EXPECT_EQ(min, r.min) << "level " << r.level << ", texture " << static_cast<int>(r.kind);
+        EXPECT_EQ(mag, r.mag) << "level " << r.level << ", texture " << static_cast<int>(r.kind);
+    }
 }
 
 // A camera looking level over no floor at all, and a wall that fills its view until taken away.

@@ -23,27 +23,31 @@ GLuint GlTextureCache::Get(ProceduralTexture kind) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, tiles ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     ApplyFiltering(kind);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, 0);
     return tex;
 }
 
 // On the bound texture.
 void GlTextureCache::ApplyFiltering(ProceduralTexture kind) const {
+    const bool surface = kind != ProceduralTexture::SoftDot && kind != ProceduralTexture::Smoke;
+    const bool smooth = smooth_ || !surface || !Mipmapped(kind);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
     if (!Mipmapped(kind)) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         return;
     }
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+    const GLint nearestLevel = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : nearestLevel);
     if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
     GLfloat most = 1.0f;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(static_cast<GLfloat>(anisotropy_), 1.0f, most));
 }
 
-void GlTextureCache::SetFiltering(bool trilinear, int anisotropy) {
-    if (trilinear == trilinear_ && anisotropy == anisotropy_) return;
+void GlTextureCache::SetFiltering(bool trilinear, bool smooth, int anisotropy) {
+    if (trilinear == trilinear_ && smooth == smooth_ && anisotropy == anisotropy_) return;
     trilinear_ = trilinear;
+    smooth_ = smooth;
     anisotropy_ = anisotropy;
     for (size_t k = 0; k < textures_.size(); ++k) {
         if (!textures_[k]) continue;

@@ -39,7 +39,9 @@ public:
     void BeginFrame(long long frame) { frame_ = frame; }
     void EndFrame() { meshes_.Trim(frame_); }
     void ReleaseMeshes() { meshes_.Clear(); }
-    void SetTextureFiltering(bool trilinear, int anisotropy) { textures_.SetFiltering(trilinear, anisotropy); }
+    void SetTextureFiltering(bool trilinear, bool smooth, int anisotropy) {
+        textures_.SetFiltering(trilinear, smooth, anisotropy);
+    }
 
     void DrawShadowCasters(const std::vector<const MeshRenderer*>& casters, const FrameLighting& lighting, ShadowMap& map);
     // Draws into the bound target of `width` x `height` pixels.
