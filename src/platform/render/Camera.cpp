@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/device/Screen.h"
@@ -16,6 +17,10 @@ Vector2 ScreenSize() { return {static_cast<float>(std::max(1, Screen::width())),
 float Aspect(const Vector2& size) { return std::max(1.0f, size.x) / std::max(1.0f, size.y); }
 
 }  // namespace
+
+void Camera::OnEnable() { LiveComponents<Camera>::Of(scene()).Add(*this); }
+
+void Camera::OnDisable() { LiveComponents<Camera>::Of(scene()).Remove(*this); }
 
 Camera* Camera::main() {
     Engine* engine = Engine::Current();
@@ -33,9 +38,7 @@ Camera* Camera::main(Scene& scene) {
 
 std::vector<Camera*> Camera::AllInDrawOrder(Scene& scene) {
     std::vector<Camera*> cameras;
-    for (Camera* c : scene.FindObjectsOfType<Camera>()) {
-        if (c->isActiveAndEnabled()) cameras.push_back(c);
-    }
+    if (const auto* live = LiveComponents<Camera>::Find(scene)) cameras = live->items();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }

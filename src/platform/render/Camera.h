@@ -32,6 +32,10 @@ struct CameraRay {
 
 class Camera : public Component {
 public:
+    // On its scene's list: the main camera is looked up many times a frame.
+    void OnEnable() override;
+    void OnDisable() override;
+
     float fieldOfView = 60.0f;  // vertical, degrees, clamped to (1, 179) when used
     float nearClipPlane = 0.1f;
     float farClipPlane = 500.0f;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Math.h"
 #include "platform/core/Color.h"
 
@@ -13,6 +14,10 @@ namespace hf {
 
 class WorldLabel : public Component {
 public:
+    // On its scene's list, so the overlay finds it without scanning the scene each frame.
+    void OnEnable() override { LiveComponents<WorldLabel>::Of(scene()).Add(*this); }
+    void OnDisable() override { LiveComponents<WorldLabel>::Of(scene()).Remove(*this); }
+
     WorldLabel() = default;
     explicit WorldLabel(std::string t) : text(std::move(t)) {}
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/render/Camera.h"
@@ -24,6 +25,14 @@ namespace {
 int& PainterId() {
     static int id = 0;
     return id;
+}
+
+// The enabled components of active objects, in creation order (as a scan of the scene gives).
+template <class T>
+const std::vector<T*>& Live(const Scene& scene) {
+    static const std::vector<T*> none;
+    const auto* list = LiveComponents<T>::Find(scene);
+    return list ? list->items() : none;
 }
 
 // Pixels one world unit covers at `distance` in front of the camera.
@@ -131,7 +140,7 @@ bool Crowds(const Rect& a, const Rect& b) {
 // Nearest first: a tag that crowds a nearer one, or covers a HUD widget, is left out.
 void AddTags(Scene& scene, const Camera& cam, const Vector2& screen, std::vector<WorldOverlayItem>& items) {
     std::vector<WorldOverlayItem> tags;
-    for (WorldTag* tag : scene.FindObjectsOfType<WorldTag>()) {
+    for (WorldTag* tag : Live<WorldTag>(scene)) {
         WorldOverlayItem item;
         if (!MakeTag(cam, *tag, screen, item)) continue;
         // Hidden ones crowd nothing out, so the check comes before the thinning.
@@ -140,7 +149,7 @@ void AddTags(Scene& scene, const Camera& cam, const Vector2& screen, std::vector
     }
     if (tags.empty()) return;
     std::vector<Rect> blocked;
-    for (WorldOverlayBlocker* b : scene.FindObjectsOfType<WorldOverlayBlocker>()) {
+    for (WorldOverlayBlocker* b : Live<WorldOverlayBlocker>(scene)) {
         if (auto* r = b->GetComponent<RectTransform>(); r && b->isActiveAndEnabled()) blocked.push_back(r->GetScreenRect());
     }
     std::stable_sort(tags.begin(), tags.end(), [](const auto& a, const auto& b) { return a.distance < b.distance; });
@@ -217,7 +226,7 @@ std::vector<WorldOverlayItem> WorldOverlay::Collect(Scene& scene, const Vector2&
     std::vector<WorldOverlayItem> items;
     Camera* cam = Camera::main(scene);
     if (!cam) return items;
-    for (WorldLabel* label : scene.FindObjectsOfType<WorldLabel>()) {
+    for (WorldLabel* label : Live<WorldLabel>(scene)) {
         Vector3 p;
         if (!label->standalone || label->text.empty() || !Project(*cam, *label, label->offset, label->maxDistance, screen, p)) continue;
         WorldOverlayItem item;
@@ -236,7 +245,7 @@ std::vector<WorldOverlayItem> WorldOverlay::Collect(Scene& scene, const Vector2&
         item.color.a *= shown;
         if (shown > 0.0f) items.push_back(std::move(item));
     }
-    for (WorldBar* bar : scene.FindObjectsOfType<WorldBar>()) {
+    for (WorldBar* bar : Live<WorldBar>(scene)) {
         Vector3 p;
         if (bar->worldSize.x <= 0.0f || bar->worldSize.y <= 0.0f ||
             !Project(*cam, *bar, bar->offset, bar->maxDistance, screen, p)) {

@@ -13,6 +13,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "platform/core/LiveComponents.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
@@ -23,6 +24,10 @@ class WorldLabel;
 
 class WorldTag : public Component {
 public:
+    // On its scene's list, so the overlay finds it without scanning the scene each frame.
+    void OnEnable() override { LiveComponents<WorldTag>::Of(scene()).Add(*this); }
+    void OnDisable() override { LiveComponents<WorldTag>::Of(scene()).Remove(*this); }
+
     // The first of these with visible text is the name (a participant keeps one per side).
     std::vector<Ref<WorldLabel>> names;
     Ref<WorldLabel> value;        // the number inside the bar

@@ -49,8 +49,110 @@ std::vector<Vector2> ClipConvex(std::vector<Vector2> subject, const std::vector<
     return subject;
 }
 
-int ArcSegments(float radiusPixels, int lo, int hi) {
-    return std::clamp(static_cast<int>(radiusPixels / 2.0f) + lo, lo, hi);
+// Segments for `turn` radians of an arc whose chords stray at most a quarter pixel from it:
+// finer would only add triangles, which a software rasteriser pays for one by one.
+int ArcSegments(float radiusPixels, float turn, int lo, int hi) {
+    constexpr float kMaxError = 0.25f;
+    if (radiusPixels <= kMaxError) return lo;
+    const float step = 2.0f * std::acos(1.0f - kMaxError / radiusPixels);
+    return std::clamp(static_cast<int>(std::ceil(turn / step)), lo, hi);
+}
+
+// The inside of a convex polygon as a strip swept along its longer side, so every triangle
+// spans the short way across. A fan from one corner, as ImGui makes it, turns a wide panel
+// into long slivers, and a software rasteriser pays for every block each sliver touches.
+// `vertex(i)` is the index of the polygon's i-th point.
+template <typename VertexOf>
+void SweepTriangles(const ImVec2* pts, int count, VertexOf vertex, ImDrawList& list) {
+    float x0 = FLT_MAX, x1 = -FLT_MAX, y0 = FLT_MAX, y1 = -FLT_MAX;
+    for (int i = 0; i < count; ++i) {
+        x0 = std::min(x0, pts[i].x);
+        x1 = std::max(x1, pts[i].x);
+        y0 = std::min(y0, pts[i].y);
+        y1 = std::max(y1, pts[i].y);
+    }
+    const bool alongX = x1 - x0 >= y1 - y0;
+    const auto along = [&](int i) { return alongX ? pts[i].x : pts[i].y; };
+    int first = 0;
+    for (int i = 1; i < count; ++i) {
+        if (along(i) < along(first)) first = i;
+    }
+    const auto next = [count](int i) { return i + 1 == count ? 0 : i + 1; };
+    const auto prev = [count](int i) { return i == 0 ? count - 1 : i - 1; };
+    const auto emit = [&](int a, int b, int c) {
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(vertex(a)));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(vertex(b)));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(vertex(c)));
+    };
+    int a = next(first);
+    int b = prev(first);
+    emit(first, a, b);
+    while (next(a) != b) {
+        const int na = next(a);
+        const int nb = prev(b);
+        if (along(na) <= along(nb)) {
+            emit(a, na, b);
+            a = na;
+        } else {
+            emit(a, nb, b);
+            b = nb;
+        }
+    }
+}
+
+// ImGui's AddConvexPolyFilled with the inside swept instead of fanned: the same vertices,
+// the same anti-aliased fringe (half a pixel in, half out), so the same pixels. `pts` winds
+// clockwise on the y-down screen, so the fringe faces out.
+void ConvexPolyFilled(ImDrawList& list, const ImVec2* pts, int count, ImU32 col) {
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    if (!(list.Flags & ImDrawListFlags_AntiAliasedFill)) {
+        list.PrimReserve((count - 2) * 3, count);
+        const unsigned int base = list._VtxCurrentIdx;  // after the reserve, which may start a new block
+        for (int i = 0; i < count; ++i) list.PrimWriteVtx(pts[i], uv, col);
+        SweepTriangles(pts, count, [base](int i) { return base + static_cast<unsigned int>(i); }, list);
+        return;
+    }
+    const float half = list._FringeScale * 0.5f;
+    const ImU32 clear = col & ~IM_COL32_A_MASK;
+    list.PrimReserve((count - 2) * 3 + count * 6, count * 2);
+    const unsigned int base = list._VtxCurrentIdx;
+    std::vector<ImVec2> normals(static_cast<size_t>(count));
+    for (int i0 = count - 1, i1 = 0; i1 < count; i0 = i1++) {
+        float dx = pts[i1].x - pts[i0].x;
+        float dy = pts[i1].y - pts[i0].y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 > 0.0f) {
+            const float inv = 1.0f / std::sqrt(d2);
+            dx *= inv;
+            dy *= inv;
+        }
+        normals[static_cast<size_t>(i0)] = ImVec2(dy, -dx);
+    }
+    for (int i0 = count - 1, i1 = 0; i1 < count; i0 = i1++) {
+        float mx = (normals[static_cast<size_t>(i0)].x + normals[static_cast<size_t>(i1)].x) * 0.5f;
+        float my = (normals[static_cast<size_t>(i0)].y + normals[static_cast<size_t>(i1)].y) * 0.5f;
+        const float d2 = mx * mx + my * my;
+        if (d2 > 0.000001f) {
+            const float inv = std::min(1.0f / d2, 100.0f);  // a sharp corner's mitre stays bounded
+            mx *= inv;
+            my *= inv;
+        }
+        mx *= half;
+        my *= half;
+        list.PrimWriteVtx(ImVec2(pts[i1].x - mx, pts[i1].y - my), uv, col);    // inner
+        list.PrimWriteVtx(ImVec2(pts[i1].x + mx, pts[i1].y + my), uv, clear);  // outer
+    }
+    const auto inner = [base](int i) { return base + 2u * static_cast<unsigned int>(i); };
+    SweepTriangles(pts, count, inner, list);
+    for (int i0 = count - 1, i1 = 0; i1 < count; i0 = i1++) {
+        const ImDrawIdx in0 = static_cast<ImDrawIdx>(inner(i0)), in1 = static_cast<ImDrawIdx>(inner(i1));
+        list.PrimWriteIdx(in1);
+        list.PrimWriteIdx(in0);
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(in0 + 1));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(in0 + 1));
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(in1 + 1));
+        list.PrimWriteIdx(in1);
+    }
 }
 
 }  // namespace
@@ -99,7 +201,7 @@ void UiPainter::EmitConvex(std::span<const Vector2> localPoints, uint32_t color)
         area += a.x * b.y - b.x * a.y;
     }
     if (area < 0.0f) std::reverse(pts.begin(), pts.end());
-    list_.AddConvexPolyFilled(pts.data(), static_cast<int>(pts.size()), color);
+    ConvexPolyFilled(list_, pts.data(), static_cast<int>(pts.size()), color);
 }
 
 void UiPainter::FillConvex(std::span<const Vector2> points, const Color& color) {
@@ -127,7 +229,7 @@ void UiPainter::FillRect(const Rect& r, const Color& color, float cornerRadius) 
         FillConvex(pts, color);
         return;
     }
-    const int n = ArcSegments(radius * pixelScale(), 2, 12);
+    const int n = ArcSegments(radius * pixelScale(), Mathf::PI * 0.5f, 2, 12);
     std::vector<Vector2> pts;
     pts.reserve(static_cast<size_t>(4 * (n + 1)));
     const Vector2 centres[4] = {{r.xMax() - radius, r.yMin() + radius}, {r.xMax() - radius, r.yMax() - radius},
@@ -145,7 +247,7 @@ void UiPainter::FillRect(const Rect& r, const Color& color, float cornerRadius) 
 void UiPainter::FillEllipse(const Rect& bounds, const Color& color) {
     const Vector2 c = bounds.center();
     const Vector2 radii = bounds.size() * 0.5f;
-    const int n = ArcSegments(std::max(std::abs(radii.x), std::abs(radii.y)) * pixelScale(), 12, 64);
+    const int n = ArcSegments(std::max(std::abs(radii.x), std::abs(radii.y)) * pixelScale(), 2.0f * Mathf::PI, 12, 64);
     std::vector<Vector2> pts;
     pts.reserve(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {

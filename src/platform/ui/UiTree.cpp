@@ -119,7 +119,9 @@ UiHit UiTree::Raycast(const std::vector<UiNode>& nodes, const Vector2& point) {
 void UiTree::Paint(const std::vector<UiNode>& nodes, ImDrawList& drawList, const Vector2& screenSize) {
     UiPainter painter(drawList, screenSize);
     for (const UiNode& n : nodes) {
-        if (n.graphics.empty() || n.alpha <= 0.0f) continue;
+        // A zero scale folds everything onto a line or a point: nothing would show.
+        const Vector2 scale = n.placement.frame.scale;
+        if (n.graphics.empty() || n.alpha <= 0.0f || scale.x == 0.0f || scale.y == 0.0f) continue;
         const Rect clip = n.clip.Intersect(Rect(0.0f, 0.0f, screenSize.x, screenSize.y));
         if (clip.width <= 0.0f || clip.height <= 0.0f) continue;
         painter.Begin(n.placement.frame, clip, n.alpha);

@@ -111,6 +111,24 @@ TEST_F(PaintTest, HiddenCanvasesAndInvisibleGroupsDrawNothing) {
     EXPECT_EQ(Frame(1280, 720).TotalVtxCount, shown);
 }
 
+TEST_F(PaintTest, AnElementScaledToNothingDrawsNothingAndGrowsBack) {
+    Image* ring = nullptr;
+    Load([&](Scene& s) {
+        ring = &UiBuilder::CreateImage(PixelCanvas(s), "Ring", Color::white, Sprite::Ring(0.1f), {150, 150});
+    });
+    Step();
+    const DrawDataRaster full(Frame(1280, 720), 1280, 720);
+    EXPECT_TRUE(Near(full.At(640 + 71, 360), Color::white)) << "the band of the ring";
+    for (const Vector3 scale : {Vector3(0.0f), Vector3(0.0f, 1.0f, 1.0f), Vector3(1.0f, 0.0f, 1.0f)}) {
+        ring->transform().SetLocalScale(scale);
+        EXPECT_EQ(Frame(1280, 720).TotalVtxCount, 0);
+    }
+    ring->transform().SetLocalScale(Vector3(0.5f));
+    const DrawDataRaster half(Frame(1280, 720), 1280, 720);
+    EXPECT_TRUE(Near(half.At(640 + 36, 360), Color::white)) << "the band at half size";
+    EXPECT_TRUE(Near(half.At(640 + 71, 360), Color::black));
+}
+
 TEST_F(PaintTest, RichTextRunsKeepTheirColoursAndRawImagesTheirTexture) {
     Load([&](Scene& s) {
         Canvas& c = PixelCanvas(s);

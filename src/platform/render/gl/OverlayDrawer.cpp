@@ -34,7 +34,7 @@ void OverlayDrawer::Draw(Scene& scene, int width, int height, float dt) {
     if (!data) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    ImGui_ImplOpenGL3_RenderDrawData(data);
+    batch_.Draw(*data);
 }
 
 }  // namespace hf

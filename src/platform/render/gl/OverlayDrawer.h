@@ -1,6 +1,9 @@
 #pragma once
 // Builds the shared UI frame (UI canvases, world labels: every UiContext painter) and draws
-// it over the window's framebuffer with ImGui's OpenGL 3 backend.
+// it over the window's framebuffer. ImGui's OpenGL 3 backend keeps the font atlas texture;
+// OverlayBatch draws.
+#include "platform/render/gl/OverlayBatch.h"
+
 struct ImGuiContext;
 
 namespace hf {
@@ -20,6 +23,7 @@ public:
 private:
     bool EnsureBackend();
     ImGuiContext* backendContext_ = nullptr;  // the context the backend was set up on
+    OverlayBatch batch_;
 };
 
 }  // namespace hf
