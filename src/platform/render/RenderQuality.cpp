@@ -9,7 +9,7 @@ RenderQuality RenderQuality::ForLevel(int level) {
         case 0:  // Low: no shadows, a smaller scene
             return {.shadowMapSize = 0, .renderScale = 0.5f, .smoothUpscale = false};
         case 1:  // Medium: crisp shadows, no multisampling
-            return {.shadowMapSize = 1024};
+            return {.shadowMapSize = 1024, .shadowShowings = 2};
         default:
             // High: soft shadows reaching further, smooth edges, gloss, the sky worked out per
             // pixel. Anisotropic filtering stays off: it tripled a software rasteriser's frame.

@@ -20,6 +20,7 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/ShadowFrustum.h"
+#include "platform/render/ShadowRefresh.h"
 #include "platform/render/WorldOverlay.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/OverlayDrawer.h"
@@ -53,6 +54,8 @@ struct Renderer::Impl {
     bool EnsureTargets(int width, int height);
     bool DrawsToWindow(Scene& scene, const Camera* main) const;
     FrameLighting Lighting(Scene& scene, const SceneDrawables& drawables, const Camera* main, float aspect);
+    // Draws the shadow map for this frame into `l`, or shows the last one again.
+    void Shadows(FrameLighting& l, const SceneDrawables& drawables, const Camera& main, float aspect, float reach);
     void DrawWorld(Scene& scene, int width, int height);
     GlRenderTarget* DrawCameras(Scene& scene, const FrameLighting& lighting, const SceneDrawables& drawables,
                                 GlRenderTarget* target, int width, int height);
@@ -69,6 +72,7 @@ struct Renderer::Impl {
     PostEffectChain post;
     OverlayDrawer overlay;
     RenderQuality quality;
+    ShadowRefresh shadowRefresh;
     int qualityLevel = -1;
     int samples = 1;
     bool multisampleRefused = false;
@@ -85,6 +89,7 @@ void Renderer::Impl::ApplyQuality() {
     qualityLevel = level;
     quality = RenderQuality::ForLevel(level);
     if (!shadow.Resize(quality.shadowMapSize)) quality.shadowMapSize = 0;
+    shadowRefresh.Forget();
     drawer.SetTextureFiltering(quality.trilinearTextures, quality.smoothTextures, quality.anisotropy);
     samples = multisampleRefused ? 1 : quality.msaaSamples;
 }
@@ -124,11 +129,7 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.lightColor = Linear(light->color) * std::max(0.0f, light->intensity);
     l.sunColor = Rgb(light->color) * std::clamp(light->intensity, 0.0f, 1.0f);
     if (!main || light->shadows == LightShadows::None || !quality.shadows() || !shadow.ready()) return l;
-    l.lightViewProjection = ShadowFrustum::Fit(*main, aspect, l.lightDirection, rs.shadowDistance * quality.shadowReach,
-                                               shadow.size());
-    const auto casters = RenderQueue::ShadowCasters(drawables, main->cullingMask, l.lightViewProjection);
-    drawer.DrawShadowCasters(casters, l, shadow);
-    stats.shadowCasters = static_cast<int>(casters.size());
+    Shadows(l, drawables, *main, aspect, rs.shadowDistance * quality.shadowReach);
     l.shadows = true;
     l.shadowTexture = shadow.texture();
     l.shadowRadius = light->shadows == LightShadows::Soft ? quality.shadowFilterRadius : 0;
@@ -139,6 +140,25 @@ FrameLighting Renderer::Impl::Lighting(Scene& scene, const SceneDrawables& drawa
     l.shadowBias = light->shadowBias * 0.2f;
     l.shadowTexel = 1.0f / static_cast<float>(shadow.size());
     return l;
+}
+
+void Renderer::Impl::Shadows(FrameLighting& l, const SceneDrawables& drawables, const Camera& main, float aspect,
+                             float reach) {
+    const Transform& t = main.transform();
+    const ShadowRefresh::View view{&main,           t.position(), Vec3::Normalized(t.forward()), l.lightDirection,
+                                   main.fieldOfView, aspect,      reach,                         shadow.size()};
+    if (shadowRefresh.CanReuse(view, quality.shadowShowings)) {
+        shadowRefresh.Reused();
+        l.lightViewProjection = shadowRefresh.lightViewProjection();
+        stats.shadowCasters = shadowRefresh.casters();
+        return;
+    }
+    l.lightViewProjection = ShadowFrustum::Fit(main, aspect, l.lightDirection, reach, shadow.size());
+    const auto casters = RenderQueue::ShadowCasters(drawables, main.cullingMask, l.lightViewProjection);
+    drawer.DrawShadowCasters(casters, l, shadow);
+    stats.shadowCasters = static_cast<int>(casters.size());
+    stats.shadowMapsDrawn = 1;
+    shadowRefresh.Drawn(view, l.lightViewProjection, stats.shadowCasters);
 }
 
 GlRenderTarget* Renderer::Impl::RunPostEffects(Scene& scene, const Camera& camera, GlRenderTarget* target,
@@ -259,7 +279,10 @@ bool Renderer::ready() const { return impl_->ready; }
 const RenderStats& Renderer::lastFrameStats() const { return impl_->stats; }
 void Renderer::AddPostEffect(std::unique_ptr<PostEffectPass> pass) { impl_->post.Add(std::move(pass)); }
 
-void Renderer::OnSceneUnloading(Scene&) { impl_->drawer.ReleaseMeshes(); }
+void Renderer::OnSceneUnloading(Scene&) {
+    impl_->drawer.ReleaseMeshes();
+    impl_->shadowRefresh.Forget();
+}
 
 void Renderer::Render(Scene& scene) {
     Impl& r = *impl_;

@@ -20,7 +20,8 @@ class PostEffectPass;
 struct RenderStats {
     int cameras = 0;
     int meshDraws = 0;        // opaque and see-through meshes, all cameras
-    int shadowCasters = 0;
+    int shadowCasters = 0;     // of the shadow map shown
+    int shadowMapsDrawn = 0;   // 0 when the last frame's map was shown again
     int spriteDraws = 0;
     int particleQuads = 0;
     long long triangles = 0;  // in the cameras' views (shadow pass excluded)

@@ -36,6 +36,8 @@ TEST(RenderQualityTest, EachLevelSetsShadowsMultisamplingAndRenderScale) {
     }
     EXPECT_LT(RenderQuality::ForLevel(1).shadowFilterRadius, RenderQuality::ForLevel(2).shadowFilterRadius);
     EXPECT_LT(RenderQuality::ForLevel(1).shadowReach, RenderQuality::ForLevel(2).shadowReach);
+    EXPECT_EQ(RenderQuality::ForLevel(1).shadowShowings, 2) << "medium shows a shadow map in two frames";
+    EXPECT_EQ(RenderQuality::ForLevel(2).shadowShowings, 1) << "high draws it every frame";
 }
 
 TEST(RenderQualityTest, EveryNamedQualityLevelHasItsOwnSettings) {

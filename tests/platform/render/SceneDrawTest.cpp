@@ -149,6 +149,32 @@ TEST_F(SceneDrawTest, HighQualityDiffersFromMediumOnScreenAndMostWhereShadowsFal
     EXPECT_GT(shades(high), shades(medium)) << "high's shadow edges are softer";
 }
 
+TEST_F(SceneDrawTest, AtMediumAStillViewShowsEachShadowMapTwiceAndLooksTheSameEitherWay) {
+    QualitySettings::SetQualityLevel(1);
+    Load(BuildYard, "still");
+    Step(3);
+    int drawn = 0;
+    PngImage fresh;
+    PngImage again;
+    for (int frame = 0; frame < 6; ++frame) {
+        const PngImage image = DrawAndRead(1);
+        const bool mapDrawn = renderer_->lastFrameStats().shadowMapsDrawn == 1;
+        drawn += mapDrawn ? 1 : 0;
+        EXPECT_GT(renderer_->lastFrameStats().shadowCasters, 0) << "frame " << frame;
+        (mapDrawn ? fresh : again) = image;
+    }
+    EXPECT_EQ(drawn, 3) << "every other frame";
+    ASSERT_EQ(fresh.width, again.width);
+    EXPECT_EQ(Compare(fresh, again, 2).second, 0) << "a map shown again gives the same picture";
+    QualitySettings::SetQualityLevel(2);
+    drawn = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        Step(1);
+        drawn += renderer_->lastFrameStats().shadowMapsDrawn;
+    }
+    EXPECT_EQ(drawn, 4) << "high draws the map every frame";
+}
+
 TEST_F(SceneDrawTest, SurfaceTexturesTakeTheNearestTexelBelowHighWhileParticlesAndCloudsStaySmooth) {
     GlTextureCache cache;
     const auto filters = [&cache](ProceduralTexture kind) {
