@@ -125,6 +125,9 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // A software rasteriser starts on the map now, while the cameras' queues are built; the
+    // scene that reads it cannot start before it is done.
+    glFlush();
 }
 
 void SceneDrawer::DrawShadowBatch(ShadowBatch& batch) {
