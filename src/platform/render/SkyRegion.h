@@ -12,6 +12,9 @@ namespace hf {
 struct SkyRegion {
     // How far under the horizon the region reaches: the ray's drop per unit of level distance.
     static constexpr float kSlack = 0.1f;
+    // How far the sky has turned from the horizon's colour to the ground's on that line (the
+    // sky's ground gradient takes twice the ray's drop).
+    static constexpr float kGroundShare = 2.0f * kSlack;
 
     // Corners in normalised device coordinates (-1..1), in order around a convex polygon;
     // `count` 0 when the camera sees no sky (looking down at the floor).

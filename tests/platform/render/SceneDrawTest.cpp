@@ -19,6 +19,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Screenshot.h"
 #include "platform/render/RenderQuality.h"
+#include "platform/render/SkyRegion.h"
 #include "platform/render/StaticBatching.h"
 #include "platform/render/gl/GlTextureCache.h"
 #include "platform/window/Window.h"
@@ -239,12 +240,12 @@ TEST_F(SceneDrawTest, TheBakedSkyLooksLikeThePerPixelOneAndNothingStaleShowsBelo
     const auto [largest, over] = Compare(baked, perPixel, 10);
     EXPECT_LT(over, baked.width * baked.height / 200) << "largest difference " << largest;
     // The middle of the top is clouds or sky, and the bottom row (looking 30 degrees down, below
-    // the sky's region) is the ground colour instead of last frame's wall.
+    // the sky's region) is the sky's colour of that line instead of last frame's wall.
     for (const PngImage* image : {&baked, &perPixel}) {
         for (const int x : {0, image->width / 2, image->width - 1}) {
             const auto c = image->At(x, 0);
             EXPECT_FALSE(c[0] > 0.9f && c[1] < 0.2f && c[2] > 0.9f) << "stale wall at the bottom, x " << x;
-            EXPECT_NEAR(c[1], 0.5f * (0.84f + 0.39f), 0.03f) << "ground colour at x " << x;
+            EXPECT_NEAR(c[1], 0.84f + (0.39f - 0.84f) * SkyRegion::kGroundShare, 0.03f) << "sky colour of the line, x " << x;
         }
         const auto top = image->At(image->width / 2, image->height - 1);
         EXPECT_GT(top[2], 0.6f) << "sky at the top";

@@ -164,9 +164,10 @@ void SceneDrawer::Clear(const Camera& camera, const FrameLighting& lighting) {
             return;
         }
         case CameraClearFlags::Skybox: {
-            // The sky fills what the opaque pass leaves above the horizon (DrawSky); below it,
-            // where only a view over a map's edge sees past the floor, the ground colour.
-            const Vector3 g = glm::mix(lighting.skyHorizon, lighting.skyGround, 0.5f);
+            // The sky fills what the opaque pass leaves above a line just under the horizon
+            // (DrawSky); below it, where only a view over a map's edge sees past the floor, the
+            // colour the sky has on that line, so the two meet without a seam.
+            const Vector3 g = glm::mix(lighting.skyHorizon, lighting.skyGround, SkyRegion::kGroundShare);
             glClearColor(g.x, g.y, g.z, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             return;
