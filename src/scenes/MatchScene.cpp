@@ -30,6 +30,7 @@
 #include "scenes/BotTemplate.h"
 #include "scenes/CrosshairHud.h"
 #include "scenes/GameContent.h"
+#include "scenes/HeroArena.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/MapFeatures.h"
 #include "scenes/MapLayout.h"
@@ -211,28 +212,17 @@ const char* ModeName(MatchMode mode) {
 }
 
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
-    const MapLayout* layout = GameContent::Map(settings.map);
-    const std::string file = GameContent::MapFile(settings.map);
-    if (!layout) {
-        Application::QuitWithError(1, file + ": the map of this match is missing");
-        return;
-    }
-    FirstLaunchGuard::WriteDefaultsIfFresh();
-    RenderSettings::Of(scene);
-    NavMeshWorld::Of(scene).settings().requiredBy = file;
-    const BuiltMap map = MapBuilder::Build(scene, *layout);
-    const auto& start = map.Points("player_start");
     // The inventory's equipped gun goes into the hero's hands.
     const EquippedGun gun = EquippedGun::Primary(Roster::Shared());
-    Player& player = HeroRig::Build(scene, gun.Arm(GameContent::heroes()), start.empty() ? Vec3::zero : start[0]->position());
-    PostStack::ForHero(scene, player);
-    TagSight::Apply(scene);
-    IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
-
-    const MatchHud::Parts hud = MatchHud::Build(scene);
-    UI& ui = hud.ui;
-    ids.scoreboard = &hud.scoreboard;
-    player.scoreboard = &hud.scoreboard;
+    const std::optional<HeroArena> arena =
+        HeroArena::Build(scene, settings.map, "this match", gun.Arm(GameContent::heroes()));
+    if (!arena) return;
+    const MapLayout* layout = arena->layout;
+    const BuiltMap& map = arena->map;
+    Player& player = *arena->player;
+    UI& ui = *arena->ui;
+    Scoreboard& scoreboard = *arena->scoreboard;
+    player.scoreboard = &scoreboard;
     player.enableScoreboard = true;
     CrosshairHud::Build(ui);
     GameObject* hitVolume = HeroRig::HitVolume(player);
@@ -247,7 +237,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
         manager.playerObject = player.core;
     }
     manager.userInterface = &ui;
-    manager.scoreboard = &hud.scoreboard;
+    manager.scoreboard = &scoreboard;
     BuildBotBullets(scene, manager);
     ui.player = &player;
     ui.enemyManager = &manager;

@@ -31,6 +31,7 @@
 #include "scenes/CrosshairHud.h"
 #include "scenes/FrontWidgets.h"
 #include "scenes/GameContent.h"
+#include "scenes/HeroArena.h"
 #include "scenes/MapBuilder.h"
 #include "scenes/MatchHud.h"
 #include "scenes/PostStack.h"
@@ -219,25 +220,11 @@ const std::vector<std::string>& TutorialScene::Hints() {
 }
 
 void TutorialScene::Build(Scene& scene) {
-    const MapLayout* layout = GameContent::Map(kMap);
-    const std::string file = GameContent::MapFile(kMap);
-    if (!layout) {
-        Application::QuitWithError(1, file + ": the map of the tutorial is missing");
-        return;
-    }
-    FirstLaunchGuard::WriteDefaultsIfFresh();
-    RenderSettings::Of(scene);
-    NavMeshWorld::Of(scene).settings().requiredBy = file;
-    const BuiltMap map = MapBuilder::Build(scene, *layout);
-    const auto& start = map.Points("player_start");
-    Player& player = HeroRig::Build(scene, GameContent::heroes(), start.empty() ? Vec3::zero : start[0]->position());
-    PostStack::ForHero(scene, player);
-    TagSight::Apply(scene);
-    IdPool& ids = scene.CreateGameObject("IdPool").AddComponent<IdPool>();
-
-    const MatchHud::Parts hud = MatchHud::Build(scene);
-    UI& ui = hud.ui;
-    ids.scoreboard = &hud.scoreboard;
+    const std::optional<HeroArena> arena = HeroArena::Build(scene, kMap, "the tutorial", GameContent::heroes());
+    if (!arena) return;
+    const BuiltMap& map = arena->map;
+    Player& player = *arena->player;
+    UI& ui = *arena->ui;
     HideMatchPanels(ui);
     CrosshairHud::Build(ui);
     ui.player = &player;
