@@ -3,6 +3,8 @@
 #include "game/match/IdPool.h"
 #include "game/player/HeroRig.h"
 #include "game/player/Player.h"
+#include "game/player/PlayerCharacterController.h"
+#include "game/skills/BagThrower.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
 #include "platform/device/Screen.h"
@@ -10,6 +12,7 @@
 #include "platform/render/RenderSettings.h"
 #include "scenes/GameContent.h"
 #include "scenes/PostStack.h"
+#include "scenes/SkillRig.h"
 #include "scenes/TagSight.h"
 
 namespace hf {
@@ -37,6 +40,15 @@ std::optional<HeroArena> HeroArena::Build(Scene& scene, const std::string& mapNa
     arena.scoreboard = &hud.scoreboard;
     arena.ids->scoreboard = arena.scoreboard;
     return arena;
+}
+
+void HeroArena::BuildHeroSkills(Player& player, UI& ui) {
+    const SkillTuning& skills = GameContent::skills();
+    player.leoExtraDamage = skills.leoExtraDamage;
+    player.plaguePoison = skills.plaguePoison;
+    if (player.coreController) player.coreController->leoSprint = skills.leoSprint;
+    BagThrower* bag = SkillRig::AddPlayerBag(player, skills.bag);
+    if (player.ultiManager) MatchHud::BuildHeroHud(ui, player, *player.ultiManager, bag);
 }
 
 }  // namespace hf

@@ -28,6 +28,9 @@ struct HeroArena {
     // map is missing.
     static std::optional<HeroArena> Build(Scene& scene, const std::string& mapName, const std::string& what,
                                           const HeroCatalog& heroes);
+    // The ultimate's and the bag's numbers from content, the bag in the hero's hand, and the
+    // hero's part of the HUD.
+    static void BuildHeroSkills(Player& player, UI& ui);
 };
 
 }  // namespace hf

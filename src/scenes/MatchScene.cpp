@@ -90,17 +90,6 @@ void BuildBotBullets(Scene& scene, EnemyManager& manager) {
     manager.bluePool = &blue;
 }
 
-// The ultimate's and the bag's numbers from content, the bag in the hero's hand, and the
-// hero's part of the HUD.
-void BuildHeroSkills(Player& player, UI& ui) {
-    const SkillTuning& skills = GameContent::skills();
-    player.leoExtraDamage = skills.leoExtraDamage;
-    player.plaguePoison = skills.plaguePoison;
-    if (player.coreController) player.coreController->leoSprint = skills.leoSprint;
-    BagThrower* bag = SkillRig::AddPlayerBag(player, skills.bag);
-    if (player.ultiManager) MatchHud::BuildHeroHud(ui, player, *player.ultiManager, bag);
-}
-
 struct ModeText {
     const char* title;
     const char* hint;
@@ -242,7 +231,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     ui.player = &player;
     ui.enemyManager = &manager;
     const TouchHud::Controls touch = TouchHud::Build(ui, player);
-    BuildHeroSkills(player, ui);
+    HeroArena::BuildHeroSkills(player, ui);
     PauseScreen::Build(ui, player, touch.root);
 
     GameObject& match = scene.CreateGameObject("GameController");

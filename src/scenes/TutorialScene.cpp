@@ -176,17 +176,6 @@ void BuildComplete(Canvas& hud, Tutorial& tutorial) {
     tutorial.completeUI = &screen.gameObject();
 }
 
-// The ultimate's and the bag's numbers from content and the hero's part of the HUD, as in a
-// match.
-void BuildHeroSkills(Player& player, UI& ui) {
-    const SkillTuning& skills = GameContent::skills();
-    player.leoExtraDamage = skills.leoExtraDamage;
-    player.plaguePoison = skills.plaguePoison;
-    if (player.coreController) player.coreController->leoSprint = skills.leoSprint;
-    BagThrower* bag = SkillRig::AddPlayerBag(player, skills.bag);
-    if (player.ultiManager) MatchHud::BuildHeroHud(ui, player, *player.ultiManager, bag);
-}
-
 // A training ground has no scores and no clock.
 void HideMatchPanels(UI& ui) {
     if (ui.tdmPanel) ui.tdmPanel->SetActive(false);
@@ -230,7 +219,7 @@ void TutorialScene::Build(Scene& scene) {
     ui.player = &player;
     player.ui = &ui;
     TouchHud::Build(ui, player);
-    BuildHeroSkills(player, ui);
+    HeroArena::BuildHeroSkills(player, ui);
 
     GameObject& root = scene.CreateGameObject("Tutorial");
     Tutorial& tutorial = root.AddComponent<Tutorial>();
