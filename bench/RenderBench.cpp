@@ -20,7 +20,7 @@
 #include "platform/input/ScriptedInput.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameContent.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 
 #include "platform/core/Core.h"
 #include "platform/device/Screen.h"

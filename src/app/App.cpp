@@ -38,9 +38,9 @@
 #include "platform/window/SoftwareRasterizer.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/Scenes.h"
-#include "scenes/SettingsScreen.h"
+#include "scenes/front/SettingsScreen.h"
 
 namespace hf {
 

@@ -7,7 +7,7 @@
 #include "game/frontend/ModeCatalog.h"
 #include "game/player/HeroCatalog.h"
 #include "game/skills/SkillTuning.h"
-#include "scenes/MapLayout.h"
+#include "scenes/map/MapLayout.h"
 
 namespace hf {
 

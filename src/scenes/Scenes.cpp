@@ -2,15 +2,15 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneManager.h"
-#include "scenes/ControlsScene.h"
-#include "scenes/IntroScene.h"
-#include "scenes/LobbyScene.h"
-#include "scenes/MatchScene.h"
-#include "scenes/MenuScene.h"
-#include "scenes/NetLobbyScene.h"
-#include "scenes/RewardScene.h"
+#include "scenes/front/ControlsScene.h"
+#include "scenes/front/IntroScene.h"
+#include "scenes/front/LobbyScene.h"
+#include "scenes/match/MatchScene.h"
+#include "scenes/front/MenuScene.h"
+#include "scenes/front/NetLobbyScene.h"
+#include "scenes/front/RewardScene.h"
 #include "scenes/SandboxScene.h"
-#include "scenes/TutorialScene.h"
+#include "scenes/match/TutorialScene.h"
 
 namespace hf {
 

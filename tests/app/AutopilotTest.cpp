@@ -21,7 +21,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameContent.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "scenes/Scenes.h"
 #include "support/GameSceneFixture.h"
 

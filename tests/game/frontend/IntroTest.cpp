@@ -8,7 +8,7 @@
 #include "game/progression/PrefKeys.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "scenes/IntroScene.h"
+#include "scenes/front/IntroScene.h"
 #include "game/frontend/FrontEndFixture.h"
 
 namespace hf::testing {

@@ -9,7 +9,7 @@
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
-#include "scenes/LobbyScene.h"
+#include "scenes/front/LobbyScene.h"
 #include "game/frontend/FrontEndFixture.h"
 
 namespace hf::testing {

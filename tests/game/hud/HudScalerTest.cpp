@@ -8,7 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "support/GameSceneFixture.h"
 
 namespace hf::testing {

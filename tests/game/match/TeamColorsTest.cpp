@@ -15,7 +15,7 @@
 #include "platform/render/WorldLabel.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "scenes/MatchScene.h"
+#include "scenes/match/MatchScene.h"
 #include "support/GameSceneFixture.h"
 
 namespace hf::testing {

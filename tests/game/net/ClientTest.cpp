@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/TcpSocket.h"
 #include "platform/ui/Ui.h"
-#include "scenes/NetLobbyScene.h"
+#include "scenes/front/NetLobbyScene.h"
 #include "server/TestServer.h"
 #include "support/GameSceneFixture.h"
 

@@ -11,7 +11,7 @@
 #include "platform/render/PostProcessLayer.h"
 #include "platform/render/PostProcessVolume.h"
 #include "platform/storage/PlayerPrefs.h"
-#include "scenes/PostStack.h"
+#include "scenes/match/PostStack.h"
 #include "support/EngineFixture.h"
 
 namespace hf::testing {

@@ -18,7 +18,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Text.h"
-#include "scenes/TutorialScene.h"
+#include "scenes/match/TutorialScene.h"
 #include "support/GameSceneFixture.h"
 
 namespace hf::testing {

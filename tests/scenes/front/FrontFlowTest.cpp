@@ -1,0 +1,82 @@
+// From the menu into a match and back: the mode screen, the match-found panel, the match's
+// results screen and each of its buttons, played through the pointer path.
+#include <gtest/gtest.h>
+
+#include "game/frontend/GameLoader.h"
+#include "game/match/GameController.h"
+#include "game/progression/FirstLaunchGuard.h"
+#include "platform/core/Random.h"
+#include "scenes/match/MatchScene.h"
+#include "game/frontend/FrontEndFixture.h"
+
+namespace hf::testing {
+namespace {
+
+constexpr int kSecond = 60;
+
+class FrontFlowTest : public FrontEndFixture {
+protected:
+    void PlayFromMenu() {
+        FirstLaunchGuard::WriteDefaultsIfFresh();
+        engine().scenes().LoadNow("menu");
+        Step(2);
+        Click("Play");
+        Step(20);
+        Click("Mode 0");
+        Click("FindMatch");
+        Step(20);
+        ASSERT_NE(Visible("LoadBar"), nullptr) << "the match-found panel shows";
+        ASSERT_GE(StepUntilScene(MatchScene::kTeamDeathmatch, 7 * kSecond), 3 * kSecond - 30);
+    }
+    // A won match, played up to its results screen.
+    void WinAndWaitForResults(const std::string& button) {
+        Step(3 * kSecond);
+        GameController* controller = scene().FindObjectOfType<GameController>();
+        ASSERT_NE(controller, nullptr);
+        GameController::blueScore = controller->winScore;
+        GameController::updateScores = true;
+        for (int i = 0; i < 10 * kSecond && !Visible(button); ++i) Step();
+        ASSERT_NE(Visible(button), nullptr);
+        Step(40);  // the panel fades in
+    }
+};
+
+TEST_F(FrontFlowTest, TheFindMatchButtonLoadsTheChosenModesMapBehindTheMatchFoundPanel) {
+    Random::InitState(4);
+    PlayFromMenu();
+    EXPECT_EQ(scene().name(), "tdm");
+}
+
+TEST_F(FrontFlowTest, AMatchStartedFromTheMenuReturnsToTheMenuThroughEachResultsButton) {
+    struct Exit {
+        const char* button;
+        std::function<void()> onward;  // from the scene the button leads to, back to the menu
+    };
+    const Exit exits[] = {
+        {"Menu", [] {}},
+        {"Reward", [&] {
+             ASSERT_GE(StepUntilScene("reward", 5), 0);
+             Step(2);
+             Click("Claim");
+         }},
+        {"PlayAgain", [&] {
+             ASSERT_GE(StepUntilScene("lobby_demo", 5), 0);
+             ASSERT_GE(StepUntilScene(MatchScene::kTeamDeathmatch, 7 * kSecond), 0) << "the full lobby loads its match";
+             WinAndWaitForResults("Menu");
+             Click("Menu");
+         }},
+    };
+    for (const Exit& e : exits) {
+        SCOPED_TRACE(e.button);
+        ClearMatchState();
+        PlayFromMenu();
+        WinAndWaitForResults(e.button);
+        Click(e.button);
+        e.onward();
+        EXPECT_GE(StepUntilScene("Menu", 2 * kSecond), 0);
+        EXPECT_NE(Visible("Play"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace hf::testing
