@@ -41,6 +41,16 @@ bool LoadMaps(const std::string& dir, std::map<std::string, MapLayout>& out, std
     return true;
 }
 
+// Every hero can be played by a bot, so every hero of heroes.json has its stat record.
+bool CheckBotRecords(const std::string& dir, const HeroCatalog& heroes, const BotStatRecords& bots, std::string& error) {
+    const size_t need = heroes.heroes.size();
+    const size_t have = bots.heroes.size();
+    if (have >= need) return true;
+    error = (std::filesystem::path(dir) / BotStatRecords::kFileName).string() + ": heroes[" + std::to_string(have) +
+            "] is missing: " + HeroCatalog::kFileName + " has " + std::to_string(need) + " heroes and each needs a stat record";
+    return false;
+}
+
 }  // namespace
 
 bool GameContent::Load(const std::string& contentDir, std::string& error) {
@@ -51,6 +61,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
     if (!Roster::LoadShared(contentDir, error)) return false;
     if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
     if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
+    if (!CheckBotRecords(contentDir, fresh.heroes, fresh.bots, error)) return false;
     if (!SkillTuning::Load((fs::path(contentDir) / SkillTuning::kFileName).string(), fresh.skills, error)) return false;
     if (!ModeCatalog::Load((fs::path(contentDir) / ModeCatalog::kFileName).string(), fresh.modes, error)) return false;
     if (!LoadMaps(contentDir, fresh.maps, error)) return false;

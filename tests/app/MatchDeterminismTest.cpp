@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "platform/device/Screen.h"
+#include "platform/storage/Storage.h"
 #include "platform/storage/TempFolder.h"
 
 namespace hf::testing {
@@ -24,6 +26,10 @@ std::string PlayInProcess(const std::string& scene, const std::string& dataDir, 
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     EXPECT_EQ(RunApp(static_cast<int>(argv.size()), argv.data()), 0);
+    // The run leaves its store and data folder open as a program would at exit; the tests that
+    // follow in this process must not find them (the folder is removed with the test).
+    Storage::Stop();
+    Application::SetPersistentDataPath("");
     return ReadBytes(log);
 }
 

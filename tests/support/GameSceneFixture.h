@@ -1,12 +1,13 @@
 #pragma once
 // A headless engine with the game's content, scenes and the services a map scene needs, on an
-// in-memory store, with the match statics of a previous test cleared.
+// in-memory store without a data folder, with the match statics of a previous test cleared.
 #include <string>
 
 #include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "platform/core/RunSummary.h"
 #include "platform/device/NameGenerator.h"
+#include "platform/device/Screen.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/nav/NavigationService.h"
@@ -36,6 +37,9 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PlayerPrefs::UseMemoryStore();
+        // No data folder either: quests and statistics stay in memory, whatever folder an
+        // earlier test of this process opened (and may have removed since).
+        Application::SetPersistentDataPath("");
         std::string error;
         ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
         engine().AddService<InputService>();

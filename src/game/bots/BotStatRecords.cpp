@@ -19,6 +19,7 @@ constexpr Bounds kSpread{0.0, 180.0};        // degrees off the aim
 constexpr Bounds kUltiFillRate{0.0, 1000.0};
 constexpr Bounds kPelletRange{0.001, 100000.0};
 constexpr int kMaxPellets = 20;
+constexpr ContentFile::Count kRecords{1, 16};  // one a hero (heroes.json holds at most 16)
 
 struct Reader {
     const Json& entry;
@@ -102,6 +103,10 @@ bool BotStatRecords::Parse(const std::string& text, const std::string& source, B
     const auto list = root->find("heroes");
     if (list == root->end() || !list->is_array() || list->empty()) {
         error = source + ": \"heroes\" must be a non-empty list of stat records";
+        return false;
+    }
+    if (std::string why; !ContentFile::List(*list, kRecords, "stat records", why)) {
+        error = source + ": heroes " + why;
         return false;
     }
     BotStatRecords records;

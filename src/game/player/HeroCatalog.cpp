@@ -161,6 +161,10 @@ bool HeroCatalog::Parse(const std::string& text, const std::string& source, Hero
         error = source + ": \"heroes\" must be a non-empty list of heroes";
         return false;
     }
+    if (std::string why; !ContentFile::List(*list, HeroCatalog::kHeroCount, "heroes", why)) {
+        error = source + ": heroes " + why;
+        return false;
+    }
     HeroCatalog catalog;
     for (size_t i = 0; i < list->size(); ++i) {
         HeroEntry hero;

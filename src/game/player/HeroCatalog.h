@@ -8,6 +8,7 @@
 #include "game/player/PlayerHeroData.h"
 #include "game/weapons/BulletPool.h"
 #include "game/weapons/GunTuning.h"
+#include "platform/storage/ContentFile.h"
 
 namespace hf {
 
@@ -25,6 +26,8 @@ struct HeroEntry {
 class HeroCatalog {
 public:
     static constexpr const char* kFileName = "heroes.json";
+    // Every hero is a bot template, a body and a card in each scene that shows heroes.
+    static constexpr ContentFile::Count kHeroCount{1, 16};
 
     std::vector<HeroEntry> heroes;
 

@@ -11,6 +11,7 @@ namespace hf {
 namespace {
 
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
+constexpr ContentFile::Count kChartLength{1, 64};
 
 struct SharedState {
     EconomyCharts charts;
@@ -28,6 +29,10 @@ bool ReadChart(const Json& root, const char* field, int64_t maxBalance, const st
     const auto it = root.find(field);
     if (it == root.end() || !it->is_array() || it->empty()) {
         error = source + ": \"" + field + "\" must be a non-empty list of multipliers";
+        return false;
+    }
+    if (std::string why; !ContentFile::List(*it, kChartLength, "multipliers", why)) {
+        error = source + ": " + field + " " + why;
         return false;
     }
     const int64_t largest = kInt32Max / maxBalance;

@@ -101,6 +101,17 @@ void Scene::SetListed(Component& c, uint8_t bit, std::vector<Component*>& list, 
     }
 }
 
+void Scene::Unlist(const std::vector<Component*>& doomed) {
+    if (doomed.empty()) return;
+    const auto gone = [](const Component* c) { return c->destroyed_ && c->registered_; };
+    for (auto* list : {&pendingStart_, &fixedUpdates_, &updates_, &lateUpdates_}) {
+        list->erase(std::remove_if(list->begin(), list->end(), gone), list->end());
+    }
+    for (Component* c : doomed) {
+        if (c->registered_) c->listed_ = 0;
+    }
+}
+
 void Scene::Relist(Component& c) {
     if (!c.registered_) return;
     const bool alive = c.live_ && !c.destroyed_;
@@ -188,19 +199,21 @@ void Scene::FlushDestroyed() {
         }
         // All OnDisable first, then all OnDestroy, then free: every callback still sees
         // every other doomed object alive.
+        // The doomed leave the frame lists in one pass per list at the end (even one that a
+        // callback enabled again is about to be freed): one by one, a scene of n components
+        // would cost n times n to unload.
         for (Component* c : comps) {
             if (c->live_) {
                 c->live_ = false;
                 c->OnDisable();
-                Relist(*c);
             }
         }
         for (Component* c : comps) {
             routines_.StopOwnedBy(c->id());
             if (c->awoken_ && !c->destroyed_) c->OnDestroy();
             c->destroyed_ = true;
-            Relist(*c);  // even one that a callback enabled again is about to be freed
         }
+        Unlist(comps);
         std::unordered_set<const Component*> deadComps(comps.begin(), comps.end());
         components_.erase(std::remove_if(components_.begin(), components_.end(),
                                          [&](Component* c) { return deadComps.count(c) > 0; }),
@@ -318,11 +331,19 @@ void Scene::FixedUpdate() {
 }
 
 void Scene::RunStarts() {
+    // A started component keeps its place in the pending list until the walk is over and leaves
+    // it with every other started one in one pass: taken out one by one from the front, a first
+    // frame of n components would cost n times n. Until then it is no longer listed there, so
+    // nothing lists or unlists it twice.
     RunPhase(pendingStart_, [this](Component& c) {
         c.started_ = true;
+        c.listed_ &= static_cast<uint8_t>(~kListedStart);
         Relist(c);
         c.Start();
     });
+    pendingStart_.erase(std::remove_if(pendingStart_.begin(), pendingStart_.end(),
+                                       [](const Component* c) { return !(c->listed_ & kListedStart); }),
+                        pendingStart_.end());
 }
 
 void Scene::Update() {

@@ -130,6 +130,8 @@ private:
     void FlushDestroyed();
     // Keeps the component in exactly the phase lists its state asks for.
     void Relist(Component& c);
+    // Takes the destroyed ones of `doomed` off every frame list at once.
+    void Unlist(const std::vector<Component*>& doomed);
     void SetListed(Component& c, uint8_t bit, std::vector<Component*>& list, bool want);
     template <class F>
     void RunPhase(std::vector<Component*>& list, F&& call);

@@ -1,6 +1,7 @@
 #include "platform/storage/ContentFile.h"
 
 #include <cmath>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/storage/Files.h"
@@ -8,6 +9,13 @@
 namespace hf {
 
 std::optional<std::string> ContentFile::ReadText(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, ec);
+    if (!ec && bytes > kMaxFileBytes) {
+        error = path + ": " + std::to_string(bytes) + " bytes is more than a content file may hold (" +
+                std::to_string(kMaxFileBytes) + ")";
+        return std::nullopt;
+    }
     std::string why;
     auto text = Files::ReadAllText(path, &why);
     if (!text) error = why.find(path) == std::string::npos ? path + ": " + why : why;
@@ -41,6 +49,13 @@ std::string Plain(double v) {
 }  // namespace
 
 std::string ContentFile::Range(Bounds bounds) { return "from " + Plain(bounds.min) + " to " + Plain(bounds.max); }
+
+bool ContentFile::List(const Json& value, Count count, const std::string& what, std::string& why) {
+    if (value.is_array() && value.size() >= count.min && value.size() <= count.max) return true;
+    why = "must be a list of " + std::to_string(count.min) + " to " + std::to_string(count.max) + " " + what +
+          ", found " + (value.is_array() ? std::to_string(value.size()) : value.dump().substr(0, 40));
+    return false;
+}
 
 bool ContentFile::Number(const Json& value, Bounds bounds, float& out, std::string& why) {
     if (value.is_number()) {

@@ -1,6 +1,9 @@
 #include "scenes/map/MapFeatures.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 
 #include "game/match/ConquerManager.h"
 #include "game/match/Tags.h"
@@ -42,10 +45,20 @@ Color WithAlpha(Color c, float a) {
 }
 
 // Tufts on a fixed grid with a jitter from their index, so a patch looks the same every run
-// and draws nothing from the match's random sequence.
-void AddTufts(Scene& scene, GameObject& patch, const MapGrass& g, const std::shared_ptr<Material>& look) {
-    const int across = std::max(2, static_cast<int>(g.size.x / 0.8f));
-    const int deep = std::max(2, static_cast<int>(g.size.z / 0.8f));
+// and draws nothing from the match's random sequence. They are laid straight into the patch's
+// one mesh: a tuft is no object of its own, so a map's grass costs a few objects per patch
+// however many tufts it holds.
+// A side holds at most kTuftsPerSide tufts, so a patch as large as a map costs no more than a
+// 50 m one (which keeps its 0.8 m spacing); larger patches spread their tufts wider.
+constexpr int kTuftsPerSide = 64;
+
+int TuftsAlong(float size) { return std::clamp(static_cast<int>(size / 0.8f), 2, kTuftsPerSide); }
+
+std::shared_ptr<Mesh> TuftMesh(const MapGrass& g) {
+    const int across = TuftsAlong(g.size.x);
+    const int deep = TuftsAlong(g.size.z);
+    std::vector<CombineInstance> tufts;
+    tufts.reserve(static_cast<size_t>(across) * static_cast<size_t>(deep));
     for (int i = 0; i < across; ++i) {
         for (int j = 0; j < deep; ++j) {
             const float jx = static_cast<float>((i * 7 + j * 13) % 5) * 0.08f - 0.16f;
@@ -54,12 +67,12 @@ void AddTufts(Scene& scene, GameObject& patch, const MapGrass& g, const std::sha
             const Vector3 at{(static_cast<float>(i) + 0.5f) / static_cast<float>(across) * g.size.x - g.size.x * 0.5f + jx,
                              h * 0.5f - g.size.y * 0.5f,
                              (static_cast<float>(j) + 0.5f) / static_cast<float>(deep) * g.size.z - g.size.z * 0.5f + jz};
-            GameObject& tuft = Child(scene, "Tuft", patch.transform(), at);
-            tuft.transform().SetLocalEulerAngles({static_cast<float>((i * 5 + j * 9) % 11) - 5.0f,
-                                                  static_cast<float>((i * 37 + j * 61) % 90), 0.0f});
-            tuft.AddComponent<MeshRenderer>(Mesh::Box({0.5f, h, 0.12f}), look);
+            const Quaternion turn = Quat::Euler(static_cast<float>((i * 5 + j * 9) % 11) - 5.0f,
+                                                static_cast<float>((i * 37 + j * 61) % 90), 0.0f);
+            tufts.push_back({Mesh::Box({0.5f, h, 0.12f}), glm::translate(Matrix4x4(1.0f), at) * glm::mat4_cast(turn)});
         }
     }
+    return Mesh::Combine(tufts);
 }
 
 // A cross on a round base: red for health, a blue diamond for the shield.
@@ -93,19 +106,24 @@ Prefab PickupPrefab(bool health) {
 }  // namespace
 
 void MapFeatures::BuildGrass(Scene& scene, const MapLayout& layout, Transform& parent) {
+    // Patches of one size share their tufts' mesh (only the material is swapped per patch).
+    std::map<std::tuple<float, float, float>, std::shared_ptr<Mesh>> meshes;
     for (size_t i = 0; i < layout.grass.size(); ++i) {
         const MapGrass& g = layout.grass[i];
         GameObject& patch = Child(scene, "Grass " + std::to_string(i), parent, g.position + Vector3(0.0f, g.size.y * 0.5f, 0.0f));
         patch.SetTag(tags::Grass);
         patch.AddComponent<BoxCollider>(g.size).SetIsTrigger(true);
-        patch.AddComponent<MeshRenderer>().castShadows = false;
+        auto base = Material::Create(g.color);
+        base->doubleSided = true;
+        std::shared_ptr<Mesh>& mesh = meshes[{g.size.x, g.size.y, g.size.z}];
+        if (!mesh) mesh = TuftMesh(g);
+        auto& look = patch.AddComponent<MeshRenderer>(mesh, base);
+        look.castShadows = false;
         auto& grass = patch.AddComponent<GrassGroup>();
-        grass.baseMat = Material::Create(g.color);
-        grass.baseMat->doubleSided = true;
+        grass.baseMat = std::move(base);
         grass.hideMat = Material::Create(WithAlpha(g.color, 0.35f));
         grass.hideMat->doubleSided = true;
-        AddTufts(scene, patch, g, grass.baseMat);
-        grass.tryCombining = true;
+        grass.renderers = {&look};
     }
 }
 

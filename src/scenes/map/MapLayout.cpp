@@ -29,6 +29,19 @@ constexpr Bounds kFeatureTime{1.0, 3600.0};  // seconds a medkit heals, between 
 constexpr Bounds kRoadLength{2.0, 1000.0};   // the payload's road from its start to either end
 constexpr Bounds kCountdown{10.0, 3600.0};   // seconds of the deathmatch and payload clocks
 
+using Count = ContentFile::Count;
+
+// Limits of every list. Each entry becomes objects, colliders and navigation geometry in every
+// match on the map, so the counts stay well above what a map needs and far below what exhausts
+// memory. A point set holds a spawn point for each of the at most 1000 bots and one kept free.
+constexpr Count kBoxes{0, 2000};
+constexpr Count kPointSets{0, 64};
+constexpr Count kPointsInASet{0, 1024};
+constexpr Count kGrass{0, 256};
+constexpr Count kMedkits{0, 64};
+constexpr Count kPickups{0, 64};
+constexpr Count kPickupKinds{1, 8};
+
 // Reads one layout; the first bad field stops it with `error` naming the field.
 class Reader {
 public:
@@ -53,6 +66,11 @@ public:
         if (!it->is_string()) return Fail(field + "." + key, "must be a string");
         out = it->get<std::string>();
         return true;
+    }
+
+    bool Counted(const Json& v, const std::string& field, Count count, const char* what) {
+        std::string why;
+        return ContentFile::List(v, count, what, why) || Fail(field, why);
     }
 
     bool Vector(const Json& v, const std::string& field, Bounds bounds, float* out, size_t n) {
@@ -177,6 +195,7 @@ public:
     bool Boxes(const Json& root, MapLayout& m) {
         const auto it = root.find("boxes");
         if (it == root.end() || !it->is_array()) return Fail("boxes", "must be a list of boxes");
+        if (!Counted(*it, "boxes", kBoxes, "boxes")) return false;
         for (size_t i = 0; i < it->size(); ++i) {
             MapBox box;
             if (!Box((*it)[i], "boxes[" + std::to_string(i) + "]", box)) return false;
@@ -199,9 +218,14 @@ public:
     bool Points(const Json& root, MapLayout& m) {
         const auto it = root.find("points");
         if (it == root.end() || !it->is_object()) return Fail("points", "must be an object of named point lists");
+        if (it->size() > kPointSets.max) {
+            return Fail("points", "must hold at most " + std::to_string(kPointSets.max) + " point lists, found " +
+                                      std::to_string(it->size()));
+        }
         for (const auto& [set, list] : it->items()) {
             const std::string field = "points." + set;
             if (!list.is_array()) return Fail(field, "must be a list of points");
+            if (!Counted(list, field, kPointsInASet, "points")) return false;
             std::vector<Vector3>& out = m.points[set];
             for (size_t i = 0; i < list.size(); ++i) {
                 Vector3 p{0.0f};
@@ -218,10 +242,11 @@ public:
 
     // Runs `one` on every entry of the optional list `key`.
     template <class T, class F>
-    bool List(const Json& root, const char* key, std::vector<T>& out, F one) {
+    bool List(const Json& root, const char* key, Count count, std::vector<T>& out, F one) {
         const auto it = root.find(key);
         if (it == root.end()) return true;
         if (!it->is_array()) return Fail(key, "must be a list");
+        if (!Counted(*it, key, count, "entries")) return false;
         for (size_t i = 0; i < it->size(); ++i) {
             const std::string field = std::string(key) + "[" + std::to_string(i) + "]";
             if (!(*it)[i].is_object()) return Fail(field, "must be an object");
@@ -233,13 +258,13 @@ public:
     }
 
     bool Grass(const Json& root, MapLayout& m) {
-        return List(root, "grass", m.grass, [this](const Json& o, const std::string& f, MapGrass& g) {
+        return List(root, "grass", kGrass, m.grass, [this](const Json& o, const std::string& f, MapGrass& g) {
             return Vec3Field(o, "position", f, kPosition, g.position) && PositiveSize(o, f, g.size) && ColorField(o, "color", f, g.color);
         });
     }
 
     bool Medkits(const Json& root, MapLayout& m) {
-        return List(root, "medkits", m.medkits, [this](const Json& o, const std::string& f, MapMedkit& k) {
+        return List(root, "medkits", kMedkits, m.medkits, [this](const Json& o, const std::string& f, MapMedkit& k) {
             std::string team = "Blue";
             if (!Vec3Field(o, "position", f, kPosition, k.position) || !PositiveSize(o, f, k.size) || !String(o, "team", f, team) ||
                 !Number(o, "time", f, kFeatureTime, k.time)) {
@@ -252,12 +277,13 @@ public:
     }
 
     bool Pickups(const Json& root, MapLayout& m) {
-        return List(root, "pickups", m.pickups, [this](const Json& o, const std::string& f, MapPickup& p) {
+        return List(root, "pickups", kPickups, m.pickups, [this](const Json& o, const std::string& f, MapPickup& p) {
             float time = static_cast<float>(p.time);
             if (!Vec3Field(o, "position", f, kPosition, p.position) || !Number(o, "time", f, kFeatureTime, time)) return false;
             p.time = static_cast<int>(time);
             const auto kinds = o.find("kinds");
             if (kinds == o.end() || !kinds->is_array() || kinds->empty()) return Fail(f + ".kinds", "must be a list of kinds");
+            if (!Counted(*kinds, f + ".kinds", kPickupKinds, "kinds")) return false;
             for (const Json& k : *kinds) {
                 if (!k.is_string() || (k != "health" && k != "shield")) return Fail(f + ".kinds", "must hold \"health\" or \"shield\"");
                 p.kinds.push_back(k.get<std::string>());

@@ -35,6 +35,8 @@
 // reason that names the file and the field. Numbers have bounds (MapLayout.cpp, beside their
 // readers): positions within ±1000 m, box sizes 0.01 to 1000 m, the floor 1 to 1000 m a side,
 // angles within ±360°. A new numeric field declares its ContentFile::Bounds the same way.
+// Lists have counts the same way (ContentFile::Count): at most 2000 boxes, 64 point sets of
+// at most 1024 points each, 256 grass patches, 64 medkits and 64 pickups of 1 to 8 kinds.
 // Older layouts (colour and texture only) load and look as before.
 #include <map>
 #include <string>

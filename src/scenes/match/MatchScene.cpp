@@ -200,7 +200,39 @@ const char* ModeName(MatchMode mode) {
     return MatchScene::kTeamDeathmatch;
 }
 
+std::optional<std::string> MatchScene::Unplayable(const MapLayout& layout, const std::string& file, MatchMode mode) {
+    const auto needs = [&file](const std::string& field, const std::string& what) {
+        return std::optional<std::string>(file + ": " + field + " " + what);
+    };
+    const auto points = [&](const char* set, size_t least, const char* match) -> std::optional<std::string> {
+        const size_t found = layout.Points(set).size();
+        if (found >= least) return std::nullopt;
+        return needs(std::string("points.") + set, "must hold at least " + std::to_string(least) + " point" +
+                                                       (least == 1 ? "" : "s") + " for " + match + ", found " +
+                                                       std::to_string(found));
+    };
+    switch (mode) {
+        case MatchMode::Demolition:
+        case MatchMode::Deathmatch: return points("spawn", 2, "a free-for-all match (its last point is kept free)");
+        case MatchMode::Train:
+        case MatchMode::Zone:
+        case MatchMode::Tdm: break;
+    }
+    if (auto red = points("red_spawn", 1, "a team match")) return red;
+    if (auto blue = points("blue_spawn", 1, "a team match")) return blue;
+    if (mode == MatchMode::Train && !layout.track.present) return needs("track", "is missing: the payload runs on it");
+    if (mode == MatchMode::Zone && !layout.zone.present) return needs("zone", "is missing: the capture zone match is held there");
+    return std::nullopt;
+}
+
 void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
+    // A map this mode cannot be played on stops the program before anything of the match is built.
+    if (const MapLayout* layout = GameContent::Map(settings.map)) {
+        if (const auto why = Unplayable(*layout, GameContent::MapFile(settings.map), settings.mode)) {
+            Application::QuitWithError(1, *why);
+            return;
+        }
+    }
     // The inventory's equipped gun goes into the hero's hands.
     const EquippedGun gun = EquippedGun::Primary(Roster::Shared());
     const std::optional<HeroArena> arena =

@@ -47,6 +47,11 @@ public:
     static constexpr const char* kArena = "arena";
 
     static void Build(Scene& scene, const MatchSceneSettings& settings);
+    // Why a match of `mode` cannot be played on `layout` (read from `file`): "<file>: <field>
+    // <what it needs>", naming the first thing missing; nullopt when it can. A team match draws
+    // each side from its own spawn list, a free-for-all match from "spawn" (whose last point is
+    // kept free), the payload needs its track and the capture zone its zone.
+    static std::optional<std::string> Unplayable(const MapLayout& layout, const std::string& file, MatchMode mode);
     // Bots every match asks for from now on, over the map's and the scene's own count (the
     // --bots option); nullopt gives the choice back to them.
     static void OverrideBotCount(std::optional<int> bots);

@@ -14,6 +14,7 @@
 #include "game/player/PlayerInputHandler.h"
 #include "game/player/PlayerTunnel.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "game/weapons/Bullet.h"
 #include "game/weapons/BulletPool.h"
 #include "game/weapons/PlayerWeaponsManager.h"
@@ -58,6 +59,9 @@ protected:
         PlayerPrefs::UseMemoryStore();
         std::string error;
         ASSERT_TRUE(HeroCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/heroes.json", catalog, error)) << error;
+        // A stored hero plays only when owned: the roster that tells it is loaded here, not left
+        // to an earlier test.
+        ASSERT_TRUE(Roster::LoadShared(HEROFRONT_CONTENT_DIR, error)) << error;
     }
     void TearDown() override {
         ScriptedInput::Reset();
@@ -66,6 +70,7 @@ protected:
     }
 
     void BuildWithHero(int hero, bool floor = true) {
+        Roster::GrantHero(hero);
         PlayerPrefs::SetInt(prefs::hero, hero);
         Load([this, floor](Scene& s) {
             player = &HeroRig::Build(s, catalog, Vector3(2.0f, 0.0f, 3.0f));

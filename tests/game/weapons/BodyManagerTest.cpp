@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "support/EngineFixture.h"
@@ -15,6 +16,11 @@ protected:
     void SetUp() override {
         EngineFixture::SetUp();
         PlayerPrefs::UseMemoryStore();
+        // Which stored hero shows depends on ownership, so the roster and the owned heroes are
+        // set here rather than left to whatever an earlier test loaded.
+        std::string error;
+        ASSERT_TRUE(Roster::LoadShared(HEROFRONT_CONTENT_DIR, error)) << error;
+        for (int hero = 1; hero <= 3; ++hero) Roster::GrantHero(hero);
         Load([this](Scene& s) {
             auto& manager = s.CreateGameObject("bodies").AddComponent<BodyManager>();
             for (const char* name : {"rifle", "medusa", "leo", "plague"}) {

@@ -299,6 +299,53 @@ TEST_F(MatchSceneTest, TheMatchIsDeclaredWonWhenTheBlueScoreReachesTheTarget) {
     }
 }
 
+// What each mode asks of its map, and that the shipped maps give it.
+TEST(MatchScenePlayableTest, EachModeNamesTheFirstMapFieldItCannotPlayWithout) {
+    const auto parse = [](const std::string& text) {
+        MapLayout layout;
+        std::string error;
+        EXPECT_TRUE(MapLayout::Parse(text, "m.json", layout, error)) << error;
+        return layout;
+    };
+    const std::string teams = R"("points": {"red_spawn": [[0, 0, 1]], "blue_spawn": [[0, 0, -1]]})";
+    const std::string free = R"("points": {"spawn": [[0, 0, 1], [0, 0, 2]]})";
+    struct Case {
+        MatchMode mode;
+        std::string layout;
+        std::string expected;  // empty: playable
+    };
+    const Case cases[] = {
+        {MatchMode::Tdm, "{\"boxes\": [], " + teams + "}", ""},
+        {MatchMode::Tdm, R"({"boxes": [], "points": {"blue_spawn": [[0, 0, 1]]}})", "m.json: points.red_spawn must hold at least 1 point"},
+        {MatchMode::Zone, R"({"boxes": [], "points": {"red_spawn": [[0, 0, 1]], "blue_spawn": []}})", "m.json: points.blue_spawn must hold"},
+        {MatchMode::Zone, "{\"boxes\": [], " + teams + "}", "m.json: zone is missing"},
+        {MatchMode::Zone, "{\"boxes\": [], \"zone\": {}, " + teams + "}", ""},
+        {MatchMode::Train, "{\"boxes\": [], " + teams + "}", "m.json: track is missing"},
+        {MatchMode::Train, "{\"boxes\": [], \"track\": {}, " + teams + "}", ""},
+        {MatchMode::Deathmatch, "{\"boxes\": [], " + free + "}", ""},
+        {MatchMode::Deathmatch, "{\"boxes\": [], " + teams + "}", "m.json: points.spawn must hold at least 2 points"},
+        {MatchMode::Demolition, R"({"boxes": [], "points": {"spawn": [[0, 0, 1]]}})", "found 1"},
+    };
+    for (const Case& c : cases) {
+        const auto why = MatchScene::Unplayable(parse(c.layout), "m.json", c.mode);
+        if (c.expected.empty()) {
+            EXPECT_FALSE(why) << c.layout << ": " << why.value_or("");
+        } else {
+            ASSERT_TRUE(why) << c.layout;
+            EXPECT_NE(why->find(c.expected), std::string::npos) << *why;
+        }
+    }
+    std::string error;
+    ASSERT_TRUE(GameContent::Load(HEROFRONT_CONTENT_DIR, error)) << error;
+    const std::pair<const char*, MatchMode> shipped[] = {{"yard", MatchMode::Tdm}, {"quarry", MatchMode::Demolition},
+                                                          {"pit", MatchMode::Deathmatch}, {"railway", MatchMode::Train},
+                                                          {"plaza", MatchMode::Zone}, {"arena", MatchMode::Tdm}};
+    for (const auto& [map, mode] : shipped) {
+        ASSERT_NE(GameContent::Map(map), nullptr) << map;
+        EXPECT_FALSE(MatchScene::Unplayable(*GameContent::Map(map), map, mode)) << map;
+    }
+}
+
 TEST(MatchSceneBotCountTest, TheCommandLineWinsOverTheMapWhichWinsOverTheScene) {
     struct Case {
         std::optional<int> override;

@@ -177,6 +177,7 @@ void Diff(const Map& now, Keys& previous, EventKind enter, EventKind stay, Event
 PairKey MakeKey(uint64_t x, uint64_t y) { return x < y ? PairKey{x, y} : PairKey{y, x}; }
 
 void ContactTracker::Detect(WorldImpl& world, const PhysicsSettings& settings) {
+    Forget();
     events_.clear();
     DetectTriggers(world, settings);
     DetectCollisions(world);
@@ -271,12 +272,26 @@ void ContactTracker::Dispatch(WorldImpl& world) {
 }
 
 void ContactTracker::Drop(uint64_t serial) {
-    std::erase_if(triggers_, [serial](const PairKey& k) { return k.a == serial || k.b == serial; });
+    dropped_.push_back(serial);
     DropCollisions(serial);
 }
 
-void ContactTracker::DropCollisions(uint64_t serial) {
-    std::erase_if(collisions_, [serial](const PairKey& k) { return k.a == serial || k.b == serial; });
+void ContactTracker::DropCollisions(uint64_t serial) { droppedCollisions_.push_back(serial); }
+
+void ContactTracker::Forget() const {
+    if (dropped_.empty() && droppedCollisions_.empty()) return;
+    // Serials are never handed out again, so a pair naming a dropped one is gone for good.
+    const auto names = [](const std::vector<uint64_t>& gone) {
+        return [&gone](const PairKey& k) {
+            return std::binary_search(gone.begin(), gone.end(), k.a) || std::binary_search(gone.begin(), gone.end(), k.b);
+        };
+    };
+    std::sort(dropped_.begin(), dropped_.end());
+    std::sort(droppedCollisions_.begin(), droppedCollisions_.end());
+    if (!dropped_.empty()) std::erase_if(triggers_, names(dropped_));
+    if (!droppedCollisions_.empty()) std::erase_if(collisions_, names(droppedCollisions_));
+    dropped_.clear();
+    droppedCollisions_.clear();
 }
 
 }  // namespace hf::bt

@@ -69,8 +69,14 @@ public:
     // Forgets its collision pairs only (its dynamic body went away).
     void DropCollisions(uint64_t serial);
 
-    int triggerPairCount() const { return static_cast<int>(triggers_.size()); }
-    int collisionPairCount() const { return static_cast<int>(collisions_.size()); }
+    int triggerPairCount() const {
+        Forget();
+        return static_cast<int>(triggers_.size());
+    }
+    int collisionPairCount() const {
+        Forget();
+        return static_cast<int>(collisions_.size());
+    }
     const std::vector<ContactEvent>& pending() const { return events_; }
 
 private:
@@ -78,8 +84,14 @@ private:
     void DetectCollisions(WorldImpl& world);
     void SweepPath(WorldImpl& world, ColliderBody& mover, const PhysicsSettings& settings);
 
-    std::vector<PairKey> triggers_;  // sorted
-    std::set<PairKey> collisions_;
+    // The dropped colliders leave the pair lists together, before the lists are next read, so
+    // unloading a scene of n colliders costs n log n rather than n times its pairs.
+    void Forget() const;
+
+    mutable std::vector<PairKey> triggers_;  // sorted
+    mutable std::set<PairKey> collisions_;
+    mutable std::vector<uint64_t> dropped_;            // colliders gone since the last Forget
+    mutable std::vector<uint64_t> droppedCollisions_;  // colliders whose bodies went away
     std::vector<ContactEvent> events_;
     // Scratch kept between steps: this step's trigger pairs, the events being delivered and the
     // fast movers' sweep filter.
