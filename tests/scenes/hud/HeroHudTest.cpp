@@ -57,7 +57,7 @@ protected:
 TEST_F(HeroHudTest, TheHealthBarFollowsDamageHealAndRevive) {
     StartMatch();
     const float max = player->max_hp;
-    EXPECT_EQ(player->maxHp_text->text, std::to_string(static_cast<int>(max)) + "|");
+    EXPECT_EQ(player->maxHp_text->text, "/ " + std::to_string(static_cast<int>(max)));
     EXPECT_EQ(player->hp_text->text, std::to_string(static_cast<int>(max)));
     player->GetHit(60.5f);
     EXPECT_EQ(player->hp_text->text, std::to_string(static_cast<int>(std::trunc(max - 60.5f))));
