@@ -285,3 +285,56 @@ TEST_F(TouchHudTest, DesktopPlayHidesTheControlsAndIgnoresTouchLookAndTheStick) 
 
 }  // namespace
 }  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+// The buttons round FIRE that stand for keys: a tap on JUMP leaves the ground, CROUCH goes down
+// and up again, GUN asks for the next gun (which a hero with one gun keeps), each while the stick
+// finger stays down.
+TEST_F(TouchHudTest, JumpCrouchAndGunChangeButtonsActOnTheirPress) {
+    Build(true, true);
+    GunUp();
+    const Vector2 stick = CentreOf(*controls.joystick);
+    ScriptedInput::TouchDown(0, stick);
+    Step();
+    auto tap = [&](const TouchButton& b) {
+        ScriptedInput::TouchDown(1, CentreOf(b));
+        Step();
+        ScriptedInput::TouchUp(1, CentreOf(b));
+        Step();
+    };
+    const float ground = position().y;
+    tap(*controls.jump);
+    float highest = ground;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        highest = std::max(highest, position().y);
+    }
+    EXPECT_GT(highest, ground + 0.3f) << "jumped";
+    Step(60);
+    tap(*controls.crouch);
+    EXPECT_TRUE(movement->isCrouching);
+    tap(*controls.crouch);
+    EXPECT_FALSE(movement->isCrouching);
+    const int gun = weapons->activeWeaponIndex;
+    tap(*controls.gunChange);
+    EXPECT_EQ(player->playerInputHandler->change_index, 0) << "the weapon manager took the request";
+    Step(60);
+    EXPECT_EQ(weapons->activeWeaponIndex, gun) << "one gun: the same one comes back up";
+    EXPECT_EQ(weapons->switchState, WeaponSwitchState::Up);
+    ScriptedInput::TouchUp(0, stick);
+    Step();
+}
+
+// A press while the hero is not under control yet (the start delay) is dropped, not kept.
+TEST_F(TouchHudTest, AJumpPressBeforeTheHeroHasControlIsNotKeptForLater) {
+    Build(true, true);
+    player->playerInputHandler->SetEnabled(false);
+    player->playerInputHandler->JumpButton();
+    player->playerInputHandler->SetEnabled(true);
+    EXPECT_FALSE(player->playerInputHandler->GetJumpInputDown());
+}
+
+}  // namespace
+}  // namespace hf::testing
