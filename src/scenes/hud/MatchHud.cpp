@@ -591,8 +591,9 @@ Prefab DamageNumber() {
 }
 
 void BuildDamageNumbers(Canvas& canvas, EnemyManager* spawner) {
+    // Right of and below the crosshair: the name tags of the bots in the sights are above it.
     RectTransform& area = UiBuilder::CreateRect(canvas, "DamageNumbers", {10.0f, 10.0f});
-    Place(area, {0.5f, 0.5f}, {150.0f, 110.0f});
+    Place(area, {0.5f, 0.5f}, {170.0f, -120.0f});
     auto& manager = area.gameObject().AddComponent<DamageEffectManager>();
     manager.effect = DamageNumber();
     manager.spawnParent = &area.gameObject();

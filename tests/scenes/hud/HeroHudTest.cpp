@@ -140,6 +140,20 @@ TEST_F(HeroHudTest, TappingTheRingUsesTheUltimateAndTappingTheBagButtonThrowsThe
     Input::state().Reset();
 }
 
+// The scoreboard, held open, draws over the hit feedback and the damage numbers (siblings draw
+// in order), so neither an arrow nor a number lands on the table.
+TEST_F(HeroHudTest, TheScoreboardDrawsOverTheHitFeedbackAndTheDamageNumbers) {
+    StartMatch();
+    Transform& hud = scene().Find("HUD")->transform();
+    Transform* board = hud.Find("Scoreboard");
+    ASSERT_NE(board, nullptr);
+    for (const char* below : {"HitDirection", "DamageFlash", "DamageNumbers", "HitPopups", "Combo", "Streak", "FirstKill"}) {
+        Transform* t = hud.Find(below);
+        ASSERT_NE(t, nullptr) << below;
+        EXPECT_LT(t->GetSiblingIndex(), board->GetSiblingIndex()) << below;
+    }
+}
+
 class HeroHudLayoutTest : public HeroHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(HeroHudLayoutTest, EveryHeroWidgetIsOnScreenAndNoneOverlapsAnother) {
