@@ -122,7 +122,8 @@ private:
         for (Slot s : {Slot::Ulti, Slot::Bag}) {
             if (!Has(s)) continue;
             const float d = Size(s).x;
-            Put(s, {right - d * 0.5f, m.bottom + d * 0.5f}, 1.0f);
+            // Raised by its key letter's height, which hangs below the button.
+            Put(s, {right - d * 0.5f, m.bottom + d * 0.72f}, 1.0f);
             right -= d + kG;
         }
     }
@@ -315,6 +316,15 @@ HudLayout::Shape HudLayout::CurrentShape() const {
     Shape shape;
     shape.touch = Input::touchSupported();
     shape.sizes = sizes_;
+    // The mode's panels fill their slots only when the mode shows them, so a hidden one leaves
+    // no gap above the clock and no room beside it.
+    for (Slot slot : {Slot::TopPanel, Slot::UnderClock}) {
+        Vector2 size{0.0f};
+        for (const RectTransform* r : widgets_[static_cast<int>(slot)]) {
+            if (r->gameObject().activeSelf()) size = glm::max(size, r->sizeDelta);
+        }
+        shape.sizes[static_cast<int>(slot)] = size;
+    }
     if (const Canvas* canvas = GetComponent<Canvas>()) {
         shape.canvas = canvas->size();
         shape.unitsPerPoint = Screen::pixelsPerPoint() / canvas->currentScaleFactor();
@@ -325,13 +335,14 @@ HudLayout::Shape HudLayout::CurrentShape() const {
 void HudLayout::Update() {
     const Shape shape = CurrentShape();
     const Vector3 key(shape.canvas, shape.unitsPerPoint);
-    if (key != appliedFor_ || shape.touch != appliedTouch_) Apply();
+    if (key != appliedFor_ || shape.touch != appliedTouch_ || shape.sizes != appliedSizes_) Apply();
 }
 
 void HudLayout::Apply() {
     const Shape shape = CurrentShape();
     appliedFor_ = Vector3(shape.canvas, shape.unitsPerPoint);
     appliedTouch_ = shape.touch;
+    appliedSizes_ = shape.sizes;
     result_ = Compute(shape);
     for (int i = 0; i < kSlots; ++i) {
         const Box& box = result_.boxes[i];

@@ -78,7 +78,8 @@ public:
     // The layout of the canvas it sits on (added when the canvas has none).
     static HudLayout& On(Canvas& canvas);
 
-    // Several widgets may share a slot when only one of them shows at a time (the modes' panels).
+    // Several widgets may share a slot when only one of them shows at a time (the modes' panels;
+    // those of the mode panel and of the line under the clock count only while shown).
     void Register(Slot slot, RectTransform& widget);
     const std::vector<RectTransform*>& widgets(Slot slot) const { return widgets_[static_cast<int>(slot)]; }
     const Result& result() const { return result_; }
@@ -96,6 +97,7 @@ private:
     Result result_;
     Vector3 appliedFor_{-1.0f};  // canvas width, height, units per point
     bool appliedTouch_ = false;
+    std::array<Vector2, kSlots> appliedSizes_{};
 };
 
 }  // namespace hf

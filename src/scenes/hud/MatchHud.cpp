@@ -480,6 +480,8 @@ std::vector<SpriteRef> UltimateIcons() {
     };
 }
 
+// A round skill button; the HudLayout moves it into the corner on a desktop and onto the arc
+// round FIRE in touch play.
 Button& SkillButton(Canvas& canvas, const char* name, float size, const Vector2& position, const char* key) {
     Button& button = UiBuilder::CreateButton(canvas, name, "", {size, size});
     Place(*button.gameObject().GetComponent<RectTransform>(), {1.0f, 0.0f}, position);
@@ -507,15 +509,10 @@ void AddUltimateInfo(Button& button) {
     button.gameObject().AddComponent<ExtraInformation>().panel = &panel.gameObject();
 }
 
-// Where the skill buttons sit, from the lower right corner. In touch play they are taps for
-// the right thumb, left of the FIRE and AIM buttons that sit mid-right above the held gun; on
-// a desktop they are only read, so they keep to the corner, clear of the crosshair's
-// surroundings where the fight is.
-Vector2 SkillPlace(const Vector2& touch, const Vector2& desktop) { return Input::touchSupported() ? touch : desktop; }
 
 void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
     constexpr float kSize = 190.0f;
-    Button& button = SkillButton(canvas, "UltiButton", kSize, SkillPlace({-560.0f, 560.0f}, {-40.0f, 60.0f}), "R");
+    Button& button = SkillButton(canvas, "UltiButton", kSize, {-40.0f, 60.0f}, "R");
     Image& glow = UiBuilder::CreateImage(button, "Glow", Color{1.0f, 0.85f, 0.3f, 0.35f}, Sprite::Circle(), {kSize, kSize});
     glow.raycastTarget = false;
     glow.transform().SetAsFirstSibling();
@@ -537,7 +534,7 @@ void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
 
 void BuildBagButton(Canvas& canvas, BagThrower& bag, SkillPics& pics) {
     constexpr float kSize = 130.0f;
-    Button& button = SkillButton(canvas, "BagButton", kSize, SkillPlace({-500.0f, 400.0f}, {-270.0f, 60.0f}), "E");
+    Button& button = SkillButton(canvas, "BagButton", kSize, {-270.0f, 60.0f}, "E");
     Image& icon = UiBuilder::CreateImage(button, "Icon", Color::white, nullptr, {kSize * 0.55f, kSize * 0.55f});
     icon.raycastTarget = false;
     pics.e_image = &icon;

@@ -173,8 +173,10 @@ TEST_P(HeroHudLayoutTest, EveryHeroWidgetIsOnScreenAndNoneOverlapsAnother) {
         EXPECT_LE(r.yMax(), h + 0.5f) << path;
         rects.push_back(r);
     }
-    // The touch controls' fire button shares the lower right with the skill buttons.
-    rects.push_back(ScreenRect("TouchControls/FireButton"));
+    // Desktop play: the touch controls, whose FIRE shares the lower right in touch play, are hidden.
+    Transform* fire = scene().Find("HUD")->transform().Find("TouchControls/FireButton");
+    ASSERT_NE(fire, nullptr);
+    EXPECT_FALSE(fire->gameObject().activeInHierarchy());
     for (size_t i = 0; i < rects.size(); ++i) {
         for (size_t j = i + 1; j < rects.size(); ++j) {
             EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " and " << j;

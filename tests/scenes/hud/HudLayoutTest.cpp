@@ -114,6 +114,9 @@ protected:
         HudLayout& layout = Layout();
         for (int i = 0; i < HudLayout::kSlots; ++i) {
             for (RectTransform* r : layout.widgets(static_cast<Slot>(i))) {
+                // A mode's panels that this mode does not show have no place.
+                const bool modePanel = i == static_cast<int>(Slot::TopPanel) || i == static_cast<int>(Slot::UnderClock);
+                if (modePanel && !r->gameObject().activeSelf()) continue;
                 const Rect px = r->GetScreenRect();
                 placed.push_back({static_cast<Slot>(i), r->gameObject().name(),
                                   Rect(px.x / ppp, px.y / ppp, px.width / ppp, px.height / ppp)});
@@ -131,7 +134,7 @@ TEST_P(HudLayoutTest, EveryControlAndPanelIsClearOfTheOthersTheMarginsAndTheCros
     Step(10);
     // The slots this mode fills: the stick, six buttons round FIRE, pause and the panels.
     for (Slot s : {Slot::Stick, Slot::Fire, Slot::Aim, Slot::Jump, Slot::Crouch, Slot::GunChange, Slot::Ulti, Slot::Bag,
-                   Slot::Pause, Slot::PlayerCard, Slot::TopPanel, Slot::Clock, Slot::KillFeed, Slot::Combo, Slot::Health,
+                   Slot::Pause, Slot::PlayerCard, Slot::Clock, Slot::KillFeed, Slot::Combo, Slot::Health,
                    Slot::KilledBy, Slot::Announce}) {
         EXPECT_FALSE(Layout().widgets(s).empty()) << SlotName(s);
     }
@@ -204,7 +207,8 @@ TEST(HudLayoutCompute, ADesktopKeepsTheSkillsInTheCornerAndThePanelsApart) {
     EXPECT_FALSE(box(Slot::Stick).placed);
     EXPECT_FALSE(box(Slot::Fire).placed);
     EXPECT_NEAR(box(Slot::Ulti).rect().xMax(), 1477.0f - out.margins.right, 0.01f);
-    EXPECT_NEAR(box(Slot::Ulti).rect().yMin(), out.margins.bottom, 0.01f);
+    // The key letter hangs a fifth of the button below it, above the bottom margin.
+    EXPECT_GE(box(Slot::Ulti).rect().yMin() - 0.2f * 190.0f, out.margins.bottom);
     EXPECT_LT(box(Slot::Bag).rect().xMax(), box(Slot::Ulti).rect().xMin());
     EXPECT_LE(box(Slot::TopPanel).rect().width, 860.0f);
     const Slot all[] = {Slot::Ulti, Slot::Bag, Slot::PlayerCard, Slot::TopPanel, Slot::Clock,

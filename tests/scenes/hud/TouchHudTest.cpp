@@ -127,9 +127,10 @@ Rect HeldGunArea(Scene& scene, const PlayerWeaponsManager& weapons, const Vector
 
 class TouchLayoutTest : public TouchHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-// On a 16:9 desktop, a 4:3 tablet and a 19.5:9 phone the stick and both buttons are on the
-// screen, apart from each other and off the held gun, so the gun and hands stay in sight.
-TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
+// On a 16:9 desktop, a 4:3 tablet and a 19.5:9 phone the stick and the buttons are on the
+// screen and apart from each other. FIRE sits under the right thumb in the corner, where the
+// held gun is, so the buttons may cross the gun but leave most of it (and the hands) in sight.
+TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndLeaveTheHeldGunInSight) {
     const auto [w, h] = GetParam();
     ScopedScreen display(w, h);
     Build(true, true);
@@ -141,6 +142,9 @@ TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
         {"stick", controls.joystick->GetComponent<RectTransform>()->GetScreenRect()},
         {"fire", controls.fire->GetComponent<RectTransform>()->GetScreenRect()},
         {"aim", controls.aim->GetComponent<RectTransform>()->GetScreenRect()},
+        {"jump", controls.jump->GetComponent<RectTransform>()->GetScreenRect()},
+        {"crouch", controls.crouch->GetComponent<RectTransform>()->GetScreenRect()},
+        {"gun change", controls.gunChange->GetComponent<RectTransform>()->GetScreenRect()},
     };
     for (size_t i = 0; i < controlsOnScreen.size(); ++i) {
         const auto& [name, r] = controlsOnScreen[i];
@@ -148,11 +152,29 @@ TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
         EXPECT_GE(r.yMin(), 0.0f) << name;
         EXPECT_LE(r.xMax(), screen.x) << name;
         EXPECT_LE(r.yMax(), screen.y) << name;
-        EXPECT_FALSE(r.Overlaps(gun)) << name << " covers the held gun";
         for (size_t j = i + 1; j < controlsOnScreen.size(); ++j) {
-            EXPECT_FALSE(r.Overlaps(controlsOnScreen[j].second)) << name << " and " << controlsOnScreen[j].first;
+            // Round controls: apart when their centres are further than their radii.
+            const Rect& o = controlsOnScreen[j].second;
+            EXPECT_GE(glm::length(r.center() - o.center()), (r.width + o.width) * 0.5f - 0.5f)
+                << name << " and " << controlsOnScreen[j].first;
         }
     }
+    // The share of the gun's screen area under a control's disc.
+    int covered = 0;
+    int samples = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x, ++samples) {
+            const Vector2 p{gun.x + gun.width * (static_cast<float>(x) + 0.5f) / 40.0f,
+                            gun.y + gun.height * (static_cast<float>(y) + 0.5f) / 40.0f};
+            for (const auto& [name, r] : controlsOnScreen) {
+                if (glm::length(p - r.center()) < r.width * 0.5f) {
+                    ++covered;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_LT(static_cast<float>(covered) / static_cast<float>(samples), 0.5f) << "most of the gun stays in sight";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayoutTest,
