@@ -360,3 +360,37 @@ TEST_F(TouchHudTest, AJumpPressBeforeTheHeroHasControlIsNotKeptForLater) {
 
 }  // namespace
 }  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+// Walk, look and fire together: a thumb holds FIRE (which takes the look pad's finger) while the
+// look finger drags on. The view follows the look finger by its own movement, with no jump by
+// the distance between the two fingers when the pad takes it back.
+TEST_F(TouchHudTest, TheLookFingerKeepsTurningTheViewWhileAThumbHoldsFire) {
+    Build(true, true);
+    GunUp();
+    const Vector2 stick = CentreOf(*controls.joystick);
+    Vector2 look{900.0f, 500.0f};
+    const Vector2 fire = CentreOf(*controls.fire);
+    ScriptedInput::TouchDown(0, stick);
+    ScriptedInput::TouchDown(1, look);
+    Step();
+    ScriptedInput::TouchDown(2, fire);
+    Step();
+    ASSERT_TRUE(controls.fire->active);
+    const float startYaw = yaw();
+    const float startPitch = movement->cameraVerticalAngle();
+    Drag(1, look, {10.0f, 0.0f}, 12);
+    const float turned = yaw() - startYaw;
+    EXPECT_GT(turned, 5.0f) << "the look finger turned the view";
+    EXPECT_LE(turned, 12 * 10.0f * 0.285f * TouchHud::kTouchRotationSpeed + 0.05f) << "by no more than it moved";
+    EXPECT_NEAR(movement->cameraVerticalAngle(), startPitch, 0.05f) << "a sideways drag does not tilt the view";
+    ScriptedInput::TouchUp(2, fire);
+    ScriptedInput::TouchUp(1, look);
+    ScriptedInput::TouchUp(0, stick);
+    Step();
+}
+
+}  // namespace
+}  // namespace hf::testing
