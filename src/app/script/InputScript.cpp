@@ -1,5 +1,6 @@
 #include "app/script/InputScript.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/core/Log.h"
@@ -25,15 +26,47 @@ std::optional<ScriptStep::Kind> KindNamed(const std::string& word) {
     using K = ScriptStep::Kind;
     static const std::pair<const char*, K> kinds[] = {{"wait", K::Wait},   {"scene", K::Scene}, {"visible", K::Visible}, {"click", K::Click},
                                                      {"tap", K::Tap},     {"type", K::Type},   {"key", K::Key},
-                                                     {"screenshot", K::Screenshot}, {"quit", K::Quit}};
+                                                     {"screenshot", K::Screenshot}, {"quit", K::Quit},
+                                                     {"finger", K::Finger}};
     for (const auto& [name, kind] : kinds) {
         if (word == name) return kind;
     }
     return std::nullopt;
 }
 
+constexpr int kMaxFinger = 9;
+
+bool ParseFinger(ScriptStep& step, std::istringstream& in, std::string& why) {
+    using F = ScriptStep::Finger;
+    std::string action;
+    if (!(in >> step.finger) || step.finger < 1 || step.finger > kMaxFinger) {
+        why = "finger needs a number from 1 to " + std::to_string(kMaxFinger);
+        return false;
+    }
+    in >> action;
+    if (action == "down") {
+        step.action = F::Down;
+        in >> step.text;
+        if (step.text.empty()) why = "finger down needs an object";
+        if (in >> step.offset.x && !(in >> step.offset.y)) why = "finger down needs both offsets";
+    } else if (action == "drag") {
+        step.action = F::Drag;
+        if (!(in >> step.offset.x >> step.offset.y)) why = "finger drag needs x and y pixels";
+        if (!(in >> step.seconds)) step.seconds = 0.0f;
+        if (step.seconds < 0.0f) why = "finger drag needs seconds of at least 0";
+    } else if (action == "up") {
+        step.action = F::Up;
+    } else {
+        why = "finger needs down, drag or up";
+    }
+    std::string extra;
+    if (why.empty() && in >> extra) why = "unexpected '" + extra + "'";
+    return why.empty();
+}
+
 bool ParseArguments(ScriptStep& step, std::istringstream& in, std::string& why) {
     using K = ScriptStep::Kind;
+    if (step.kind == K::Finger) return ParseFinger(step, in, why);
     if (step.kind == K::Wait) {
         if (!(in >> step.seconds) || step.seconds < 0.0f) why = "wait needs seconds";
         return why.empty();
@@ -120,6 +153,7 @@ void InputScript::BeginFrame() {
     // A release gets a frame of its own, so the next press is a new press.
     if (ReleaseHeld() || failed_ || finished()) return;
     const ScriptStep& step = steps_[next_];
+    stepFirstFrame_ = !stepStarted_;
     if (!stepStarted_) {
         stepStarted_ = true;
         stepStartedAt_ = Time::unscaledTimeAsDouble();
@@ -180,8 +214,45 @@ bool InputScript::Run(const ScriptStep& step) {
             return true;
         case K::Screenshot: Screenshot::Capture(step.text); return true;
         case K::Quit: Engine::Current()->RequestQuit(); return true;
+        case K::Finger: return RunFinger(step, elapsed);
     }
     return true;
+}
+
+bool InputScript::RunFinger(const ScriptStep& step, double elapsed) {
+    using F = ScriptStep::Finger;
+    const auto held = fingers_.find(step.finger);
+    const std::string name = "finger " + std::to_string(step.finger);
+    if (step.action == F::Down) {
+        if (held != fingers_.end()) {
+            Fail(step, name + " is down already");
+            return true;
+        }
+        RectTransform* target = FindVisible(step.text);
+        if (!target) {
+            Fail(step, "no visible '" + step.text + "'");
+            return true;
+        }
+        const Vector2 at = target->GetScreenRect().center() + step.offset;
+        ScriptedInput::TouchDown(step.finger, at);
+        fingers_[step.finger] = at;
+        return true;
+    }
+    if (held == fingers_.end()) {
+        Fail(step, name + " is not down");
+        return true;
+    }
+    if (step.action == F::Up) {
+        ScriptedInput::TouchUp(step.finger, held->second);
+        fingers_.erase(held);
+        return true;
+    }
+    // A drag: the first frame notes the start, each frame moves toward the end.
+    if (stepFirstFrame_) dragFrom_ = held->second;
+    const float t = step.seconds > 0.0f ? std::min(1.0f, static_cast<float>(elapsed / step.seconds)) : 1.0f;
+    held->second = dragFrom_ + step.offset * t;
+    ScriptedInput::TouchMove(step.finger, held->second);
+    return t >= 1.0f;
 }
 
 }  // namespace hf

@@ -17,7 +17,9 @@ namespace hf {
 namespace {
 
 constexpr float kRadius = 0.08f;
-constexpr float kTracerLength = 0.9f;
+constexpr float kTracerLength = 1.4f;
+// A streak, not a bar: thin enough to read as a line of light at any range.
+constexpr float kTracerThickness = 0.022f;
 
 std::shared_ptr<Material> TracerMaterial(bool red) {
     const Color hot = red ? Color{1.0f, 0.55f, 0.25f, 1.0f} : Color{0.55f, 0.8f, 1.0f, 1.0f};
@@ -37,7 +39,7 @@ void BotBulletPool::Populate(int count, int layer) {
     LayerMask::SetLayerName(layer, kBulletLayerName);
     Physics::IgnoreLayerCollision(layer, layer, true);
     Scene& s = scene();
-    auto mesh = Mesh::Box({0.08f, 0.08f, kTracerLength});
+    auto mesh = Mesh::Box({kTracerThickness, kTracerThickness, kTracerLength});
     auto material = TracerMaterial(red_team);
     for (int i = 0; i < count; ++i) {
         GameObject& obj = s.CreateGameObject(std::string(red_team ? "BotBulletRed " : "BotBulletBlue ") +

@@ -59,7 +59,10 @@ void UI::UpdateTdmScores() {
     Show(tdmBlue, std::to_string(GameController::blueScore));
 }
 
-void UI::UpdateDemolitionScores(int score) { Show(demolition_text, std::to_string(score)); }
+void UI::UpdateDemolitionScores(int score) {
+    Show(demolition_text, std::to_string(score));
+    if (demolitionPanel) demolitionPanel->SetActive(true);
+}
 
 void UI::ClearTimer() {
     timer_active_ = false;

@@ -73,6 +73,8 @@ public:
     int player_deaths = 0;
     Ref<Text> kd_text;
     Ref<Text> demolition_text;
+    // The demolition counter's panel with its caption, hidden until the mode sends a count.
+    Ref<GameObject> demolitionPanel;
     Ref<Text> tdmRed;
     Ref<Text> tdmBlue;
     Ref<Text> objectiveText;

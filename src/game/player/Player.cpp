@@ -285,7 +285,8 @@ void Player::Freeze() {
 void Player::UpdateHP() {
     hpTargetValue_ = max_hp > 0.0f ? hp / max_hp : 0.0f;
     if (hp_text) hp_text->text = std::to_string(static_cast<int>(std::trunc(hp)));
-    if (maxHp_text) maxHp_text->text = std::to_string(static_cast<int>(std::trunc(max_hp))) + "|";
+    // Read as one figure with hp_text beside it: "136 / 150".
+    if (maxHp_text) maxHp_text->text = "/ " + std::to_string(static_cast<int>(std::trunc(max_hp)));
 }
 
 void Player::KilledEnemy() {

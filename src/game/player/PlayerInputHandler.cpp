@@ -27,7 +27,11 @@ void PlayerInputHandler::LoadSettings() {
     lookSensitivity = static_cast<float>(PlayerPrefs::GetInt(prefs::mouse)) * 0.125f + 0.5f;
 }
 
-void PlayerInputHandler::LateUpdate() { fireInputWasHeld_ = GetFireInputHeld(); }
+void PlayerInputHandler::LateUpdate() {
+    fireInputWasHeld_ = GetFireInputHeld();
+    jumpButton_ = false;
+    crouchButton_ = false;
+}
 
 // A disabled handler (before the start delay, after the end of the match) reports nothing.
 bool PlayerInputHandler::CanProcessInput() const { return isActiveAndEnabled() && Input::cursorLocked(); }
@@ -93,9 +97,14 @@ float PlayerInputHandler::GetLookInputsHorizontal() const { return GetMouseOrSti
 // vertical look is negated: pushing up looks up (invertYAxis then flips it back).
 float PlayerInputHandler::GetLookInputsVertical() const { return -GetMouseOrStickLookAxis("Mouse Y", "Look Y"); }
 
-bool PlayerInputHandler::GetJumpInputDown() const { return CanProcessInput() && Input::GetButtonDown("Jump"); }
+// A button press holds for the frame it came in: a touch has no cursor to lock.
+bool PlayerInputHandler::GetJumpInputDown() const {
+    return (isActiveAndEnabled() && jumpButton_) || (CanProcessInput() && Input::GetButtonDown("Jump"));
+}
 
-bool PlayerInputHandler::GetCrouchInputDown() const { return CanProcessInput() && Input::GetButtonDown("Crouch"); }
+bool PlayerInputHandler::GetCrouchInputDown() const {
+    return (isActiveAndEnabled() && crouchButton_) || (CanProcessInput() && Input::GetButtonDown("Crouch"));
+}
 
 void PlayerInputHandler::ChangeWeaponButton() {
     if (autoShoot) {

@@ -43,6 +43,10 @@ public:
     // 1..6 for the number keys pressed this frame, else 0.
     int GetSelectWeaponInput() const;
     void ChangeWeaponButton();
+    // The on-screen jump and crouch buttons: each press counts as that key pressed this frame.
+    // A press while the handler is disabled is dropped, not kept for later.
+    void JumpButton() { jumpButton_ = isActiveAndEnabled(); }
+    void CrouchButton() { crouchButton_ = isActiveAndEnabled(); }
 
     // ("Horizontal", 0, "Vertical") raw, at most length 1, in the body's local axes.
     Vector3 GetMoveInput() const;
@@ -58,6 +62,8 @@ private:
     bool CanProcessInput() const;
     float GetMouseOrStickLookAxis(const char* mouseAxis, const char* stickAxis) const;
     bool fireInputWasHeld_ = false;
+    bool jumpButton_ = false;
+    bool crouchButton_ = false;
 };
 
 }  // namespace hf

@@ -13,6 +13,7 @@ void TouchButton::OnPointerDown(PointerEventData& data) {
     if (controller) controller->StartMove(data);
     active = true;
     UpdateState();
+    if (pressed) pressed();
 }
 
 void TouchButton::OnPointerUp(PointerEventData& data) {

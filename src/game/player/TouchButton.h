@@ -11,6 +11,8 @@
 // switched off, so with it on the button only turns the view. A finger that slid on needs
 // `disableOnExit` too: its up goes to the object it was pressed on, and only the exit when it
 // lifts tells the button. Main thread only.
+#include <functional>
+
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/EventInterfaces.h"
@@ -39,6 +41,8 @@ public:
     Ref<GameObject> enable;
     Ref<GameObject> disable;
     AutoShoot* autoShoot = nullptr;
+    // A plain button's action (jump, crouch, gun change), run on the press itself.
+    std::function<void()> pressed;
 
     void Start() override;
     void OnPointerDown(PointerEventData& data) override;

@@ -26,7 +26,15 @@ void TouchController::StartMove(PointerEventData& data) {
     moving = true;
 }
 
-void TouchController::Drag(PointerEventData& data) { data_ = data.shared_from_this(); }
+// A drag by another finger than the tracked one (the look finger moving while a thumb holds
+// FIRE) takes over from where that finger was a frame ago: measured from the old finger's spot
+// the view would jump by the distance between the two fingers.
+void TouchController::Drag(PointerEventData& data) {
+    if (data_.get() == &data) return;
+    data_ = data.shared_from_this();
+    startPos = data.position - data.delta;
+    moving = true;
+}
 
 void TouchController::Sample() {
     if (!isActiveAndEnabled() || sampledFrame_ == Time::frameCount()) return;

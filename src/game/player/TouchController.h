@@ -10,8 +10,10 @@
 // per frame, in Update or in Sample, whichever comes first: the movement controller samples
 // before it reads, so the view never lags a frame behind the finger.
 //
-// One finger is tracked at a time: the last one that started a move. The end of drag and the
-// pointer up of another finger do not stop it. Main thread only.
+// One finger is tracked at a time: the last one that started a move or dragged. A drag by
+// another finger takes over from that finger's own previous position (no jump), so the look
+// finger keeps turning the view while another holds a button. The end of drag and the pointer up
+// of another finger do not stop it. Main thread only.
 #include <memory>
 
 #include "platform/core/Component.h"
@@ -55,7 +57,7 @@ public:
     void LoadSettings();
     // Tracks `data` from its current position; look = (0, 0).
     void StartMove(PointerEventData& data);
-    // Keeps tracking the dragged pointer (its data is live, so this matters only for a switch).
+    // Tracks the dragged pointer; a switch from another one starts from its previous position.
     void Drag(PointerEventData& data);
     // The value being written becomes (0, 0) and tracking stops.
     void EndDrag();

@@ -42,6 +42,13 @@ DisplayBackend& Screen::backend() {
 }
 
 void Screen::SetDisplayBackend(DisplayBackend* backend) { State().backend = backend; }
+namespace {
+float pixelsPerPoint_ = 1.0f;
+}  // namespace
+
+float Screen::pixelsPerPoint() { return pixelsPerPoint_; }
+void Screen::SetPixelsPerPoint(float pixels) { pixelsPerPoint_ = pixels >= 0.5f ? pixels : 1.0f; }
+
 int Screen::width() { return backend().current().width; }
 int Screen::height() { return backend().current().height; }
 Resolution Screen::currentResolution() { return backend().current(); }

@@ -53,6 +53,11 @@ public:
     static void SetResolution(int width, int height, bool fullScreen);
     static bool fullScreen();
     static void SetFullScreen(bool on);
+    // Screen pixels per point, the unit touch targets are sized in (a finger is about 56 points
+    // across whatever the density): 1 on a desktop; a dense phone screen reports 2 or 3.
+    // Values below 0.5 are taken as 1.
+    static float pixelsPerPoint();
+    static void SetPixelsPerPoint(float pixels);
 
     // Null restores the headless display. The caller keeps ownership.
     static void SetDisplayBackend(DisplayBackend* backend);

@@ -57,7 +57,7 @@ void PerfOverlay::SetVisible(bool on) {
     totalsAtRefresh_.clear();
     for (const auto& s : Profiler::Top(std::numeric_limits<size_t>::max())) totalsAtRefresh_.emplace_back(s.name, s.totalMs);
     painter_ = UiContext::AddPainter(kPainterOrder, [this](Scene&, ImDrawList& list, const Vector2& screen) {
-        Paint(list, screen.y);
+        Paint(list, screen);
     });
 }
 
@@ -97,14 +97,15 @@ std::vector<std::string> PerfOverlay::Lines() const {
     return lines;
 }
 
-void PerfOverlay::Paint(ImDrawList& list, float screenHeight) const {
-    const float size = std::max(kMinFontPixels, screenHeight * kFontPerScreenHeight);
+void PerfOverlay::Paint(ImDrawList& list, const Vector2& screen) const {
+    const float size = std::max(kMinFontPixels, screen.y * kFontPerScreenHeight);
     const float pad = size * 0.5f;
     const std::vector<std::string> lines = Lines();
     float width = 0.0f;
     for (const auto& line : lines) width = std::max(width, UiContext::MeasureText(line, size).x);
     const float lineHeight = size * 1.2f;
-    const ImVec2 origin(pad, pad);
+    // The top right corner, below nothing: the top left holds the player's card.
+    const ImVec2 origin(std::max(pad, screen.x - width - 3.0f * pad), pad);
     const ImVec2 end(origin.x + width + 2.0f * pad, origin.y + lineHeight * static_cast<float>(lines.size()) + pad);
     list.AddRectFilled(origin, end, IM_COL32(10, 12, 18, 200), size * 0.3f);
     ImFont* font = UiContext::Font(false);

@@ -12,6 +12,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/FrameTimeWindow.h"
+#include "platform/core/Math.h"
 
 struct ImDrawList;
 
@@ -37,7 +38,7 @@ public:
 
     // The text shown, one entry a line.
     std::vector<std::string> Lines() const;
-    void Paint(ImDrawList& drawList, float screenHeight) const;
+    void Paint(ImDrawList& drawList, const Vector2& screen) const;
 
 private:
     void RefreshScopes();

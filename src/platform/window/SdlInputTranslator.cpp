@@ -1,5 +1,7 @@
 #include "platform/window/SdlInputTranslator.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -160,7 +162,25 @@ void SdlInputTranslator::HandleMouseMotion(const SDL_MouseMotionEvent& e) {
     state_.SetMousePosition(cursorLocked_ ? Vector2(pixelWidth_ * 0.5f, pixelHeight_ * 0.5f) : at);
 }
 
+bool SdlInputTranslator::IsTouchScreen(SDL_TouchDeviceType type) {
+    return type != SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE && type != SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
+SDL_TouchDeviceType SdlInputTranslator::DeviceTypeOf(SDL_TouchID id) {
+    return SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetTouchDeviceType(id) : SDL_TOUCH_DEVICE_INVALID;
+}
+
+int SdlInputTranslator::TouchScreenCount() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return 0;
+    int screens = 0;
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (const SDL_TouchID id = SDL_GetTouchDevice(i); id != 0 && IsTouchScreen(SDL_GetTouchDeviceType(id))) ++screens;
+    }
+    return screens;
+}
+
 void SdlInputTranslator::HandleFinger(const SDL_TouchFingerEvent& e, Uint32 type) {
+    if (touchDeviceType && !IsTouchScreen(touchDeviceType(e.touchId))) return;
     state_.SetTouchSupported(true);
     const int64_t key = static_cast<int64_t>(e.fingerId);
     const Vector2 at = NormalizedToPixel(e.x, e.y);

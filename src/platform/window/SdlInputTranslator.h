@@ -5,10 +5,13 @@
 // one small id (the lowest free one, from 0) from down to up, so two thumbs are told apart.
 // With the mouse playing a touch pointer (--touch) the left button and its drags are finger
 // events and the mouse reports nothing itself. Mouse events SDL makes up from touches are
-// dropped (the touches arrive themselves).
+// dropped (the touches arrive themselves). A laptop's touchpad is a touch device to SDL but not
+// a screen: its finger events are dropped (it moves the mouse), so it never turns on touch play.
 #include <SDL_events.h>
+#include <SDL_touch.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -36,6 +39,14 @@ public:
     // Stick and trigger values from SDL's signed 16-bit range.
     static float StickValue(int16_t raw, bool invert);
     static float TriggerValue(int16_t raw);
+    // A device whose fingers touch the picture itself; an unknown one counts as such.
+    static bool IsTouchScreen(SDL_TouchDeviceType type);
+    // Touch screens among SDL's touch devices.
+    static int TouchScreenCount();
+    // What kind of device sent a finger event: SDL's answer (unknown without SDL's video, which
+    // SDL needs to look it up) unless a test replaces it.
+    static SDL_TouchDeviceType DeviceTypeOf(SDL_TouchID id);
+    std::function<SDL_TouchDeviceType(SDL_TouchID)> touchDeviceType = DeviceTypeOf;
 
 private:
     Vector2 PointToPixel(float x, float y) const;

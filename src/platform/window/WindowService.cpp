@@ -20,7 +20,8 @@ WindowService::WindowService(Window& window, bool mouseAsTouch)
     // Synthetic mouse events from touches would double every tap; the touches come themselves.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    Input::state().SetTouchSupported(mouseAsTouch || SDL_GetNumTouchDevices() > 0);
+    // A touchpad is a touch device too, but not a touch screen: it keeps desktop play.
+    Input::state().SetTouchSupported(mouseAsTouch || SdlInputTranslator::TouchScreenCount() > 0);
     // Controllers plugged in before start arrive as "device added" events on the first pump.
 }
 

@@ -1,5 +1,6 @@
 #include "scenes/hud/MatchHud.h"
 #include "scenes/ScreenCanvas.h"
+#include "scenes/hud/HudLayout.h"
 
 #include <memory>
 #include <string>
@@ -103,6 +104,7 @@ void BuildPlayerCard(Canvas& canvas, UI& ui) {
     Label(card, "KDCaption", "K/D", 26.0f, {0.0f, 0.0f}, {112.0f, 12.0f}, {70.0f, 40.0f}, TextAnchor::MiddleLeft, kDim);
     ui.kd_text = &Label(card, "KD", "0/0", 30.0f, {0.0f, 0.0f}, {178.0f, 12.0f}, {200.0f, 40.0f}, TextAnchor::MiddleLeft,
                         Color::white, true);
+    HudLayout::On(canvas).Register(HudLayout::Slot::PlayerCard, *card.rectTransform());
 }
 
 // Team scores either side of the target, the clock under them, the demolition counter below.
@@ -125,8 +127,20 @@ void BuildScores(Canvas& canvas, UI& ui) {
     Image& clock = Panel(canvas, "ClockPanel", {150.0f, 50.0f}, {0.5f, 1.0f}, {0.0f, -136.0f}, kPanel, 25.0f);
     KeepTagsOff(clock);
     ui.timer_text = &Label(clock, "Clock", "0:00", 32.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {150.0f, 50.0f});
-    ui.demolition_text = &Label(canvas, "Demolition", " ", 44.0f, {0.5f, 1.0f}, {0.0f, -196.0f}, {360.0f, 60.0f},
-                                TextAnchor::MiddleCenter, Color::white, true);
+    // The demolition count: the red bots still to eliminate, shown once the mode sends it.
+    Image& demolition = Panel(canvas, "DemolitionPanel", {340.0f, 60.0f}, {0.5f, 1.0f}, {0.0f, -196.0f}, kPanel, 16.0f);
+    KeepTagsOff(demolition);
+    Label(demolition, "Caption", "ENEMIES LEFT", 24.0f, {0.0f, 0.5f}, {20.0f, 0.0f}, {220.0f, 56.0f},
+          TextAnchor::MiddleLeft, kDim, true);
+    ui.demolition_text = &Label(demolition, "Demolition", " ", 40.0f, {1.0f, 0.5f}, {-20.0f, 0.0f}, {90.0f, 56.0f},
+                                TextAnchor::MiddleRight, Color::white, true);
+    demolition.gameObject().SetActive(false);
+    ui.demolitionPanel = &demolition.gameObject();
+
+    HudLayout& layout = HudLayout::On(canvas);
+    layout.Register(HudLayout::Slot::TopPanel, *tdm.rectTransform());
+    layout.Register(HudLayout::Slot::Clock, *clock.rectTransform());
+    layout.Register(HudLayout::Slot::UnderClock, *demolition.rectTransform());
 }
 
 // A kill feed entry slides in from a little larger and fades in.
@@ -146,18 +160,18 @@ Prefab EliminateEntry() {
     return Prefab{"EliminateEntry", [](GameObject& root) {
         RectTransform& r = root.AddComponent<RectTransform>();
         r.sizeDelta = {560.0f, 60.0f};
-        Place(r, {1.0f, 1.0f}, {0.0f, 0.0f});
+        Place(r, {0.0f, 1.0f}, {0.0f, 0.0f});
         Image& back = root.AddComponent<Image>();
         back.color = kPanel;
         back.sprite = Sprite::RoundedRect(24.0f);
         back.raycastTarget = false;
         // The entry names a foe the hero took down: the mark wears the foes' colour.
-        SideColoured(Panel(r, "Mark", {12.0f, 36.0f}, {1.0f, 0.5f}, {-20.0f, 0.0f}, kRed, 6.0f), false, TeamRole::Body);
+        SideColoured(Panel(r, "Mark", {12.0f, 36.0f}, {0.0f, 0.5f}, {20.0f, 0.0f}, kRed, 6.0f), false, TeamRole::Body);
         root.AddComponent<CanvasGroup>();
         root.AddComponent<Animator>(EntryController());
         auto& entry = root.AddComponent<EliminatedText>();
         entry.sentence = MatchHud::kEliminatedSentence;
-        entry.text = &Label(r, "Text", "", 30.0f, {1.0f, 0.5f}, {-46.0f, 0.0f}, {500.0f, 60.0f}, TextAnchor::MiddleRight);
+        entry.text = &Label(r, "Text", "", 30.0f, {0.0f, 0.5f}, {46.0f, 0.0f}, {500.0f, 60.0f}, TextAnchor::MiddleLeft);
     }};
 }
 
@@ -180,8 +194,9 @@ Prefab HitPopup() {
 
 void BuildKillFeed(Canvas& canvas, UI& ui) {
     RectTransform& feed = UiBuilder::CreateRect(canvas, "KillFeed", {560.0f, 60.0f});
-    Place(feed, {1.0f, 1.0f}, {-28.0f, -28.0f});
+    Place(feed, {0.0f, 1.0f}, {28.0f, -156.0f});
     KeepTagsOff(feed);
+    HudLayout::On(canvas).Register(HudLayout::Slot::KillFeed, feed);
     ui.eliminateParent = &feed.gameObject();
     ui.eliminatePos = &feed.transform();
     ui.eliminateTemplate = EliminateEntry();
@@ -235,6 +250,7 @@ void BuildStreakBanner(Canvas& canvas, UI& ui) {
     ui.sequel_text = &Label(banner, "Text", "", 58.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 110.0f},
                             TextAnchor::MiddleCenter, Color::white, true);
     ui.doubleKillAnim = &root.gameObject().AddComponent<Animator>(StreakController());
+    HudLayout::On(canvas).Register(HudLayout::Slot::Announce, root);
 }
 
 // The killed-by banner fades in on "revive" and out when it is cleared.
@@ -267,6 +283,7 @@ void BuildKilledBy(Canvas& canvas, UI& ui) {
           kDim);
     panel.gameObject().SetActive(false);
     ui.anim = &canvas.gameObject().AddComponent<Animator>(HudController());
+    HudLayout::On(canvas).Register(HudLayout::Slot::KilledBy, *panel.rectTransform());
 }
 
 constexpr float kColumnWidth = 600.0f;
@@ -390,26 +407,36 @@ Slider& Bar(Component& parent, const char* name, const Vector2& size, const Colo
 
 // A thin gauge under the health bar: the gun's ammunition, orange while it is overheated.
 void BuildAmmo(Image& healthPanel, Player& player) {
-    Image& track = Panel(healthPanel, "Ammo", {470.0f, 12.0f}, {0.0f, 0.0f}, {146.0f, 13.0f}, Color{0.0f, 0.0f, 0.0f, 0.55f},
-                         6.0f);
-    Image& fill = Panel(track, "Fill", {470.0f, 12.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, Color::white, 6.0f);
+    Label(healthPanel, "AmmoCaption", "AMMO", 20.0f, {0.0f, 0.0f}, {20.0f, 6.0f}, {110.0f, 26.0f}, TextAnchor::MiddleRight,
+          kDim, true);
+    Image& track = Panel(healthPanel, "Ammo", {400.0f, 14.0f}, {0.0f, 0.0f}, {146.0f, 12.0f}, Color{0.0f, 0.0f, 0.0f, 0.55f},
+                         7.0f);
+    Image& fill = Panel(track, "Fill", {400.0f, 14.0f}, {0.0f, 0.5f}, {0.0f, 0.0f}, Color::white, 7.0f);
     fill.type = Image::Type::Filled;
     fill.fillMethod = Image::FillMethod::Horizontal;
     auto& gauge = track.gameObject().AddComponent<AmmoGauge>();
     gauge.player = &player;
     gauge.fill = &fill;
+    gauge.count = &Label(track, "Count", "", 26.0f, {1.0f, 0.5f}, {62.0f, 0.0f}, {56.0f, 30.0f}, TextAnchor::MiddleRight,
+                         Color::white, true);
 }
 
 void BuildHealth(Canvas& canvas, Player& player) {
     Image& panel = Panel(canvas, "Health", {640.0f, 96.0f}, {0.5f, 0.0f}, {0.0f, 24.0f});
-    player.maxHp_text = &Label(panel, "MaxHp", "", 30.0f, {0.0f, 0.5f}, {20.0f, 0.0f}, {110.0f, 60.0f},
-                               TextAnchor::MiddleRight, kDim, true);
+    Label(panel, "HpCaption", "HEALTH", 22.0f, {0.0f, 0.5f}, {20.0f, 12.0f}, {110.0f, 40.0f}, TextAnchor::MiddleRight, kDim,
+          true);
     RectTransform& bars = UiBuilder::CreateRect(panel, "Bars", {470.0f, 40.0f});
-    Place(bars, {0.0f, 0.5f}, {146.0f, 8.0f});
+    Place(bars, {0.0f, 0.5f}, {146.0f, 12.0f});
     player.hpBackBar = &Bar(bars, "HpBackBar", {470.0f, 40.0f}, kHealthTrail, true);
     player.hpBar = &Bar(bars, "HpBar", {470.0f, 40.0f}, kHealth, false);
-    player.hp_text = &Label(bars, "Hp", "", 34.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 40.0f}, TextAnchor::MiddleCenter,
+    // "136 / 150" across the middle of the bar: the health, then the maximum.
+    player.hp_text = &Label(bars, "Hp", "", 32.0f, {0.5f, 0.5f}, {-6.0f, 0.0f}, {160.0f, 40.0f}, TextAnchor::MiddleRight,
                             Color::white, true);
+    player.hp_text->rectTransform()->pivot = {1.0f, 0.5f};
+    player.maxHp_text = &Label(bars, "MaxHp", "", 32.0f, {0.5f, 0.5f}, {6.0f, 0.0f}, {160.0f, 40.0f},
+                               TextAnchor::MiddleLeft, Color{1.0f, 1.0f, 1.0f, 0.85f}, true);
+    player.maxHp_text->rectTransform()->pivot = {0.0f, 0.5f};
+    HudLayout::On(canvas).Register(HudLayout::Slot::Health, *panel.rectTransform());
     auto& global = canvas.gameObject().AddComponent<GlobalHealthBar>();
     global.healthBar = &panel.gameObject();
     BuildAmmo(panel, player);
@@ -453,6 +480,8 @@ std::vector<SpriteRef> UltimateIcons() {
     };
 }
 
+// A round skill button; the HudLayout moves it into the corner on a desktop and onto the arc
+// round FIRE in touch play.
 Button& SkillButton(Canvas& canvas, const char* name, float size, const Vector2& position, const char* key) {
     Button& button = UiBuilder::CreateButton(canvas, name, "", {size, size});
     Place(*button.gameObject().GetComponent<RectTransform>(), {1.0f, 0.0f}, position);
@@ -480,15 +509,10 @@ void AddUltimateInfo(Button& button) {
     button.gameObject().AddComponent<ExtraInformation>().panel = &panel.gameObject();
 }
 
-// Where the skill buttons sit, from the lower right corner. In touch play they are taps for
-// the right thumb, left of the FIRE and AIM buttons that sit mid-right above the held gun; on
-// a desktop they are only read, so they keep to the corner, clear of the crosshair's
-// surroundings where the fight is.
-Vector2 SkillPlace(const Vector2& touch, const Vector2& desktop) { return Input::touchSupported() ? touch : desktop; }
 
 void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
     constexpr float kSize = 190.0f;
-    Button& button = SkillButton(canvas, "UltiButton", kSize, SkillPlace({-560.0f, 560.0f}, {-40.0f, 60.0f}), "R");
+    Button& button = SkillButton(canvas, "UltiButton", kSize, {-40.0f, 60.0f}, "R");
     Image& glow = UiBuilder::CreateImage(button, "Glow", Color{1.0f, 0.85f, 0.3f, 0.35f}, Sprite::Circle(), {kSize, kSize});
     glow.raycastTarget = false;
     glow.transform().SetAsFirstSibling();
@@ -505,11 +529,12 @@ void BuildUltimate(Canvas& canvas, UI& ui, UltiManager& ulti, SkillPics& pics) {
     button.onClick.AddListener([&ulti] { ulti.Use(); });
     ui.ultiPanelAnim = &button.gameObject().AddComponent<Animator>(UltiPanelController());
     AddUltimateInfo(button);
+    HudLayout::On(canvas).Register(HudLayout::Slot::Ulti, *button.GetComponent<RectTransform>());
 }
 
 void BuildBagButton(Canvas& canvas, BagThrower& bag, SkillPics& pics) {
     constexpr float kSize = 130.0f;
-    Button& button = SkillButton(canvas, "BagButton", kSize, SkillPlace({-500.0f, 400.0f}, {-270.0f, 60.0f}), "E");
+    Button& button = SkillButton(canvas, "BagButton", kSize, {-270.0f, 60.0f}, "E");
     Image& icon = UiBuilder::CreateImage(button, "Icon", Color::white, nullptr, {kSize * 0.55f, kSize * 0.55f});
     icon.raycastTarget = false;
     pics.e_image = &icon;
@@ -517,6 +542,7 @@ void BuildBagButton(Canvas& canvas, BagThrower& bag, SkillPics& pics) {
                                                  {{0.38f, 0.15f, 0.24f, 0.2f}, Color{0.55f, 0.9f, 0.35f, 1.0f}}});
     pics.e_images.assign(4, bagIcon);
     button.onClick.AddListener([&bag] { bag.Use(); });
+    HudLayout::On(canvas).Register(HudLayout::Slot::Bag, *button.GetComponent<RectTransform>());
 }
 
 // A ring round the crosshair that grows while the gun is overheated.
@@ -543,6 +569,8 @@ Prefab DamageNumber() {
         text.alignment = TextAnchor::MiddleCenter;
         text.raycastTarget = false;
         text.horizontalOverflow = Text::HorizontalWrapMode::Overflow;
+        // A name tag behind the number gives way to it, so the two never print over each other.
+        root.AddComponent<WorldOverlayBlocker>();
         root.AddComponent<CanvasGroup>();
         static const auto controller = AnimatorController::Builder()
             .Bool("close")
@@ -560,8 +588,9 @@ Prefab DamageNumber() {
 }
 
 void BuildDamageNumbers(Canvas& canvas, EnemyManager* spawner) {
+    // Right of and below the crosshair: the name tags of the bots in the sights are above it.
     RectTransform& area = UiBuilder::CreateRect(canvas, "DamageNumbers", {10.0f, 10.0f});
-    Place(area, {0.5f, 0.5f}, {150.0f, 110.0f});
+    Place(area, {0.5f, 0.5f}, {170.0f, -120.0f});
     auto& manager = area.gameObject().AddComponent<DamageEffectManager>();
     manager.effect = DamageNumber();
     manager.spawnParent = &area.gameObject();
@@ -581,6 +610,7 @@ ComboManager& BuildCombo(Canvas& canvas) {
     combo.textObj = &combo.text->transform();
     combo.comboPanel = &panel.gameObject();
     combo.comboTime = MatchHud::kComboTime;
+    HudLayout::On(canvas).Register(HudLayout::Slot::Combo, *panel.rectTransform());
     return combo;
 }
 
@@ -601,6 +631,7 @@ void BuildFirstKill(Canvas& canvas) {
         .Build();
     auto& text = root.gameObject().AddComponent<TextEffectManager>();
     text.anim = &root.gameObject().AddComponent<Animator>(controller);
+    HudLayout::On(canvas).Register(HudLayout::Slot::Announce, root);
 }
 
 // Bands along the screen's edges, stacked so the colour thickens toward the border.
@@ -672,6 +703,8 @@ void MatchHud::BuildHeroHud(UI& ui, Player& player, UltiManager& ulti, BagThrowe
     BuildUltimate(*canvas, ui, ulti, pics);
     if (bag) BuildBagButton(*canvas, *bag, pics);
     canvas->gameObject().AddComponent<EffectsManager>();
+    // The scoreboard opens over the hit feedback and damage numbers built after it.
+    if (Transform* board = canvas->transform().Find("Scoreboard")) board->SetAsLastSibling();
 }
 
 }  // namespace hf

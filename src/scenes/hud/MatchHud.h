@@ -1,9 +1,9 @@
 #pragma once
-// The in-match HUD of a map scene, laid out on the 1920x1080 reference canvas (it scales to
-// any screen): the player's card (name, kills/deaths) at the top left, the team scores with
-// the target and the clock under them at the top centre, the kill feed at the top right, the
-// kill-streak banner above the crosshair, the killed-by banner below it, and the scoreboard
-// window in the middle, shown while Tab is held.
+// The in-match HUD of a map scene, on the 1920x1080 reference canvas: the player's card (name,
+// kills/deaths) with the kill feed under it, the team scores with the target, the clock and the
+// demolition count, the kill-streak and killed-by banners, and the scoreboard window in the
+// middle, shown while Tab is held. The canvas's HudLayout places the card, the panels and the
+// banners for the screen's shape and the HUD scale (see HudLayout.h).
 //
 // The caller wires the scoreboard into the pool, the spawner and the player.
 namespace hf {
@@ -34,7 +34,8 @@ public:
     static Parts Build(Scene& scene);
 
     // The hero's own part of the HUD, once the hero exists: the health bar at the bottom centre
-    // (number, maximum, front and trailing bars, heal overlay), the ultimate button with its
+    // ("136 / 150" on the front and trailing bars, the ammunition gauge with its count, heal
+    // overlay), the ultimate button with its
     // radial charge and the bag button at the lower right, the overheat ring round the
     // crosshair, floating damage numbers, the combo counter, the first-kill banner, the damage
     // flash and the hit-direction arrow, and the haptics. `bag` may be null (no bag button).

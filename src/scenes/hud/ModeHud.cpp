@@ -7,6 +7,7 @@
 #include "game/match/TeamColorTag.h"
 #include "game/match/TrainPanel.h"
 #include "game/match/ZoneDisplay.h"
+#include "scenes/hud/HudLayout.h"
 #include "platform/core/Core.h"
 #include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Ui.h"
@@ -84,6 +85,7 @@ GameObject& ModeHud::BuildDeathmatch(Canvas& canvas, DeathMatchController& dm) {
     dm.bestText = &Label(panel, "BestScore", "0", 52.0f, {1.0f, 0.0f}, {-20.0f, 8.0f}, {120.0f, 64.0f});
     dm.timer = &Label(panel, "Countdown", " ", 46.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
     panel.gameObject().SetActive(false);
+    HudLayout::On(canvas).Register(HudLayout::Slot::TopPanel, *panel.rectTransform());
     return panel.gameObject();
 }
 
@@ -95,6 +97,7 @@ TrainPanel& ModeHud::BuildTrain(Canvas& canvas) {
     panel.redSlider = &ProgressBar(back, "RedProgress", false, {1.0f, 0.5f}, {-20.0f, 0.0f}, false);
     panel.timer = &Label(back, "Countdown", " ", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 80.0f});
     back.gameObject().SetActive(false);
+    HudLayout::On(canvas).Register(HudLayout::Slot::TopPanel, *back.rectTransform());
     return panel;
 }
 
@@ -107,6 +110,7 @@ void ModeHud::BuildZone(Canvas& canvas, ConquerManager& zone) {
     display.redText = &Label(back, "RedInside", "0", 36.0f, {1.0f, 0.5f}, {-10.0f, 0.0f}, {60.0f, 56.0f});
     display.state = &Label(back, "State", ZoneDisplay::kEmpty, 26.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {200.0f, 56.0f});
     zone.display = &display;
+    HudLayout::On(canvas).Register(HudLayout::Slot::UnderClock, *back.rectTransform());
     display.Refresh(zone.bluePlayers, zone.redPlayers);
 }
 

@@ -7,6 +7,7 @@
 #include "game/player/PlayerInputHandler.h"
 #include "game/player/TouchController.h"
 #include "game/settings/AudioSetting.h"
+#include "scenes/hud/HudLayout.h"
 #include "platform/core/Core.h"
 #include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Ui.h"
@@ -32,6 +33,7 @@ void BuildPauseButton(GameObject& touchControls, MenuManager& menu) {
         bar.rectTransform()->anchoredPosition = {x, 0.0f};
     }
     b.onClick.AddListener(menu, &MenuManager::Pause);
+    if (Canvas* canvas = parent.canvas()) HudLayout::On(*canvas).Register(HudLayout::Slot::Pause, *b.GetComponent<RectTransform>());
 }
 
 void BuildScreen(MenuManager& menu, GameObject* listener) {

@@ -3,6 +3,7 @@
 #include "game/player/ControlsManager.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
+#include "game/player/PlayerInputHandler.h"
 #include "game/player/TouchButton.h"
 #include "game/player/TouchController.h"
 #include "game/weapons/PlayerWeaponsManager.h"
@@ -11,6 +12,7 @@
 #include "platform/render/WorldOverlayBlocker.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/Ui.h"
+#include "scenes/hud/HudLayout.h"
 
 namespace hf {
 namespace {
@@ -27,7 +29,7 @@ RectTransform& Place(RectTransform& r, const Vector2& anchor, const Vector2& pos
 
 Joystick& BuildStick(Component& root) {
     Image& base = UiBuilder::CreateImage(root, "Joystick", kReleased, Sprite::Circle(), {TouchHud::kStickSize, TouchHud::kStickSize});
-    Place(*base.rectTransform(), {0.0f, 0.0f}, {260.0f, 250.0f});
+    Place(*base.rectTransform(), {0.0f, 0.0f}, {TouchHud::kStickSize, TouchHud::kStickSize});
     base.gameObject().AddComponent<WorldOverlayBlocker>();
     Image& knob = UiBuilder::CreateImage(base, "Handle", kPressed, Sprite::Circle(),
                                          {TouchHud::kStickSize * 0.42f, TouchHud::kStickSize * 0.42f});
@@ -64,10 +66,9 @@ SpriteRef ButtonFace(const char* name, const Color& ring, const Color& fill) {
     return sprite;
 }
 
-TouchButton& BuildButton(Component& root, const char* name, const char* label, float size, const Vector2& position,
-                         const Color& tint) {
+TouchButton& BuildButton(Component& root, const char* name, const char* label, float size, const Color& tint) {
     Image& hit = UiBuilder::CreateImage(root, name, kClear, Sprite::Circle(), {size, size});
-    Place(*hit.rectTransform(), {1.0f, 0.5f}, position);
+    Place(*hit.rectTransform(), {1.0f, 0.0f}, {-size, size});
     hit.gameObject().AddComponent<WorldOverlayBlocker>();
     const Color shade{0.05f, 0.07f, 0.1f, 0.5f};
     Image& released = UiBuilder::CreateImage(hit, "Released", Color::white,
@@ -102,16 +103,33 @@ TouchHud::Controls TouchHud::Build(Component& hudCanvas, Player& player) {
     c.root = &root.gameObject();
     c.lookPad = &BuildLookPad(root);
     c.joystick = &BuildStick(root);
-    // Both above the held gun, which fills the bottom right corner: FIRE under the right thumb
-    // at the edge, AIM above and inward of it.
-    c.fire = &BuildButton(root, "FireButton", "FIRE", kFireSize, {-kFireLeft, kFireUp}, Color{0.95f, 0.32f, 0.22f, 1.0f});
+    // FIRE under the right thumb in the corner; the rest round it within the thumb's reach.
+    const Color move{0.85f, 0.85f, 0.9f, 1.0f};
+    c.fire = &BuildButton(root, "FireButton", "FIRE", kFireSize, Color{0.95f, 0.32f, 0.22f, 1.0f});
     c.fire->shoot = true;
-    c.aim = &BuildButton(root, "AimButton", "AIM", kAimSize, {-kAimLeft, kAimUp}, Color{0.3f, 0.62f, 1.0f, 1.0f});
+    c.aim = &BuildButton(root, "AimButton", "AIM", kAimSize, Color{0.3f, 0.62f, 1.0f, 1.0f});
     c.aim->aim = true;
-    for (TouchButton* b : {c.fire, c.aim}) {
+    c.jump = &BuildButton(root, "JumpButton", "JUMP", kMoveSize, move);
+    c.crouch = &BuildButton(root, "CrouchButton", "CROUCH", kMoveSize, move);
+    c.gunChange = &BuildButton(root, "GunChangeButton", "GUN", kGunChangeSize, Color{0.95f, 0.8f, 0.3f, 1.0f});
+    PlayerInputHandler* input = player.playerInputHandler;
+    if (input) {
+        c.jump->pressed = [input] { input->JumpButton(); };
+        c.crouch->pressed = [input] { input->CrouchButton(); };
+        c.gunChange->pressed = [input] { input->ChangeWeaponButton(); };
+    }
+    for (TouchButton* b : {c.fire, c.aim, c.jump, c.crouch, c.gunChange}) {
         b->controller = c.lookPad;
         b->manager = weapons;
         b->autoShoot = player.autoShoot;
+    }
+    if (Canvas* canvas = hudCanvas.GetComponent<Canvas>()) {
+        HudLayout& layout = HudLayout::On(*canvas);
+        using S = HudLayout::Slot;
+        layout.Register(S::Stick, *c.joystick->GetComponent<RectTransform>());
+        const std::pair<S, TouchButton*> buttons[] = {
+            {S::Fire, c.fire}, {S::Aim, c.aim}, {S::Jump, c.jump}, {S::Crouch, c.crouch}, {S::GunChange, c.gunChange}};
+        for (const auto& [slot, b] : buttons) layout.Register(slot, *b->GetComponent<RectTransform>());
     }
 
     player.joystick = c.joystick;

@@ -1,8 +1,9 @@
 #pragma once
 // The on-screen controls of touch play, built under the match HUD canvas: the movement stick
-// in the lower left, a look pad over the right half, and the fire and aim buttons at the right
-// edge above the held gun (each with pressed and released visuals), wired to the hero's movement controller,
-// weapon manager, input handler and auto-shoot. A ControlsManager (on its own object, active
+// in the lower left, a look pad over the right half, and FIRE in the lower right with AIM, jump,
+// crouch and gun change round it (each with pressed and released visuals; the HudLayout of the
+// canvas places and sizes them), wired to the hero's movement controller, weapon manager, input
+// handler and auto-shoot. A ControlsManager (on its own object, active
 // in both modes) switches the hero to touch play when Input::touchSupported() at build time
 // and to desktop play otherwise; the controls themselves are shown only in touch play.
 //
@@ -22,15 +23,12 @@ class ControlsManager;
 class TouchHud {
 public:
     // Reference pixels of the 1920 x 1080 HUD canvas.
+    // Diameters at HUD scale 100 (the layout keeps every button at least 56 points across).
     static constexpr float kStickSize = 300.0f;
-    static constexpr float kFireSize = 230.0f;
-    static constexpr float kAimSize = 150.0f;
-    // Centres from the middle of the right edge, in reference pixels: the held gun fills a
-    // fixed share of the screen's height whatever its aspect, so the buttons keep to the height.
-    static constexpr float kFireLeft = 190.0f;
-    static constexpr float kFireUp = 40.0f;
-    static constexpr float kAimLeft = 430.0f;
-    static constexpr float kAimUp = 190.0f;
+    static constexpr float kFireSize = 210.0f;
+    static constexpr float kAimSize = 130.0f;
+    static constexpr float kMoveSize = 130.0f;  // jump and crouch
+    static constexpr float kGunChangeSize = 120.0f;
     // Look gains of the pad (with the stored sensitivity) and degrees of view per look unit.
     static constexpr float kBaseSens = 0.05f;
     static constexpr float kIndexSens = 0.02f;
@@ -43,6 +41,9 @@ public:
         TouchController* lookPad = nullptr;
         TouchButton* fire = nullptr;
         TouchButton* aim = nullptr;
+        TouchButton* jump = nullptr;
+        TouchButton* crouch = nullptr;
+        TouchButton* gunChange = nullptr;
         ControlsManager* controls = nullptr;
     };
 

@@ -27,8 +27,33 @@ TEST(InputScriptTest, StepsAreReadOneALineSkippingBlankLinesAndComments) {
     EXPECT_EQ((*steps)[7].kind, K::Quit);
 }
 
+TEST(InputScriptTest, FingerStepsNameTheFingerTheObjectAndTheMovement) {
+    std::string error;
+    const auto steps = InputScript::Parse("finger 1 down Joystick\nfinger 2 down LookPad -200 50\n"
+                                          "finger 2 drag 120 -30 0.5\nfinger 1 drag 0 90\nfinger 2 up\n",
+                                          error);
+    ASSERT_TRUE(steps) << error;
+    ASSERT_EQ(steps->size(), 5u);
+    using F = ScriptStep::Finger;
+    for (const ScriptStep& s : *steps) EXPECT_EQ(s.kind, ScriptStep::Kind::Finger);
+    EXPECT_EQ((*steps)[0].finger, 1);
+    EXPECT_EQ((*steps)[0].action, F::Down);
+    EXPECT_EQ((*steps)[0].text, "Joystick");
+    EXPECT_EQ((*steps)[0].offset, Vector2(0.0f));
+    EXPECT_EQ((*steps)[1].offset, Vector2(-200.0f, 50.0f));
+    EXPECT_EQ((*steps)[2].action, F::Drag);
+    EXPECT_EQ((*steps)[2].offset, Vector2(120.0f, -30.0f));
+    EXPECT_FLOAT_EQ((*steps)[2].seconds, 0.5f);
+    EXPECT_FLOAT_EQ((*steps)[3].seconds, 0.0f) << "one frame by default";
+    EXPECT_EQ((*steps)[4].action, F::Up);
+    EXPECT_EQ((*steps)[4].finger, 2);
+}
+
 TEST(InputScriptTest, ABadLineIsRefusedWithItsNumber) {
-    for (const char* bad : {"wait\n", "wait -1\n", "jump\n", "key Hyper\n", "click\n", "scene\n"}) {
+    for (const char* bad : {"wait\n", "wait -1\n", "jump\n", "key Hyper\n", "click\n", "scene\n", "finger\n",
+                            "finger 0 down Fire\n", "finger 10 up\n", "finger 1 press Fire\n", "finger 1 down\n",
+                            "finger 1 down Fire 20\n", "finger 1 drag 5\n", "finger 1 drag 5 5 -1\n",
+                            "finger 1 up now\n"}) {
         SCOPED_TRACE(bad);
         std::string error;
         EXPECT_FALSE(InputScript::Parse(std::string("wait 1\n") + bad, error));

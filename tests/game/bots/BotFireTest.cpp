@@ -10,6 +10,8 @@
 #include "game/player/PlayerTunnel.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace hf::testing {
 namespace {
@@ -340,6 +342,25 @@ TEST_F(BotFireTest, AFreeForAllBulletLeavingItsShootersBodyNeitherHurtsNorCredit
     EXPECT_TRUE(self.enemy->lastAttacker.empty());
     EXPECT_FLOAT_EQ(self.enemy->hp, 100.0f);
     EXPECT_TRUE(redPool->bullets[1]->active) << "it flies on";
+}
+
+}  // namespace
+}  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+// A tracer reads as a thin streak of light, not a flat bar: far longer than it is thick, and
+// thinner than the bullet it trails.
+TEST_F(BotFireTest, ATracerIsAThinStreakBehindItsBullet) {
+    Arena(4);
+    for (const BotBulletPool* pool : {redPool, bluePool}) {
+        const MeshRenderer* tracer = pool->bullets[0]->tracer;
+        ASSERT_NE(tracer, nullptr);
+        const Vector3 size = tracer->mesh->bounds().size();
+        EXPECT_LE(std::max(size.x, size.y), 0.03f);
+        EXPECT_GE(size.z, 30.0f * std::max(size.x, size.y));
+    }
 }
 
 }  // namespace

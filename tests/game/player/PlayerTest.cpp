@@ -197,7 +197,7 @@ TEST_F(PlayerTest, LabelsShowTruncatedHealthAndTheMaximum) {
     player->maxHp_text = &scene().CreateGameObject("max").AddComponent<Text>();
     HitFromBot(0.7f);
     EXPECT_EQ(player->hp_text->text, "149");
-    EXPECT_EQ(player->maxHp_text->text, "150|");
+    EXPECT_EQ(player->maxHp_text->text, "/ 150");
     EXPECT_NEAR(player->hpTargetValue(), 149.3f / 150.0f, 1e-6f);
 }
 

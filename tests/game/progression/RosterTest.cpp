@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/player/HeroCatalog.h"
 #include "game/progression/Roster.h"
 #include "platform/storage/JsonUtility.h"
 
@@ -61,6 +62,29 @@ TEST(RosterTest, EachDamagedFieldStopsTheLoadAndIsNamed) {
         EXPECT_EQ(r.heroes.size(), 1u) << "a failed load leaves the old roster";
     }
     fs::remove(file);
+}
+
+}  // namespace
+}  // namespace hf
+
+namespace hf {
+namespace {
+
+// The hero screen's card shows a new hero's health and damage a shot as the match plays them:
+// the card comes from the roster, the match from the hero catalogue, so the two must agree.
+TEST(RosterTest, EveryHeroCardShowsTheHealthAndShotDamageOfTheMatch) {
+    Roster roster;
+    HeroCatalog catalog;
+    std::string error;
+    ASSERT_TRUE(Roster::Load(std::string(HEROFRONT_CONTENT_DIR) + "/roster.json", roster, error)) << error;
+    ASSERT_TRUE(HeroCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/heroes.json", catalog, error)) << error;
+    ASSERT_EQ(roster.heroes.size(), catalog.heroes.size());
+    for (size_t i = 0; i < roster.heroes.size(); ++i) {
+        const HeroEntry& match = catalog.heroes[i];
+        EXPECT_EQ(roster.heroes[i].hp, static_cast<int32_t>(match.data.maxHp)) << match.name;
+        EXPECT_EQ(roster.heroes[i].damage, static_cast<int32_t>(match.damage * static_cast<float>(match.gun.bulletsPerShot)))
+            << match.name;
+    }
 }
 
 }  // namespace

@@ -157,6 +157,28 @@ TEST_F(SdlInputTranslatorTest, TwoThumbsKeepTheirOwnIdsAndFreedIdsAreReused) {
     EXPECT_EQ(TouchOf(1)->phase, TouchPhase::Stationary);
 }
 
+// A laptop's touchpad reports fingers too; they move the mouse and must not turn on touch play
+// (the on-screen controls would cover a desktop game). A touch screen's fingers still count.
+TEST_F(SdlInputTranslatorTest, TouchpadFingersAreDroppedAndTouchScreenFingersCount) {
+    constexpr SDL_TouchID kTouchpad = 5;
+    constexpr SDL_TouchID kScreen = 6;
+    in.touchDeviceType = [](SDL_TouchID id) {
+        return id == kTouchpad ? SDL_TOUCH_DEVICE_INDIRECT_RELATIVE : SDL_TOUCH_DEVICE_DIRECT;
+    };
+    SDL_Event pad = Finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
+    pad.tfinger.touchId = kTouchpad;
+    in.Handle(pad);
+    EXPECT_FALSE(state.touchSupported());
+    EXPECT_TRUE(state.touches().empty());
+    SDL_Event screen = Finger(SDL_FINGERDOWN, 2, 0.5f, 0.5f);
+    screen.tfinger.touchId = kScreen;
+    in.Handle(screen);
+    EXPECT_TRUE(state.touchSupported());
+    EXPECT_EQ(state.touches().size(), 1u);
+    EXPECT_FALSE(SdlInputTranslator::IsTouchScreen(SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE));
+    EXPECT_TRUE(SdlInputTranslator::IsTouchScreen(SDL_TOUCH_DEVICE_INVALID)) << "an unknown device counts as a screen";
+}
+
 TEST_F(SdlInputTranslatorTest, WithMouseAsTouchTheLeftButtonIsFingerZeroAndTheMouseIsQuiet) {
     in.SetMouseAsTouch(true);
     in.Handle(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 100));

@@ -57,7 +57,7 @@ protected:
 TEST_F(HeroHudTest, TheHealthBarFollowsDamageHealAndRevive) {
     StartMatch();
     const float max = player->max_hp;
-    EXPECT_EQ(player->maxHp_text->text, std::to_string(static_cast<int>(max)) + "|");
+    EXPECT_EQ(player->maxHp_text->text, "/ " + std::to_string(static_cast<int>(max)));
     EXPECT_EQ(player->hp_text->text, std::to_string(static_cast<int>(max)));
     player->GetHit(60.5f);
     EXPECT_EQ(player->hp_text->text, std::to_string(static_cast<int>(std::trunc(max - 60.5f))));
@@ -140,6 +140,20 @@ TEST_F(HeroHudTest, TappingTheRingUsesTheUltimateAndTappingTheBagButtonThrowsThe
     Input::state().Reset();
 }
 
+// The scoreboard, held open, draws over the hit feedback and the damage numbers (siblings draw
+// in order), so neither an arrow nor a number lands on the table.
+TEST_F(HeroHudTest, TheScoreboardDrawsOverTheHitFeedbackAndTheDamageNumbers) {
+    StartMatch();
+    Transform& hud = scene().Find("HUD")->transform();
+    Transform* board = hud.Find("Scoreboard");
+    ASSERT_NE(board, nullptr);
+    for (const char* below : {"HitDirection", "DamageFlash", "DamageNumbers", "HitPopups", "Combo", "Streak", "FirstKill"}) {
+        Transform* t = hud.Find(below);
+        ASSERT_NE(t, nullptr) << below;
+        EXPECT_LT(t->GetSiblingIndex(), board->GetSiblingIndex()) << below;
+    }
+}
+
 class HeroHudLayoutTest : public HeroHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(HeroHudLayoutTest, EveryHeroWidgetIsOnScreenAndNoneOverlapsAnother) {
@@ -159,8 +173,10 @@ TEST_P(HeroHudLayoutTest, EveryHeroWidgetIsOnScreenAndNoneOverlapsAnother) {
         EXPECT_LE(r.yMax(), h + 0.5f) << path;
         rects.push_back(r);
     }
-    // The touch controls' fire button shares the lower right with the skill buttons.
-    rects.push_back(ScreenRect("TouchControls/FireButton"));
+    // Desktop play: the touch controls, whose FIRE shares the lower right in touch play, are hidden.
+    Transform* fire = scene().Find("HUD")->transform().Find("TouchControls/FireButton");
+    ASSERT_NE(fire, nullptr);
+    EXPECT_FALSE(fire->gameObject().activeInHierarchy());
     for (size_t i = 0; i < rects.size(); ++i) {
         for (size_t j = i + 1; j < rects.size(); ++j) {
             EXPECT_FALSE(Overlap(rects[i], rects[j])) << i << " and " << j;

@@ -266,7 +266,10 @@ TEST_P(MatchHudLayoutTest, EveryLabelIsOnScreenAndTheTopRowDoesNotOverlap) {
     const Rect scores = ui->tdmPanel->GetComponent<RectTransform>()->GetScreenRect();
     const Rect feed = ui->eliminateParent->GetComponent<RectTransform>()->GetScreenRect();
     EXPECT_LT(card.xMax(), scores.xMin());
-    EXPECT_LT(scores.xMax(), feed.xMin());
+    // The kill feed hangs under the card, clear of the card and the scores.
+    EXPECT_FALSE(feed.Overlaps(card));
+    EXPECT_FALSE(feed.Overlaps(scores));
+    EXPECT_LT(feed.yMax(), card.yMin());
     Screen::SetResolution(oldWidth, oldHeight, false);
 }
 

@@ -127,9 +127,10 @@ Rect HeldGunArea(Scene& scene, const PlayerWeaponsManager& weapons, const Vector
 
 class TouchLayoutTest : public TouchHudTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
-// On a 16:9 desktop, a 4:3 tablet and a 19.5:9 phone the stick and both buttons are on the
-// screen, apart from each other and off the held gun, so the gun and hands stay in sight.
-TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
+// On a 16:9 desktop, a 4:3 tablet and a 19.5:9 phone the stick and the buttons are on the
+// screen and apart from each other. FIRE sits under the right thumb in the corner, where the
+// held gun is, so the buttons may cross the gun but leave most of it (and the hands) in sight.
+TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndLeaveTheHeldGunInSight) {
     const auto [w, h] = GetParam();
     ScopedScreen display(w, h);
     Build(true, true);
@@ -141,6 +142,9 @@ TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
         {"stick", controls.joystick->GetComponent<RectTransform>()->GetScreenRect()},
         {"fire", controls.fire->GetComponent<RectTransform>()->GetScreenRect()},
         {"aim", controls.aim->GetComponent<RectTransform>()->GetScreenRect()},
+        {"jump", controls.jump->GetComponent<RectTransform>()->GetScreenRect()},
+        {"crouch", controls.crouch->GetComponent<RectTransform>()->GetScreenRect()},
+        {"gun change", controls.gunChange->GetComponent<RectTransform>()->GetScreenRect()},
     };
     for (size_t i = 0; i < controlsOnScreen.size(); ++i) {
         const auto& [name, r] = controlsOnScreen[i];
@@ -148,11 +152,29 @@ TEST_P(TouchLayoutTest, TheControlsAreOnScreenApartAndOffTheHeldGun) {
         EXPECT_GE(r.yMin(), 0.0f) << name;
         EXPECT_LE(r.xMax(), screen.x) << name;
         EXPECT_LE(r.yMax(), screen.y) << name;
-        EXPECT_FALSE(r.Overlaps(gun)) << name << " covers the held gun";
         for (size_t j = i + 1; j < controlsOnScreen.size(); ++j) {
-            EXPECT_FALSE(r.Overlaps(controlsOnScreen[j].second)) << name << " and " << controlsOnScreen[j].first;
+            // Round controls: apart when their centres are further than their radii.
+            const Rect& o = controlsOnScreen[j].second;
+            EXPECT_GE(glm::length(r.center() - o.center()), (r.width + o.width) * 0.5f - 0.5f)
+                << name << " and " << controlsOnScreen[j].first;
         }
     }
+    // The share of the gun's screen area under a control's disc.
+    int covered = 0;
+    int samples = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x, ++samples) {
+            const Vector2 p{gun.x + gun.width * (static_cast<float>(x) + 0.5f) / 40.0f,
+                            gun.y + gun.height * (static_cast<float>(y) + 0.5f) / 40.0f};
+            for (const auto& [name, r] : controlsOnScreen) {
+                if (glm::length(p - r.center()) < r.width * 0.5f) {
+                    ++covered;
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_LT(static_cast<float>(covered) / static_cast<float>(samples), 0.5f) << "most of the gun stays in sight";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TouchLayoutTest,
@@ -281,6 +303,93 @@ TEST_F(TouchHudTest, DesktopPlayHidesTheControlsAndIgnoresTouchLookAndTheStick) 
     ScriptedInput::PressMouse(0);
     Step(10);
     EXPECT_GT(shots(), 0) << "the mouse fires the gun";
+}
+
+}  // namespace
+}  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+// The buttons round FIRE that stand for keys: a tap on JUMP leaves the ground, CROUCH goes down
+// and up again, GUN asks for the next gun (which a hero with one gun keeps), each while the stick
+// finger stays down.
+TEST_F(TouchHudTest, JumpCrouchAndGunChangeButtonsActOnTheirPress) {
+    Build(true, true);
+    GunUp();
+    const Vector2 stick = CentreOf(*controls.joystick);
+    ScriptedInput::TouchDown(0, stick);
+    Step();
+    auto tap = [&](const TouchButton& b) {
+        ScriptedInput::TouchDown(1, CentreOf(b));
+        Step();
+        ScriptedInput::TouchUp(1, CentreOf(b));
+        Step();
+    };
+    const float ground = position().y;
+    tap(*controls.jump);
+    float highest = ground;
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        highest = std::max(highest, position().y);
+    }
+    EXPECT_GT(highest, ground + 0.3f) << "jumped";
+    Step(60);
+    tap(*controls.crouch);
+    EXPECT_TRUE(movement->isCrouching);
+    tap(*controls.crouch);
+    EXPECT_FALSE(movement->isCrouching);
+    const int gun = weapons->activeWeaponIndex;
+    tap(*controls.gunChange);
+    EXPECT_EQ(player->playerInputHandler->change_index, 0) << "the weapon manager took the request";
+    Step(60);
+    EXPECT_EQ(weapons->activeWeaponIndex, gun) << "one gun: the same one comes back up";
+    EXPECT_EQ(weapons->switchState, WeaponSwitchState::Up);
+    ScriptedInput::TouchUp(0, stick);
+    Step();
+}
+
+// A press while the hero is not under control yet (the start delay) is dropped, not kept.
+TEST_F(TouchHudTest, AJumpPressBeforeTheHeroHasControlIsNotKeptForLater) {
+    Build(true, true);
+    player->playerInputHandler->SetEnabled(false);
+    player->playerInputHandler->JumpButton();
+    player->playerInputHandler->SetEnabled(true);
+    EXPECT_FALSE(player->playerInputHandler->GetJumpInputDown());
+}
+
+}  // namespace
+}  // namespace hf::testing
+
+namespace hf::testing {
+namespace {
+
+// Walk, look and fire together: a thumb holds FIRE (which takes the look pad's finger) while the
+// look finger drags on. The view follows the look finger by its own movement, with no jump by
+// the distance between the two fingers when the pad takes it back.
+TEST_F(TouchHudTest, TheLookFingerKeepsTurningTheViewWhileAThumbHoldsFire) {
+    Build(true, true);
+    GunUp();
+    const Vector2 stick = CentreOf(*controls.joystick);
+    Vector2 look{900.0f, 500.0f};
+    const Vector2 fire = CentreOf(*controls.fire);
+    ScriptedInput::TouchDown(0, stick);
+    ScriptedInput::TouchDown(1, look);
+    Step();
+    ScriptedInput::TouchDown(2, fire);
+    Step();
+    ASSERT_TRUE(controls.fire->active);
+    const float startYaw = yaw();
+    const float startPitch = movement->cameraVerticalAngle();
+    Drag(1, look, {10.0f, 0.0f}, 12);
+    const float turned = yaw() - startYaw;
+    EXPECT_GT(turned, 5.0f) << "the look finger turned the view";
+    EXPECT_LE(turned, 12 * 10.0f * 0.285f * TouchHud::kTouchRotationSpeed + 0.05f) << "by no more than it moved";
+    EXPECT_NEAR(movement->cameraVerticalAngle(), startPitch, 0.05f) << "a sideways drag does not tilt the view";
+    ScriptedInput::TouchUp(2, fire);
+    ScriptedInput::TouchUp(1, look);
+    ScriptedInput::TouchUp(0, stick);
+    Step();
 }
 
 }  // namespace
