@@ -28,9 +28,9 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    if (!updateScores) return;
+    // After the result nothing is checked or logged: the result event told the final scores.
+    if (!updateScores || !active) return;
     LogScore();
-    if (!active) return;
     if (Tdm) UpdateTdm();
     if (demolition) UpdateDemolition();
     updateScores = false;
@@ -112,19 +112,23 @@ void GameController::UpdateDemolition() {
     }
 }
 
+// Only the first result counts: a later one would change what the result event told.
 void GameController::WinGame() {
+    if (!Declarable()) return;
     LogResult("win");
     if (ui) ui->WinGame();
     active = false;
 }
 
 void GameController::LoseGame() {
+    if (!Declarable()) return;
     LogResult("lose");
     if (ui) ui->LoseGame();
     active = false;
 }
 
 void GameController::LoseGameNoFreeze() {
+    if (!Declarable()) return;
     LogResult("lose");
     if (ui) ui->LoseGameNoFreeze();
     active = false;
@@ -143,9 +147,13 @@ void GameController::LogScore() {
     }
 }
 
-// Only the first result of a match is logged; later calls find the match no longer active.
+bool GameController::Declarable() const {
+    if (active) return true;
+    Log::Warning("A second match result was declared; the end of the match is already under way");
+    return false;
+}
+
 void GameController::LogResult(const char* result) {
-    if (!active) return;
     LogScore();
     MatchEvents::MarkResult();
     MatchEvents::Emit("result", {{"result", result},

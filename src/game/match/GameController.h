@@ -7,7 +7,9 @@
 //
 // Score check: any writer of a score raises `updateScores`; the controller's next Update runs
 // the check of the mode (UpdateTdm / UpdateDemolition) while `active`, then clears the flag.
-// Only the first declared result counts: every end operation clears `active`.
+// Only the first declared result counts: every end operation clears `active`, and one called
+// while it is clear does nothing. From the result on play is frozen (UI::resultDeclared), so
+// the scores stay as the result told them.
 //
 // Event log: every score check whose scores differ from the last ones logged writes "score"
 // (blue, red; demolition adds the bots still to eliminate), before the check may end the match;
@@ -79,6 +81,8 @@ public:
     void Update() override;
 
 private:
+    // False, with a warning, once a result was declared.
+    bool Declarable() const;
     void LogScore();
     void LogResult(const char* result);
 

@@ -116,6 +116,22 @@ TEST_F(GameControllerTest, AResultIsDeclaredOnceAndLaterScoresLeaveTheFlagSet) {
     EXPECT_EQ(ui->tdmRed->text, "3") << "no redraw after the end either";
 }
 
+TEST_F(GameControllerTest, AfterTheResultNoScoreIsLoggedAndALaterResultChangesNothing) {
+    Match(Mode::Tdm);
+    EventTape tape;
+    Score(20, 3);
+    ASSERT_TRUE(UI::win);
+    LogCapture log;
+    Score(20, 20);
+    controller->LoseGame();
+    controller->LoseGameNoFreeze();
+    EXPECT_TRUE(UI::win);
+    EXPECT_FALSE(UI::lose);
+    EXPECT_EQ(tape.Types({"score", "result"}), (std::vector<std::string>{"score", "result"}));
+    EXPECT_EQ(tape.Events("result").front()["result"], "win");
+    EXPECT_EQ(log.Count("second match result", LogLevel::Warning), 2);
+}
+
 TEST_F(GameControllerTest, TheEndOfTheMatchFreezesEveryBot) {
     Match(Mode::Tdm);
     Step(Seconds(kOpening + 0.1f));
@@ -264,14 +280,14 @@ TEST_F(GameControllerTest, ASceneWithoutAModeShowsNoPanelAndSpawnsNoBots) {
     EXPECT_TRUE(flow->started());
 }
 
-TEST_F(GameControllerTest, LosingWithoutFreezeClearsTheWinAndEndsTheMatch) {
+TEST_F(GameControllerTest, LosingWithoutFreezeClearsTheWinEndsTheMatchAndStopsTheBots) {
     Match(Mode::Demolition, 9);
     Step(Seconds(kOpening + 0.1f));
     controller->LoseGameNoFreeze();
     EXPECT_TRUE(UI::lose);
     EXPECT_FALSE(UI::win);
     EXPECT_FALSE(controller->active);
-    for (const Enemy* e : manager->enemies) EXPECT_FALSE(e->bot->freeze) << "nothing is frozen";
+    for (const Enemy* e : manager->enemies) EXPECT_TRUE(e->bot->freeze) << "the match is over for the bots too";
     manager->enemies.front()->Eliminate();
     for (int i = 0; i < 8; ++i) GameController::objectiveScore -= 1;
     GameController::updateScores = true;
