@@ -62,5 +62,14 @@ TEST(MatchResultTest, NothingKillsOrScoresAfterTheResultAndTheSummaryTellsTheRes
     }
 }
 
+// Fewer bots than the nine eliminations: the match is won once every bot is out.
+TEST(MatchResultTest, ADemolitionWithThreeBotsEndsWithAResult) {
+    const std::string args = "--scene demolition --bots 3 --seconds 30 --seed 1";
+    const Played p = Play(args);
+    ExpectTheResultEndsPlay(p, args);
+    EXPECT_EQ(p.summary["result"], "win");
+    EXPECT_EQ(p.summary["demolition"]["eliminated"], 3);
+}
+
 }  // namespace
 }  // namespace hf::testing

@@ -31,13 +31,15 @@ public:
     // Shared match state.
     static inline int blueScore = 0;
     static inline int redScore = 0;
-    // Team deathmatch: the target score; demolition: bots still to eliminate, from 10.
+    // Team deathmatch: the target score; demolition: one more than the bots still to
+    // eliminate, from 10 (from the bot count + 1 when fewer than nine bots play).
     static inline int objectiveScore = 0;
     static inline int playerScore = 0;
     // A score changed: the controller checks for the end of the match in its next frame.
     static inline bool updateScores = false;
 
-    // Demolition starts its countdown here; the match is won at 1 (nine eliminations).
+    // Demolition starts its countdown here; the match is won at 1 (nine eliminations). A match
+    // with fewer bots starts at their count + 1, so every bot eliminated wins it.
     static constexpr int kDemolitionStart = 10;
 
     // True while the match runs; cleared by the three end operations.
@@ -66,6 +68,9 @@ public:
     void UpdateTdm();
     // Demolition: redraws the counter; won once it is 1 or below.
     void UpdateDemolition();
+    // Where this demolition's countdown started: kDemolitionStart, or the bot count + 1 when
+    // fewer than nine bots play (one warning says so at set-up).
+    int demolitionStart() const { return demolitionStart_; }
     void WinGame();
     void LoseGame();
     void LoseGameNoFreeze();
@@ -83,6 +88,7 @@ public:
 private:
     // False, with a warning, once a result was declared.
     bool Declarable() const;
+    void FitDemolitionToBots();
     void LogScore();
     void LogResult(const char* result);
 
@@ -90,6 +96,7 @@ private:
     int loggedBlue_ = 0;
     int loggedRed_ = 0;
     int loggedObjective_ = 0;
+    int demolitionStart_ = kDemolitionStart;
     int shownObjective_ = 0;  // demolition counter of the last "eliminations_left"
 };
 
