@@ -290,7 +290,8 @@ void Enemy::Eliminate() {
     UpdateScoreboard();
     poisonCount = 0;
     poisonDamage = 0.0f;
-    // When `following`, the death camera stops following this bot once the death camera joins.
+    // The death camera that watched this bot (it killed the hero) lets the fallen body go.
+    if (following) CamTarget::active = false;
 }
 
 Routine Enemy::DeathTimer(float seconds, bool removeForGood) {
