@@ -50,7 +50,8 @@ protected:
         ClearMatchState();
     }
     void TearDown() override {
-        ScriptedInput::Reset();
+        // A result declared here would otherwise freeze the play of the next test.
+        ClearMatchState();
         EngineFixture::TearDown();
         PlayerPrefs::Close();
     }

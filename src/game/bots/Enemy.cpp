@@ -266,6 +266,8 @@ void Enemy::Eliminate() {
         TutorialEliminate();
         return;
     }
+    // After the result nobody falls: the kill would change what the result told.
+    if (UI::resultDeclared()) return;
     LogKill();
     if ((red_team || grey) && assistor) assistor->Disable();
     SetHitVolume(false);
@@ -288,7 +290,8 @@ void Enemy::Eliminate() {
     UpdateScoreboard();
     poisonCount = 0;
     poisonDamage = 0.0f;
-    // When `following`, the death camera stops following this bot once the death camera joins.
+    // The death camera that watched this bot (it killed the hero) lets the fallen body go.
+    if (following) CamTarget::active = false;
 }
 
 Routine Enemy::DeathTimer(float seconds, bool removeForGood) {
@@ -374,6 +377,8 @@ void Enemy::ShowHealthBar(bool show) {
     if (healthBar) healthBar->SetActive(show);
 }
 
+bool Enemy::Hurtable() const { return alive && !UI::resultDeclared(); }
+
 void Enemy::SetHitVolume(bool on) {
     if (boxCollider) boxCollider->SetEnabled(on);
 }
@@ -381,7 +386,7 @@ void Enemy::SetHitVolume(bool on) {
 // ---- Damage intake ----
 
 void Enemy::OnTriggerEnter(Collider& other) {
-    if (!alive) return;
+    if (!Hurtable()) return;
     const float y = other.transform().position().y;
     if (other.CompareTag(tags::Bullet)) {
         if (!HurtByBlueSide()) return;
@@ -458,11 +463,12 @@ void Enemy::ShowEffect(int value) {
 }
 
 void Enemy::CheckMedusaUlti() {
-    if (!red_team || !alive || !playerObject) return;
+    if (!red_team || !Hurtable() || !playerObject) return;
     if (Vec3::Distance(transform().position(), playerObject->transform().position()) < kMedusaRange) MedusaUlti();
 }
 
 void Enemy::MedusaUlti() {
+    if (!Hurtable()) return;
     killerIndex = 0;
     NoteHit("medusa", nullptr);
     Player::damage_given = kMedusaDamage;
@@ -521,7 +527,7 @@ void Enemy::OnTriggerStay(Collider& other) {
         poisonTimerStarted = true;
         RestartRoutine(poisonVolumeTimer_, PoisonVolumeTimer());
     }
-    if (!enablePoisonDamage || !alive) return;
+    if (!enablePoisonDamage || !Hurtable()) return;
     PoisonCloudTick(*prop, blueCloud);
 }
 
@@ -583,7 +589,7 @@ Routine Enemy::PoisonBulletTimer() {
 }
 
 void Enemy::GivePoisonBulletDamage() {
-    if (!alive) {
+    if (!Hurtable()) {
         StopPoison();
         StopRoutine(poisonBulletTimer_);
         return;
@@ -603,7 +609,7 @@ void Enemy::StopPoison() {
 }
 
 void Enemy::GetDamageFromPlayer(float damage) {
-    if (!alive) return;
+    if (!Hurtable()) return;
     killerIndex = 0;
     NoteHit("poison", nullptr);
     Player::damage_given = damage;
@@ -625,7 +631,7 @@ void Enemy::GetDamageFromPlayer(float damage) {
 }
 
 void Enemy::GetDamage(int damage, bool isPlayer) {
-    if (!alive) return;
+    if (!Hurtable()) return;
     NoteHit("damage", nullptr);
     hp -= static_cast<float>(damage);
     if (isPlayer) {

@@ -21,7 +21,9 @@
 //   poison pool    poisonous player bullets fill a pool that ticks 10 every 2 s.
 // Bullet hits scale with the height of contact (above `head_area`: headshotMultiplier, below
 // `body_area`: footshotMultiplier). Damage is subtracted as its integer part; the bot dies when
-// health falls below kDeathHp. A dead bot takes no damage and is never eliminated twice.
+// health falls below kDeathHp. A dead bot takes no damage and is never eliminated twice; once a
+// result is declared no bot takes damage or falls (bullets still in flight, poison clouds and
+// pools hurt nobody), so no kill counts after the result.
 //
 // Event log: "spawn" when the bot enters play (name, side, hero), "respawn" when it returns,
 // and "kill" when it dies: killer and victim as the scoreboard names them, their sides, the
@@ -220,6 +222,8 @@ private:
     void NoteHit(std::string_view weapon, const char* part);
     void SetHitVolume(bool on);
     void ShowHpLabel(float value);
+    // Alive while the match runs: after the declared result no damage reaches a bot.
+    bool Hurtable() const;
 
     void HitByPlayerBullet(const Bullet& bullet, float y);
     // The player's damage eliminated the bot: credit, elimination, the number marked a kill.

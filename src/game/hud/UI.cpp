@@ -220,11 +220,13 @@ void UI::LoseGame() {
     StartEnd(endDelay);
 }
 
-// The player already died and ended the match: nothing is frozen, and the results wait one
-// second longer so the death view plays out.
+// The player already died and ended the match: its controls stay as the death left them, and
+// the results wait one second longer so the death view plays out. The bots stop where they
+// stand, as after any result: a lost match is over for them too.
 void UI::LoseGameNoFreeze() {
     win = false;
     lose = true;
+    if (enemyManager) enemyManager->FreezeEnemies();
     EndGame();
     endDelay += 1.0f;
     StartEnd(endDelay);

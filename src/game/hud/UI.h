@@ -8,8 +8,10 @@
 // time.
 //
 // End of the match: a result (WinGame, LoseGame, LoseGameNoFreeze) sets the result flags,
-// freezes play (not after LoseGameNoFreeze: the player's death already stopped it), shows the
-// banner and starts the end routine. After `endDelay` seconds (one more after
+// freezes play (after LoseGameNoFreeze only the bots: the player's death already stopped the
+// hero), shows the banner and starts the end routine. From the result on nothing damages,
+// scores or counts a kill (resultDeclared), so what the result event and the results screen
+// tell stays true. After `endDelay` seconds (one more after
 // LoseGameNoFreeze) FinalizeGame hides the arena, stops the clock, fills the results screen,
 // has the rewards paid and puts the played hero on the podium. The end sequence runs once per
 // match: a later result only changes the flags.
@@ -40,6 +42,9 @@ public:
     // killed-by banner request the player's death leaves for the HUD's next frame.
     static inline bool win = false;
     static inline bool lose = false;
+    // From the declared result to the end of the scene play is over: nothing damages, scores
+    // or counts a kill any more, so the result stays what was declared.
+    static bool resultDeclared() { return win || lose; }
     static inline std::string killedBy;
     static inline bool drawRevive = false;
 
@@ -167,7 +172,7 @@ public:
     void ClearTimer();
     void WinGame();
     void LoseGame();
-    // As LoseGame, but nothing is frozen (the player's death already ended play).
+    // As LoseGame, but only the bots are frozen (the player's death already ended its play).
     void LoseGameNoFreeze();
     // Stops the player (controls and input), every bot and auto-shoot where they stand.
     void FreezeBots();

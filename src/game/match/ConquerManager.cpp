@@ -49,9 +49,9 @@ void ConquerManager::CheckPlayers() {
 }
 
 void ConquerManager::Score(Side side) {
-    if (side == Side::None) return;
+    // After the result the team scores stay as it declared them.
+    if (side == Side::None || ended_) return;
     (side == Side::Blue ? GameController::blueScore : GameController::redScore) += 1;
-    if (ended_) return;
     (side == Side::Blue ? bluePoints_ : redPoints_) += 1;
     holdPoints_ += 1;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // A capture zone in a team deathmatch map: once a second, the side with more members inside
 // (blue bots and the player against red bots) gets one point in the match controller's score,
-// and the controller checks for the end of the match. It scores for the whole life of the
-// scene; after the match has ended the controller ignores the points, and so do this zone's
-// own tallies (bluePoints, redPoints) and its events.
+// and the controller checks for the end of the match. Once the match has ended it scores no
+// more: the team scores stay as the result declared them, and so do this zone's own tallies
+// (bluePoints, redPoints) and its events.
 //
 // A member eliminated inside the zone switches its collider off, which reports no leave, so
 // each check first counts out every listed member whose collider is no longer in play (a dead

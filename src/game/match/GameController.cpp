@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "game/bots/EnemyManager.h"
 #include "game/hud/TextEffectManager.h"
@@ -28,9 +29,9 @@ void GameController::Start() {
 }
 
 void GameController::Update() {
-    if (!updateScores) return;
+    // After the result nothing is checked or logged: the result event told the final scores.
+    if (!updateScores || !active) return;
     LogScore();
-    if (!active) return;
     if (Tdm) UpdateTdm();
     if (demolition) UpdateDemolition();
     updateScores = false;
@@ -47,6 +48,7 @@ void GameController::ActivatePanel() {
     if (train && ui) ui->ClearTimer();
     if (deathmatch) SetDeathmatch();
     UpdateEnemyManager();
+    if (demolition) FitDemolitionToBots();
 }
 
 void GameController::SetTdm() {
@@ -57,11 +59,31 @@ void GameController::SetTdm() {
 }
 
 void GameController::SetDemolition() {
+    demolitionStart_ = kDemolitionStart;
     objectiveScore = kDemolitionStart;
     loggedObjective_ = objectiveScore;
     shownObjective_ = objectiveScore;
     UpdateDemolition();
     if (ui && ui->player) ui->player->SetDemolition(this);
+}
+
+// Eliminated bots never return in demolition: with fewer bots than its nine eliminations the
+// match could never be won, so its target becomes every bot it has.
+void GameController::FitDemolitionToBots() {
+    const EnemyManager* manager = ui ? ui->enemyManager : nullptr;
+    if (!manager) return;
+    const int bots = static_cast<int>(manager->enemies.size());
+    if (bots >= kDemolitionStart - 1) return;
+    Log::Warning("Demolition with " + std::to_string(bots) + " bots, fewer than the " +
+                 std::to_string(kDemolitionStart - 1) + " eliminations it asks for: the match is won once all " +
+                 std::to_string(bots) + " are eliminated");
+    demolitionStart_ = bots + 1;
+    objectiveScore = demolitionStart_;
+    loggedObjective_ = objectiveScore;
+    shownObjective_ = objectiveScore;
+    if (ui) ui->UpdateDemolitionScores(objectiveScore);
+    // Without a single bot the target is met already; the next check declares it.
+    if (objectiveScore <= 1) updateScores = true;
 }
 
 void GameController::SetTrain() {
@@ -104,7 +126,7 @@ void GameController::UpdateDemolition() {
     if (objectiveScore != shownObjective_) {
         shownObjective_ = objectiveScore;
         MatchEvents::Emit("eliminations_left", {{"left", std::max(0, objectiveScore - 1)},
-                                                {"eliminated", kDemolitionStart - objectiveScore}});
+                                                {"eliminated", demolitionStart_ - objectiveScore}});
     }
     if (objectiveScore <= 1) {
         ShowPanel(demolitionPanel, false);
@@ -112,19 +134,23 @@ void GameController::UpdateDemolition() {
     }
 }
 
+// Only the first result counts: a later one would change what the result event told.
 void GameController::WinGame() {
+    if (!Declarable()) return;
     LogResult("win");
     if (ui) ui->WinGame();
     active = false;
 }
 
 void GameController::LoseGame() {
+    if (!Declarable()) return;
     LogResult("lose");
     if (ui) ui->LoseGame();
     active = false;
 }
 
 void GameController::LoseGameNoFreeze() {
+    if (!Declarable()) return;
     LogResult("lose");
     if (ui) ui->LoseGameNoFreeze();
     active = false;
@@ -143,9 +169,13 @@ void GameController::LogScore() {
     }
 }
 
-// Only the first result of a match is logged; later calls find the match no longer active.
+bool GameController::Declarable() const {
+    if (active) return true;
+    Log::Warning("A second match result was declared; the end of the match is already under way");
+    return false;
+}
+
 void GameController::LogResult(const char* result) {
-    if (!active) return;
     LogScore();
     MatchEvents::MarkResult();
     MatchEvents::Emit("result", {{"result", result},

@@ -7,7 +7,9 @@
 //
 // Score check: any writer of a score raises `updateScores`; the controller's next Update runs
 // the check of the mode (UpdateTdm / UpdateDemolition) while `active`, then clears the flag.
-// Only the first declared result counts: every end operation clears `active`.
+// Only the first declared result counts: every end operation clears `active`, and one called
+// while it is clear does nothing. From the result on play is frozen (UI::resultDeclared), so
+// the scores stay as the result told them.
 //
 // Event log: every score check whose scores differ from the last ones logged writes "score"
 // (blue, red; demolition adds the bots still to eliminate), before the check may end the match;
@@ -29,13 +31,15 @@ public:
     // Shared match state.
     static inline int blueScore = 0;
     static inline int redScore = 0;
-    // Team deathmatch: the target score; demolition: bots still to eliminate, from 10.
+    // Team deathmatch: the target score; demolition: one more than the bots still to
+    // eliminate, from 10 (from the bot count + 1 when fewer than nine bots play).
     static inline int objectiveScore = 0;
     static inline int playerScore = 0;
     // A score changed: the controller checks for the end of the match in its next frame.
     static inline bool updateScores = false;
 
-    // Demolition starts its countdown here; the match is won at 1 (nine eliminations).
+    // Demolition starts its countdown here; the match is won at 1 (nine eliminations). A match
+    // with fewer bots starts at their count + 1, so every bot eliminated wins it.
     static constexpr int kDemolitionStart = 10;
 
     // True while the match runs; cleared by the three end operations.
@@ -64,6 +68,9 @@ public:
     void UpdateTdm();
     // Demolition: redraws the counter; won once it is 1 or below.
     void UpdateDemolition();
+    // Where this demolition's countdown started: kDemolitionStart, or the bot count + 1 when
+    // fewer than nine bots play (one warning says so at set-up).
+    int demolitionStart() const { return demolitionStart_; }
     void WinGame();
     void LoseGame();
     void LoseGameNoFreeze();
@@ -79,6 +86,9 @@ public:
     void Update() override;
 
 private:
+    // False, with a warning, once a result was declared.
+    bool Declarable() const;
+    void FitDemolitionToBots();
     void LogScore();
     void LogResult(const char* result);
 
@@ -86,6 +96,7 @@ private:
     int loggedBlue_ = 0;
     int loggedRed_ = 0;
     int loggedObjective_ = 0;
+    int demolitionStart_ = kDemolitionStart;
     int shownObjective_ = 0;  // demolition counter of the last "eliminations_left"
 };
 

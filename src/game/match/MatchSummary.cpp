@@ -103,7 +103,7 @@ void MatchSummary::Report() {
 
 void MatchSummary::ReportModeFigures() const {
     if (controller && controller->demolition) {
-        RunSummary::Set("demolition.eliminated", GameController::kDemolitionStart - GameController::objectiveScore);
+        RunSummary::Set("demolition.eliminated", controller->demolitionStart() - GameController::objectiveScore);
     }
     if (dmController) {
         RunSummary::Set("deathmatch.place", dmController->PlayerPlace());

@@ -9,11 +9,12 @@
 // first frame and again once the rewards are stored.
 // The hero played ("hero": its name, "hero_index") and the primary gun it carries ("gun",
 // "gun_index"; the inventory's equipped gun), reported once the hero is loaded.
-// The mode's own figures: demolition "demolition.eliminated" (bots eliminated of the nine to
-// win); deathmatch "deathmatch.place" (the player's place, 1 = leading or tied),
-// "deathmatch.score" and "deathmatch.leader" (the best bot score); payload "train.position"
-// (units the payload stands ahead of its start toward the blue end, negative toward the red
-// end) and "train.road"; capture zone "zone.blue" and "zone.red" (points the zone gave).
+// The mode's own figures: demolition "demolition.eliminated" (bots eliminated of the nine, or of
+// the fewer bots there are, to win); deathmatch "deathmatch.place" (the player's place,
+// 1 = leading or tied), "deathmatch.score" and "deathmatch.leader" (the best bot score); payload
+// "train.position" (units the payload stands ahead of its start toward the blue end, negative
+// toward the red end) and "train.road"; capture zone "zone.blue" and "zone.red" (points the
+// zone gave).
 #include <string>
 
 #include "platform/core/Component.h"

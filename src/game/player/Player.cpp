@@ -65,7 +65,7 @@ void Player::Start() {
 }
 
 void Player::BodyDied() {
-    if (!alive || gameEnded_) return;
+    if (!alive || gameEnded_ || UI::resultDeclared()) return;
     hittedBy.clear();
     killer = nullptr;
     hp = 0.0f;
@@ -136,6 +136,8 @@ void Player::UpdateHealing(float dt) {
 }
 
 void Player::GetHit(float dmg) {
+    // A bullet still in flight when the result came hurts nobody: the match is over.
+    if (UI::resultDeclared()) return;
     regen_ = false;
     StopRoutine(regenRoutine_);
     hp -= dmg;
@@ -195,6 +197,8 @@ void Player::Dead() {
     GameController::redScore += 1;
     GameController::updateScores = true;
     SetActive(core, false);
+    // Logged before a loss it may cause, so the log tells the death before the result.
+    LogDeath();
     if (demolition_) {
         if (gameController) {
             gameController->LoseGameNoFreeze();
@@ -211,7 +215,6 @@ void Player::Dead() {
     }
     if (ultiManager) ultiManager->Cut();
     healing = false;
-    LogDeath();
 }
 
 void Player::LogDeath() const {

@@ -117,6 +117,7 @@ public:
     void Start() override;
     void Update() override;
 
+    // Nothing once a result is declared: no death, score or kill comes after it.
     void GetHit(float dmg);
     void ShowHit();
     // (yaw of core) - (yaw of rotationObject) in degrees, after ShowHit turned it to the killer.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "game/bots/BotBullet.h"
 #include "game/bots/BotFixture.h"
 #include "game/bots/PoisonProp.h"
+#include "game/match/EventTape.h"
 #include "game/match/Tags.h"
 #include "game/player/Player.h"
 #include "game/weapons/Bullet.h"
@@ -380,6 +382,47 @@ TEST_F(EnemyDamageTest, ALethalBotCloudTickCreditsTheCloudsMaker) {
     EXPECT_EQ(ui->player_kills, 0);
 }
 
+// Once a result is declared play is over: every lethal path finds nothing to hurt, so no kill is
+// logged or credited and no score moves after the result.
+TEST_F(EnemyDamageTest, AfterTheResultNoPathHurtsABotOrCountsAKill) {
+    EventTape tape;
+    Enemy& e = Bot();
+    e.hp = 5.0f;
+    e.poisonDamage = 50.0f;  // a pool filled before the result
+    e.poisonCount = 2;       // the next poisonous hit would burst
+    UI::win = true;
+    Collider& cloud = Cloud(e, tags::PoisonBlue, true, 10.0f, "Player");
+    const struct {
+        const char* path;
+        std::function<void()> deal;
+    } paths[] = {
+        {"player bullet", [&] { e.OnTriggerEnter(PlayerBullet(e, 50.0f, kBody)); }},
+        {"poisonous bullet", [&] { e.OnTriggerEnter(PlayerBullet(e, 50.0f, kBody, 0.0f, true)); }},
+        {"bot bullet", [&] { e.OnTriggerEnter(BotShot(e, tags::BulletBlue, 50.0f, kBody, &Shooter())); }},
+        {"poison cloud", [&] {
+             for (int i = 0; i < Seconds(0.6f); ++i) {
+                 e.OnTriggerStay(cloud);
+                 Step();
+             }
+         }},
+        {"poison pool tick", [&] { e.GivePoisonBulletDamage(); }},
+        {"player damage", [&] { e.GetDamageFromPlayer(50.0f); }},
+        {"generic damage", [&] { e.GetDamage(50, true); }},
+        {"petrifying strike", [&] { e.MedusaUlti(); }},
+        {"elimination", [&] { e.Eliminate(); }},
+    };
+    for (const auto& p : paths) {
+        SCOPED_TRACE(p.path);
+        p.deal();
+        EXPECT_TRUE(e.alive);
+        EXPECT_FLOAT_EQ(e.hp, 5.0f);
+    }
+    EXPECT_EQ(ui->player_kills, 0);
+    EXPECT_EQ(GameController::blueScore, 0);
+    EXPECT_FALSE(GameController::updateScores);
+    EXPECT_TRUE(tape.Events("kill").empty());
+}
+
 TEST_F(EnemyDamageTest, ContactsMissingTheirComponentAreLoggedAndHurtNothing) {
     Enemy& e = Bot();
     LogCapture log;
@@ -432,6 +475,24 @@ TEST_F(EnemyContactTest, APooledPlayerBulletFlyingIntoABotsHitVolumeDealsItsDama
     EXPECT_EQ(e.killerIndex, 0);
     EXPECT_FLOAT_EQ(Player::damage_given, 25.0f);
     EXPECT_TRUE(ShootEffects::crosshair_active);
+}
+
+TEST_F(EnemyContactTest, ABulletStillInFlightWhenTheResultComesHurtsNobody) {
+    Enemy& e = Bot();
+    e.bot->Freeze();
+    e.boxCollider->SetIsTrigger(true);
+    e.assistor->col->SetIsTrigger(true);
+    e.hp = 10.0f;
+    BulletPool& pool = Pool();
+    Step();
+    LogCapture log;
+    pool.Shoot(nullptr, Vec3::forward, e.transform().position() + Vector3(0.0f, kBody, -3.0f), 0.0f, false);
+    Step();
+    UI::lose = true;  // declared while the bullet flies
+    Step(Seconds(0.5f));
+    EXPECT_TRUE(e.alive);
+    EXPECT_FLOAT_EQ(e.hp, 10.0f);
+    EXPECT_EQ(ui->player_kills, 0);
 }
 
 TEST_F(EnemyContactTest, ABotStandingInAPoisonCloudTicksAtMostTwiceASecond) {

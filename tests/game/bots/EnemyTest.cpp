@@ -3,6 +3,7 @@
 #include "game/bots/BotFixture.h"
 #include "game/match/DeathMatchController.h"
 #include "game/match/Train.h"
+#include "game/player/CamTarget.h"
 #include "game/progression/PrefKeys.h"
 
 namespace hf::testing {
@@ -57,6 +58,19 @@ TEST_F(EnemyTest, ADeadBotDoesNotStartRegeneratingWhenTheDelayEnds) {
     manager->FreezeEnemies();  // keeps it dead past the respawn delay
     Step(Seconds(8.0f));
     EXPECT_FALSE(e.regen);
+}
+
+// Only the bot the death camera follows (it killed the hero) stops the camera when it falls.
+TEST_F(EnemyTest, TheDeathCameraStopsFollowingTheBotItWatchedWhenThatBotIsEliminated) {
+    for (const bool followed : {true, false}) {
+        SCOPED_TRACE(followed ? "followed" : "not followed");
+        Enemy& e = StartedBot();
+        e.following = followed;
+        CamTarget::active = true;
+        e.Eliminate();
+        EXPECT_EQ(CamTarget::active, !followed);
+        CamTarget::active = false;
+    }
 }
 
 struct HpCase {

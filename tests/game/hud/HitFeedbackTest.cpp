@@ -15,7 +15,9 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiBuilder.h"
 #include "support/EngineFixture.h"
 
 namespace hf::testing {
@@ -84,11 +86,62 @@ TEST_F(HitFeedbackTest, TheFirstKillBannerPlaysForOneSecond) {
     EXPECT_FALSE(anim->GetBool("firstKill"));
 }
 
-TEST_F(HitFeedbackTest, TheArrowTurnsTowardTheAttacker) {
+TEST_F(HitFeedbackTest, TheArrowTakesTheAngleItIsGivenAndShows) {
     indicator->ShowIndicator(-90.0f);
     EXPECT_NEAR(Mathf::DeltaAngle(indicator->indicator->transform().localEulerAngles().z, -90.0f), 0.0f, 1e-3f);
     EXPECT_TRUE(anim->GetBool("active"));
 }
+
+struct AttackerCase {
+    const char* where;
+    Vector3 offset;       // from the hero, in the hero's own axes (x right, z ahead)
+    Vector2 arrowPoints;  // where the arrow must sit on screen, from its pivot
+};
+
+class HitDirection : public HitFeedbackTest, public ::testing::WithParamInterface<AttackerCase> {};
+
+// The whole way from a bot's hit to the screen: the hero turned 30 degrees, the attacker above
+// it at one side; the arrow, laid out as the match HUD lays it out (pointing up at 0, out from
+// the screen's centre), must stand on that side of the centre.
+TEST_P(HitDirection, TheArrowStandsOnTheAttackersSideOfTheScreen) {
+    const AttackerCase c = GetParam();
+    Canvas& canvas = UiBuilder::CreateCanvas(scene(), "Canvas", {1280.0f, 720.0f});
+    RectTransform& pivot = UiBuilder::CreateRect(canvas, "HitDirection", {10.0f, 10.0f});
+    RectTransform& arrow = UiBuilder::CreateRect(pivot, "Arrow", {120.0f, 70.0f});
+    arrow.anchoredPosition = {0.0f, 250.0f};
+    auto& shown = pivot.gameObject().AddComponent<DamageIndicator>();
+    shown.indicator = &pivot;
+
+    GameObject& root = scene().CreateGameObject("Hero");
+    root.transform().SetPosition({5.0f, 0.0f, -3.0f});
+    auto& player = root.AddComponent<Player>();
+    GameObject& core = scene().CreateGameObject("core", &root.transform());
+    core.transform().SetEulerAngles({0.0f, 30.0f, 0.0f});
+    player.core = &core;
+    player.rotationObject = &scene().CreateGameObject("HitDirection", &core.transform());
+    player.indicator = &shown;
+    Step();
+
+    const Transform& body = core.transform();
+    GameObject& bot = scene().CreateGameObject("Bot");
+    bot.transform().SetPosition(body.position() + body.right() * c.offset.x + body.forward() * c.offset.z +
+                                Vector3(0.0f, 2.0f, 0.0f));
+    player.killer = &bot;
+    player.ShowHit();
+
+    const Vector2 from = pivot.GetScreenRect().center();
+    const Vector2 at = arrow.GetScreenRect().center();
+    const Vector2 dir = glm::normalize(at - from);
+    EXPECT_NEAR(dir.x, c.arrowPoints.x, 0.02f) << c.where;
+    EXPECT_NEAR(dir.y, c.arrowPoints.y, 0.02f) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(Attackers, HitDirection,
+                         ::testing::Values(AttackerCase{"Ahead", {0.0f, 0.0f, 12.0f}, {0.0f, 1.0f}},
+                                           AttackerCase{"Behind", {0.0f, 0.0f, -12.0f}, {0.0f, -1.0f}},
+                                           AttackerCase{"Left", {-12.0f, 0.0f, 0.0f}, {-1.0f, 0.0f}},
+                                           AttackerCase{"Right", {12.0f, 0.0f, 0.0f}, {1.0f, 0.0f}}),
+                         [](const auto& info) { return std::string(info.param.where); });
 
 TEST_F(HitFeedbackTest, HitsATenthApartKeepTheArrowOnUntilPointTwoToPointFourAfterTheLast) {
     indicator->ShowIndicator(10.0f);

@@ -161,7 +161,7 @@ TEST_F(ConquerManagerTest, TheLogTellsEachChangeOfHandsAndThePointsOfEachHold) {
     EXPECT_EQ(points[1]["side"], "Red");
     EXPECT_EQ(points[1]["points"], 2);
     EXPECT_EQ(zone->redPoints(), 2) << "points after the result are not the zone's";
-    EXPECT_EQ(GameController::redScore, 4) << "the scores still take them; the controller ignores them";
+    EXPECT_EQ(GameController::redScore, 2) << "the team scores stay as the result left them";
     EXPECT_EQ(tape.Events("zone_control").size(), 2u);
 }
 

@@ -116,6 +116,22 @@ TEST_F(GameControllerTest, AResultIsDeclaredOnceAndLaterScoresLeaveTheFlagSet) {
     EXPECT_EQ(ui->tdmRed->text, "3") << "no redraw after the end either";
 }
 
+TEST_F(GameControllerTest, AfterTheResultNoScoreIsLoggedAndALaterResultChangesNothing) {
+    Match(Mode::Tdm);
+    EventTape tape;
+    Score(20, 3);
+    ASSERT_TRUE(UI::win);
+    LogCapture log;
+    Score(20, 20);
+    controller->LoseGame();
+    controller->LoseGameNoFreeze();
+    EXPECT_TRUE(UI::win);
+    EXPECT_FALSE(UI::lose);
+    EXPECT_EQ(tape.Types({"score", "result"}), (std::vector<std::string>{"score", "result"}));
+    EXPECT_EQ(tape.Events("result").front()["result"], "win");
+    EXPECT_EQ(log.Count("second match result", LogLevel::Warning), 2);
+}
+
 TEST_F(GameControllerTest, TheEndOfTheMatchFreezesEveryBot) {
     Match(Mode::Tdm);
     Step(Seconds(kOpening + 0.1f));
@@ -198,6 +214,47 @@ TEST_F(GameControllerTest, DemolitionTellsTheEliminationsLeftAtEachCheckUntilThe
     EXPECT_EQ(order[order.size() - 2], "eliminations_left");
 }
 
+struct FewBotsCase {
+    int bots;
+    int target;  // eliminations that win
+};
+
+class DemolitionTarget : public GameControllerTest, public ::testing::WithParamInterface<FewBotsCase> {};
+
+// Eliminated bots never return, so a demolition with fewer than nine bots is won once every
+// one of them is out, and says so once; nine or more keep the nine.
+TEST_P(DemolitionTarget, IsEveryBotWhenFewerThanNinePlay) {
+    const FewBotsCase c = GetParam();
+    EventTape tape;
+    LogCapture log;
+    Match(Mode::Demolition, c.bots);
+    ASSERT_EQ(manager->enemies.size(), static_cast<size_t>(c.bots));
+    EXPECT_EQ(log.Count("fewer than the 9 eliminations", LogLevel::Warning), c.bots < 9 ? 1 : 0);
+    EXPECT_EQ(controller->demolitionStart(), c.target + 1);
+    EXPECT_EQ(ui->demolition_text->text, std::to_string(c.target + 1));
+    Step(Seconds(kOpening + 0.1f));
+    for (int i = 0; i < c.target; ++i) {
+        EXPECT_FALSE(UI::win) << "after " << i << " eliminations";
+        manager->enemies[static_cast<size_t>(i)]->Eliminate();
+        Step();
+    }
+    if (c.target == 0) Step();
+    EXPECT_TRUE(UI::win);
+    EXPECT_EQ(ui->demolition_text->text, "1");
+    const auto left = tape.Events("eliminations_left");
+    ASSERT_EQ(left.size(), static_cast<size_t>(c.target));
+    if (c.target > 0) {
+        EXPECT_EQ(left.back()["left"], 0);
+        EXPECT_EQ(left.back()["eliminated"], c.target);
+    }
+    EXPECT_EQ(log.Count("fewer than the 9 eliminations", LogLevel::Warning), c.bots < 9 ? 1 : 0) << "once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bots, DemolitionTarget,
+                         ::testing::Values(FewBotsCase{0, 0}, FewBotsCase{1, 1}, FewBotsCase{3, 3},
+                                           FewBotsCase{8, 8}, FewBotsCase{9, 9}, FewBotsCase{10, 9}),
+                         [](const auto& info) { return std::to_string(info.param.bots) + "Bots"; });
+
 struct PanelCase {
     Mode mode;
     bool tdm, train, demolition, deathmatch;
@@ -264,14 +321,14 @@ TEST_F(GameControllerTest, ASceneWithoutAModeShowsNoPanelAndSpawnsNoBots) {
     EXPECT_TRUE(flow->started());
 }
 
-TEST_F(GameControllerTest, LosingWithoutFreezeClearsTheWinAndEndsTheMatch) {
+TEST_F(GameControllerTest, LosingWithoutFreezeClearsTheWinEndsTheMatchAndStopsTheBots) {
     Match(Mode::Demolition, 9);
     Step(Seconds(kOpening + 0.1f));
     controller->LoseGameNoFreeze();
     EXPECT_TRUE(UI::lose);
     EXPECT_FALSE(UI::win);
     EXPECT_FALSE(controller->active);
-    for (const Enemy* e : manager->enemies) EXPECT_FALSE(e->bot->freeze) << "nothing is frozen";
+    for (const Enemy* e : manager->enemies) EXPECT_TRUE(e->bot->freeze) << "the match is over for the bots too";
     manager->enemies.front()->Eliminate();
     for (int i = 0; i < 8; ++i) GameController::objectiveScore -= 1;
     GameController::updateScores = true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/bots/Enemy.h"
+#include "game/hud/UI.h"
 #include "game/match/GameController.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Health.h"
@@ -56,6 +57,7 @@ protected:
         engine().AddService<PhysicsService>();
         engine().AddService<InputService>();
         ScriptedInput::Reset();
+        UI::win = UI::lose = false;  // a result of an earlier test would stop every hit
         PlayerPrefs::UseMemoryStore();
         std::string error;
         ASSERT_TRUE(HeroCatalog::Load(std::string(HEROFRONT_CONTENT_DIR) + "/heroes.json", catalog, error)) << error;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/hud/UI.h"
 #include "game/player/Player.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterController.h"
@@ -19,6 +20,7 @@ protected:
     const Vector2 centre{200.0f, 200.0f};
 
     void Build(bool enableJoystick) {
+        UI::win = UI::lose = false;  // a result of an earlier test would stop every hit
         engine().AddService<PhysicsService>();
         Load([&, enableJoystick](Scene& s) {
             GameObject& floor = s.CreateGameObject("floor");

@@ -9,6 +9,7 @@
 #include "game/hud/DamageHUD.h"
 #include "game/hud/DamageIndicator.h"
 #include "game/hud/UI.h"
+#include "game/match/EventTape.h"
 #include "game/match/GameController.h"
 #include "game/player/CamTarget.h"
 #include "game/skills/UltiManager.h"
@@ -141,6 +142,29 @@ TEST_F(PlayerTest, DeathInDemolitionLosesTheMatchAtOnceAndNeverRevives) {
     StepSeconds(6.0);
     EXPECT_FALSE(Player::alive);
     EXPECT_FALSE(player->core->activeSelf());
+}
+
+TEST_F(PlayerTest, ADeathThatLosesADemolitionIsLoggedBeforeTheResult) {
+    EventTape tape;
+    player->SetDemolition(controller);
+    HitFromBot(500.0f);
+    EXPECT_EQ(tape.Types({"kill", "player_death", "result"}),
+              (std::vector<std::string>{"kill", "player_death", "result"}));
+}
+
+// A bot bullet still in flight, or a fall, after the result: nobody dies and nothing scores.
+TEST_F(PlayerTest, AfterTheResultNoHitOrFallHurtsTheHero) {
+    EventTape tape;
+    UI::win = true;
+    HitFromBot(500.0f);
+    player->BodyDied();
+    UI::win = false;
+    EXPECT_TRUE(Player::alive);
+    EXPECT_FLOAT_EQ(player->hp, 150.0f);
+    EXPECT_EQ(ui->player_deaths, 0);
+    EXPECT_EQ(GameController::redScore, 0);
+    EXPECT_FALSE(GameController::updateScores);
+    EXPECT_TRUE(tape.Events("kill").empty());
 }
 
 TEST_F(PlayerTest, FreezeDuringTheDeathViewKeepsThePlayerDead) {

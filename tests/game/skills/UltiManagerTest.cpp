@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "game/hud/UI.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
@@ -26,6 +27,7 @@ protected:
         EngineFixture::SetUp();
         engine().AddService<InputService>();
         ScriptedInput::Reset();
+        UI::win = UI::lose = false;  // a result of an earlier test would stop every hit
     }
     void TearDown() override {
         ScriptedInput::Reset();

@@ -6,6 +6,7 @@
 #include "game/bots/EnemyTunnel.h"
 #include "game/bots/RaycastManager.h"
 #include "game/bots/RigController.h"
+#include "game/hud/UI.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
 #include "scenes/match/BotTemplate.h"
@@ -17,6 +18,7 @@ namespace {
 class BotTemplateTest : public EngineFixture {
 protected:
     BotBehaviour& Spawn() {
+        UI::win = UI::lose = false;  // no result of an earlier test stops the hit
         engine().AddService<AnimationService>();
         Scene& s = LoadEmpty();
         GameObject& root = s.Instantiate(BotTemplate::Build(0), Vec3::zero, Quat::identity);

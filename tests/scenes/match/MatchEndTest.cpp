@@ -145,7 +145,7 @@ TEST_F(MatchEndTest, AWonTeamDeathmatchFreezesPlayThenShowsTheCountsTheRewardsAn
     }
 }
 
-TEST_F(MatchEndTest, ALostDemolitionShowsTheLossAtOnceKeepsTheBotsMovingAndWaitsASecondLonger) {
+TEST_F(MatchEndTest, ALostDemolitionShowsTheLossAtOnceStopsTheBotsAndWaitsASecondLonger) {
     StartMatch("demolition");
     ASSERT_TRUE(controller->demolition);
     player->GetHit(player->hp + 100.0f);
@@ -154,19 +154,17 @@ TEST_F(MatchEndTest, ALostDemolitionShowsTheLossAtOnceKeepsTheBotsMovingAndWaits
     EXPECT_TRUE(ui->lose_result->activeSelf());
     EXPECT_FALSE(ui->win_result->activeSelf());
     EXPECT_FLOAT_EQ(ui->endDelay, ResultsScreen::kEndDelay + 1.0f);
-    EXPECT_FALSE(Player::freeze);
+    EXPECT_FALSE(Player::freeze) << "the dead hero is left as its death left it";
     EXPECT_TRUE(ui->autoShoot->enabled) << "the stored switch is on and nothing froze it";
 
     std::vector<Vector3> before;
     for (const Enemy* e : manager->enemies) before.push_back(e->bot->parent->transform().position());
     Step(kEndFrames + 60 - 6);
     EXPECT_FALSE(ui->finalized()) << "the death view plays a second longer";
-    int moved = 0;
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_FALSE(manager->enemies[i]->bot->freeze);
-        moved += Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()) > 1.0f ? 1 : 0;
+        EXPECT_TRUE(manager->enemies[i]->bot->freeze) << "the lost match is over for the bots too";
+        EXPECT_LT(Vec3::Distance(before[i], manager->enemies[i]->bot->parent->transform().position()), 0.5f);
     }
-    EXPECT_GT(moved, 0) << "nothing was frozen";
     Step(10);
     EXPECT_TRUE(ui->finalized());
     EXPECT_EQ(ui->streak_text->text, "0");
