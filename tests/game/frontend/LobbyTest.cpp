@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(LobbyTest, TheCounterShowsTenSlashOneToTenSlashTenAndTheFillReachesOne) {
+TEST_F(LobbyTest, TheCounterShowsOneOfTenToTenOfTenAndTheFillReachesOne) {
     Lobby& lobby = StartLobby(7);
     std::vector<std::string> shown{lobby.counter->text};
     for (int frame = 0; frame < 6 * 60 && scene().name() == LobbyScene::kName; ++frame) {
@@ -38,7 +38,7 @@ TEST_F(LobbyTest, TheCounterShowsTenSlashOneToTenSlashTenAndTheFillReachesOne) {
         }
         Step();
     }
-    const std::vector<std::string> expected{"10/1", "10/2", "10/3", "10/4", "10/5", "10/6", "10/7", "10/8", "10/9", "10/10"};
+    const std::vector<std::string> expected{"1/10", "2/10", "3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10"};
     EXPECT_EQ(shown, expected);
 }
 
