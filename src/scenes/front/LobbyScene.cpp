@@ -43,16 +43,20 @@ std::vector<SpriteRef> Backdrops() {
     return out;
 }
 
-// The scene the full lobby loads: the stored mode's, drawn for the random button.
-std::string ChosenScene() {
+// The mode the lobby plays: the stored one, drawn for the random button.
+int ChosenMode() {
+    const int mode = PlayerPrefs::GetInt(prefs::game_mode);
+    return mode == GameSelector::kRandomIndex ? GameSelector::DrawRandomMode() : mode;
+}
+
+// The scene the full lobby loads for `mode`.
+std::string SceneOf(int mode) {
     const ModeCatalog& table = GameContent::modes();
-    int mode = PlayerPrefs::GetInt(prefs::game_mode);
-    if (mode == GameSelector::kRandomIndex) mode = GameSelector::DrawRandomMode();
     const bool listed = mode >= 0 && static_cast<size_t>(mode) < table.modes.size();
     return GameLoader::PlayableScene(listed ? table.modes[static_cast<size_t>(mode)].scene : std::string(), table.fallbackScene);
 }
 
-void BuildStartPanel(RectTransform& root, Scene& scene) {
+void BuildStartPanel(RectTransform& root, Scene& scene, int mode) {
     const ModeCatalog& table = GameContent::modes();
     Image& card = Panel(root, "StartPanel", UiBuilder::style().panel, {1100.0f, 300.0f}, {0.5f, 0.0f}, {0.0f, 60.0f});
     StartPanel& panel = scene.CreateGameObject("StartPanel").AddComponent<StartPanel>();
@@ -67,6 +71,7 @@ void BuildStartPanel(RectTransform& root, Scene& scene) {
     panel.descriptions = table.Descriptions();
     panel.players = table.Players();
     panel.maps = table.Maps();
+    panel.mode = mode;
 }
 
 }  // namespace
@@ -89,7 +94,7 @@ void LobbyScene::Build(Scene& scene) {
     found.fontStyle = Text::FontStyle::Bold;
     found.color = kGold;
     found.gameObject().SetActive(false);
-    lobby.counter = &Label(root, "Counter", "10/0", 96.0f, {0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 120.0f});
+    lobby.counter = &Label(root, "Counter", "0/10", 96.0f, {0.5f, 0.5f}, {0.0f, 120.0f}, {600.0f, 120.0f});
     Panel(root, "FillBack", Color{0.0f, 0.0f, 0.0f, 0.5f}, {900.0f, 44.0f}, {0.5f, 0.5f}, {0.0f, 20.0f});
     Image& fill = UiBuilder::CreateImage(root, "Fill", Color{0.3f, 0.75f, 0.35f, 1.0f}, nullptr, {900.0f, 44.0f});
     fill.raycastTarget = false;
@@ -98,8 +103,9 @@ void LobbyScene::Build(Scene& scene) {
     Place(*fill.rectTransform(), {0.5f, 0.5f}, {0.0f, 20.0f});
     lobby.fill = &fill;
     lobby.anim = &canvas.gameObject().AddComponent<Animator>(LobbyController());
-    lobby.sceneName = ChosenScene();
-    BuildStartPanel(root, scene);
+    const int mode = ChosenMode();
+    lobby.sceneName = SceneOf(mode);
+    BuildStartPanel(root, scene, mode);
 }
 
 void LobbyScene::Register(SceneManager& scenes) { scenes.Register(kName, Build); }

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "game/frontend/GameLoader.h"
+#include "game/frontend/GameSelector.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "scenes/GameContent.h"
 #include "scenes/front/LobbyScene.h"
 #include "game/frontend/FrontEndFixture.h"
 
@@ -93,6 +98,30 @@ TEST_F(LobbyTest, AFullLobbyLoadsTheChosenModeAndAModeWithoutItsSceneFallsBackTo
         if (std::string(c.scene) == "tdm") {
             EXPECT_TRUE(log.Contains("is not built yet", LogLevel::Warning));
         }
+    }
+}
+
+TEST_F(LobbyTest, TheStartPanelNamesTheMapOfTheModeThatIsPlayed) {
+    const ModeCatalog& table = GameContent::modes();
+    for (int mode = 0; mode < static_cast<int>(table.modes.size()) - 1; ++mode) {
+        SCOPED_TRACE(mode);
+        FirstLaunchGuard::WriteDefaultsIfFresh();
+        PlayerPrefs::SetInt(prefs::game_mode, mode);
+        StartLobby(5);
+        EXPECT_EQ(TextOf("Mode"), table.modes[static_cast<size_t>(mode)].name);
+        EXPECT_EQ(TextOf("Map"), table.modes[static_cast<size_t>(mode)].map);
+    }
+    // The random button: the panel names the drawn mode and its map, the one the lobby loads.
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        PlayerPrefs::SetInt(prefs::game_mode, GameSelector::kRandomIndex);
+        Lobby& lobby = StartLobby(seed);
+        const auto drawn = std::find_if(table.modes.begin(), table.modes.end(),
+                                        [&](const auto& m) { return m.name == TextOf("Mode"); });
+        ASSERT_NE(drawn, table.modes.end()) << TextOf("Mode");
+        EXPECT_NE(drawn->name, table.modes.back().name) << "a mode is drawn, not the random button";
+        EXPECT_EQ(TextOf("Map"), drawn->map);
+        EXPECT_EQ(lobby.sceneName, GameLoader::PlayableScene(drawn->scene, table.fallbackScene));
     }
 }
 
