@@ -2,6 +2,7 @@
 
 #include "game/progression/Currency.h"
 #include "game/progression/EconomyCharts.h"
+#include "game/progression/FirstLaunchGuard.h"
 #include "platform/core/Core.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -22,7 +23,8 @@ Text& TopLabel(Canvas& canvas, const char* name, const std::string& text, float 
 }
 }  // namespace
 
-Currency& FrontScenery::Stage(Scene& scene) {
+Currency& FrontScenery::Stage(Scene& scene, bool writeFirstLaunch) {
+    if (writeFirstLaunch) FirstLaunchGuard::WriteDefaultsIfFresh();
     GameObject& eye = scene.CreateGameObject("Main Camera");
     eye.SetTag("MainCamera");
     eye.transform().SetPosition({0.0f, 1.5f, -5.0f});

@@ -11,8 +11,11 @@ class Currency;
 
 class FrontScenery {
 public:
-    // Camera looking at the origin from (0, 1.5, -5), a sun, and the scene's Currency.
-    static Currency& Stage(Scene& scene);
+    // Camera looking at the origin from (0, 1.5, -5), a sun, and the scene's Currency. A run
+    // may start in any of these scenes on an empty store: unless `writeFirstLaunch` is off
+    // (the intro, which writes them itself and asks for the name), a store without its
+    // first-launch values gets them before any component of the scene reads a key.
+    static Currency& Stage(Scene& scene, bool writeFirstLaunch = true);
     // A canvas with `title` at the top and the balances of `currency` below it.
     static Canvas& Screen(Scene& scene, const std::string& title, Currency& currency);
 };

@@ -68,7 +68,7 @@ void BuildNameEntry(RectTransform& root, Intro& intro) {
 }  // namespace
 
 void IntroScene::Build(Scene& scene) {
-    Currency& currency = FrontScenery::Stage(scene);
+    Currency& currency = FrontScenery::Stage(scene, false);
     Intro& intro = currency.gameObject().AddComponent<Intro>();
     intro.currency = &currency;
 

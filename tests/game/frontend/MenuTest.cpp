@@ -6,6 +6,7 @@
 #include "game/frontend/ResponsiveGrid.h"
 #include "game/frontend/ResponsiveHeroButtons.h"
 #include "game/progression/Currency.h"
+#include "game/progression/EconomyCharts.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/anim/Animator.h"
@@ -38,6 +39,32 @@ TEST_F(MenuTest, BothMenuNamesShowThePlayerAndTheBalancesAtTheEndOfTheFirstFrame
         EXPECT_EQ(menu.gems_text->text, "100");
         EXPECT_EQ(menu.cups_text->text, "100");
     }
+}
+
+TEST_F(MenuTest, EveryFrontSceneStartedOnAnEmptyStoreWritesTheFirstLaunchValuesFirst) {
+    for (const char* name : {"menu", "Menu", "lobby_demo", "reward", "controls", "online"}) {
+        SCOPED_TRACE(name);
+        PlayerPrefs::DeleteAll();
+        engine().scenes().LoadNow(name);
+        Step();
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::launch), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::quality), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::mouse), 4);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::auto_shoot), 1);
+        EXPECT_EQ(PlayerPrefs::GetString(prefs::name), "Guest");
+        Currency stored;
+        stored.UseCharts(EconomyCharts::Shared());
+        stored.saveMethod = prefs::kSaveSystemTag;
+        stored.LoadCurrencies();
+        EXPECT_EQ(stored.coins, 750);
+        EXPECT_EQ(stored.gems, 100);
+        if (Menu* menu = scene().FindObjectOfType<Menu>()) EXPECT_EQ(menu->coins_text->text, "750");
+    }
+    // The intro keeps the first launch for itself: it asks for the name.
+    PlayerPrefs::DeleteAll();
+    engine().scenes().LoadNow("intro");
+    Step(2);
+    EXPECT_NE(Visible("NameField"), nullptr);
 }
 
 TEST_F(MenuTest, ReturningFromAMatchShowsTheBalancesWithItsPrize) {
