@@ -179,6 +179,39 @@ TEST_F(SettingsScreenTest, FullScreenAndTheWindowSizeGoToTheDisplayAndTheStore) 
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::screen_height), pick.height);
 }
 
+// A window on a display whose only mode is the screen's own size, as under a desktop or Xvfb.
+class OneModeDisplay final : public DisplayBackend {
+public:
+    Resolution window{1280, 720, 60};
+    Resolution current() const override { return window; }
+    std::vector<Resolution> supported() const override { return {{2400, 1200, 60}}; }
+    void SetResolution(int width, int height, bool) override { window = {width, height, 60}; }
+    bool fullScreen() const override { return false; }
+    void SetFullScreen(bool) override {}
+    void SetVSyncCount(int) override {}
+    int vSyncCount() const override { return 0; }
+};
+
+TEST_F(SettingsScreenTest, TheWindowSizeShowsTheWindowsSizeNotTheScreensMode) {
+    OneModeDisplay display;
+    Screen::SetDisplayBackend(&display);
+    struct Case { Resolution window; int index; };
+    for (const Case c : {Case{{1280, 720, 60}, 0}, Case{{2340, 1080, 60}, 0}, Case{{2560, 1440, 60}, 1}, Case{{2400, 1200, 60}, 0}}) {
+        SCOPED_TRACE(Settings::Label(c.window));
+        display.window = c.window;
+        OpenSettings();
+        Tab("GRAPHICS");
+        const Dropdown& list = Widget<Dropdown>("Page GRAPHICS/Resolution/Dropdown");
+        ASSERT_NE(list.captionText, nullptr);
+        EXPECT_EQ(list.captionText->text, Settings::Label(c.window));
+        EXPECT_EQ(list.value(), c.index);
+        const Settings& settings = *scene().FindObjectOfType<Settings>();
+        EXPECT_EQ(settings.final_res.size(), c.window.width == 2400 ? 1u : 2u) << "the window is offered once";
+        EXPECT_EQ(settings.final_res.size(), list.options.size());
+    }
+    Screen::SetDisplayBackend(nullptr);
+}
+
 TEST_F(SettingsScreenTest, TheKeysButtonOpensTheControlsScene) {
     OpenSettings();
     ClickAt("Page GAME/Controls/OpenControls");
