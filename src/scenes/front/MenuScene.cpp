@@ -29,6 +29,7 @@
 #include "scenes/front/NetLobbyScene.h"
 #include "scenes/ScreenCanvas.h"
 #include "scenes/front/SettingsScreen.h"
+#include "scenes/front/ShopScreen.h"
 
 namespace hf {
 namespace {
@@ -140,23 +141,8 @@ void BuildBase(RectTransform& root, Menu& menu) {
     play.onClick.AddListener(menu, &Menu::Play);
 }
 
-// A screen that a later version fills: its title, a line saying so, and the way back.
-GameObject& NotBuilt(RectTransform& root, const std::string& name, const std::string& title, const std::string& what,
-                     const std::function<void()>& back) {
-    Image& screen = Screen(root, name, kBackdrop);
-    Image& card = Panel(screen, "Card", UiBuilder::style().panel, {1100.0f, 460.0f}, {0.5f, 0.5f}, {0.0f, -40.0f});
-    Label(card, "Title", title, 64.0f, {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 90.0f}).fontStyle = Text::FontStyle::Bold;
-    Label(card, "Note", what + " is not built yet.\nIt comes in a later version of the game.", 40.0f, {0.5f, 0.5f},
-          {0.0f, 10.0f}, {1000.0f, 140.0f})
-        .color = kDim;
-    ButtonAt(card, "Back", "BACK", {360.0f, 96.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, UiBuilder::style().button)
-        .onClick.AddListener(back);
-    return screen.gameObject();
-}
-
-void BuildPlaceholders(RectTransform& root, Menu& menu) {
+void BuildSettings(RectTransform& root, Menu& menu) {
     Ref<Menu> m(menu);
-    NotBuilt(root, "Shop", "SHOP", "The shop", [m] { if (m) m->CloseShop(); });
     // The frame-rate cap applies whenever the menu starts, so it sits on the menu itself.
     SettingsScreen::Options settings;
     settings.back = [m] { if (m) m->CloseSettings(); };
@@ -174,7 +160,8 @@ void BuildProgression(Scene& scene, RectTransform& root, Menu& menu) {
     std::vector<Ref<GameObject>> models = scene.Find("HeroBodies")->GetComponent<BodyManager>()->heroes;
     Heroes& heroes = HeroScreen::Build(root, menu, *menu.currency, models);
     heroes.selectedHeroPanel = menu.selectedPanel;
-    InventoryScreen::Build(root, menu, *menu.currency, *scene.Find("GunRack"));
+    Inventory& inventory = InventoryScreen::Build(root, menu, *menu.currency, *scene.Find("GunRack"));
+    ShopScreen::Build(root, menu, *menu.currency, heroes, inventory);
 }
 
 }  // namespace
@@ -190,7 +177,7 @@ void MenuScene::Build(Scene& scene) {
     BuildBase(root, menu);
     BuildProgression(scene, root, menu);
     menu.gameSelector = &ModeScreen::Build(root, menu);
-    BuildPlaceholders(root, menu);
+    BuildSettings(root, menu);
     // Only the base screen is up when the menu starts (the match-found panel must not start
     // its load); the animator's states switch screens from there.
     MenuOrganizer& organizer = canvas.gameObject().AddComponent<MenuOrganizer>();
