@@ -28,7 +28,7 @@ namespace hf {
 class RectTransform;
 
 struct ScriptStep {
-    enum class Kind { Wait, Scene, Visible, Click, Tap, Type, Key, Screenshot, Quit };
+    enum class Kind { Wait, Scene, Visible, Click, Tap, Type, Key, Hold, Release, Screenshot, Quit };
     Kind kind = Kind::Wait;
     std::string text;      // object, scene, typed text, key name or file
     float seconds = 0.0f;  // wait; scene and visible timeout
