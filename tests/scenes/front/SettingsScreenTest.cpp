@@ -135,10 +135,40 @@ TEST_F(SettingsScreenTest, TheMenuCapsTheFrameRateAtTheStoredOptionWhenItStarts)
 TEST_F(SettingsScreenTest, TheHapticsButtonStepsThroughItsThreeLevels) {
     OpenSettings();
     const std::string button = "Page GAME/Vibration/Switch";
-    EXPECT_EQ(Widget<Text>(button + "/State").text, "ON");
+    EXPECT_EQ(Widget<Text>(button + "/On/Text").text, "ON");
     for (const int level : {2, 0, 1}) {
         ClickAt(button);
         EXPECT_EQ(PlayerPrefs::GetInt(prefs::vibration), level);
+    }
+}
+
+TEST_F(SettingsScreenTest, EveryOnOffFaceOnTheGamePageHasOneStyleTheHapticsAtEachLevelToo) {
+    OpenSettings();
+    // The face each switch shows: bold on its "On" face, plain on its "Off" face, one size.
+    const auto check = [&] {
+        for (Text* t : scene().FindObjectsOfType<Text>()) {
+            if (!t->gameObject().activeInHierarchy() || t->text.find_first_not_of(' ') == std::string::npos) continue;
+            // Inside a switch: on its "On" face or elsewhere on it.
+            bool inSwitch = false;
+            bool onFace = false;
+            for (Transform* p = t->transform().parent(); p; p = p->parent()) {
+                if (p->gameObject().name() == "On") onFace = true;
+                if (p->gameObject().name() == "Switch") inSwitch = true;
+            }
+            if (!inSwitch) continue;
+            SCOPED_TRACE(t->transform().parent()->parent()->parent()->gameObject().name() + " '" + t->text + "'");
+            EXPECT_EQ(t->fontStyle, onFace ? Text::FontStyle::Bold : Text::FontStyle::Normal);
+            EXPECT_FLOAT_EQ(t->fontSize, 34.0f);
+        }
+        int labels = 0;
+        for (Text* t : At("Page GAME/Vibration/Switch").GetComponentsInChildren<Text>()) labels += t->gameObject().activeInHierarchy() && t->text.find_first_not_of(' ') != std::string::npos ? 1 : 0;
+        EXPECT_EQ(labels, 1) << "the haptics button shows one caption";
+    };
+    check();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(PlayerPrefs::GetInt(prefs::vibration));
+        ClickAt("Page GAME/Vibration/Switch");
+        check();
     }
 }
 
