@@ -151,15 +151,18 @@ void BuildMedals(RectTransform& content, UI& ui) {
     }
 }
 
+// Capitals and the menu's button colours: the main way on in its orange, the others as the
+// menu's side buttons.
 void BuildButtons(RectTransform& content, UI& ui) {
-    auto button = [&](const char* name, const char* text, float y) -> Button& {
+    auto button = [&](const char* name, const char* text, float y, const Color& color) -> Button& {
         Button& b = UiBuilder::CreateButton(content, name, text, {540.0f, 76.0f});
         Place(*b.GetComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, y});
+        b.GetComponent<Image>()->color = color;
         return b;
     };
-    button("Reward", "Claim reward", 196.0f).onClick.AddListener(ui, &UI::GoReward);
-    button("PlayAgain", "Play again", 110.0f).onClick.AddListener(ui, &UI::ReplayGame);
-    button("Menu", "Menu", 24.0f).onClick.AddListener(ui, &UI::GoMenu);
+    button("Reward", "CLAIM REWARD", 196.0f, Color{0.95f, 0.62f, 0.15f, 1.0f}).onClick.AddListener(ui, &UI::GoReward);
+    button("PlayAgain", "PLAY AGAIN", 110.0f, UiBuilder::style().button).onClick.AddListener(ui, &UI::ReplayGame);
+    button("Menu", "MENU", 24.0f, Color{0.16f, 0.22f, 0.36f, 0.95f}).onClick.AddListener(ui, &UI::GoMenu);
 }
 
 RewardsManager& BuildRewards(Scene& scene) {
