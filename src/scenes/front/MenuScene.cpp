@@ -17,6 +17,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Ui.h"
 #include "scenes/front/FrontScenery.h"
 #include "scenes/front/FrontWidgets.h"
@@ -65,6 +66,31 @@ std::shared_ptr<const AnimatorController> MenuController() {
     return controller;
 }
 
+GameObject& RackPart(GameObject& rack, const char* name, const Vector3& at, const Vector3& size,
+                     std::shared_ptr<Material> material) {
+    GameObject& part = rack.scene().CreateGameObject(name, &rack.transform());
+    part.transform().SetLocalPosition(at);
+    part.AddComponent<MeshRenderer>(Mesh::Box(size), std::move(material));
+    return part;
+}
+
+// The gun rack the inventory camera looks at: a workbench, a pegboard behind the guns and a
+// lamp bar over them (the guns hang at local heights 0.75 and 1.25).
+void BuildGunRack(Scene& scene) {
+    GameObject& rack = scene.CreateGameObject("GunRack");
+    rack.transform().SetPosition({kWeaponPos.x, -0.4f, 1.0f});
+    auto wood = Material::Create(Color{0.62f, 0.45f, 0.28f, 1.0f}, ProceduralTexture::Wood);
+    RackPart(rack, "Bench", {0.0f, -0.15f, 0.0f}, {3.2f, 0.9f, 0.9f}, wood);
+    RackPart(rack, "BenchTop", {0.0f, 0.32f, 0.0f}, {3.4f, 0.06f, 1.0f}, Material::Create(Color{0.3f, 0.32f, 0.36f, 1.0f}, ProceduralTexture::Metal));
+    auto board = Material::Create(Color{0.78f, 0.74f, 0.66f, 1.0f}, ProceduralTexture::Noise);
+    RackPart(rack, "Pegboard", {0.0f, 1.15f, 0.35f}, {3.2f, 1.6f, 0.08f}, board);
+    for (const float x : {-1.65f, 1.65f}) RackPart(rack, "Post", {x, 1.0f, 0.35f}, {0.12f, 2.0f, 0.14f}, wood);
+    auto lamp = Material::Create(Color{1.0f, 0.95f, 0.8f, 1.0f});
+    lamp->emissive = Color{1.0f, 0.9f, 0.65f, 1.0f};
+    RackPart(rack, "LampBar", {0.0f, 2.02f, 0.1f}, {3.0f, 0.08f, 0.2f}, lamp);
+    RackPart(rack, "LampHood", {0.0f, 2.1f, 0.15f}, {3.3f, 0.08f, 0.4f}, Material::Create(Color{0.2f, 0.22f, 0.25f, 1.0f}));
+}
+
 // The stage: a floor, the hero's bodies (BodyManager shows the stored one) and a gun rack off
 // to the right where the inventory camera goes.
 void BuildStage(Scene& scene, Menu& menu) {
@@ -74,16 +100,13 @@ void BuildStage(Scene& scene, Menu& menu) {
     menu.cam = &eye;
     menu.weaponPos = kWeaponPos;
     menu.heroPos = {0.9f, 0.0f, 0.0f};
-    GameObject& floor = scene.CreateGameObject("Floor");
-    floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
-    floor.AddComponent<MeshRenderer>(Mesh::Cylinder(30.0f, 0.1f), Material::Create(Color{0.18f, 0.21f, 0.3f, 1.0f}));
+    // The hero stands on the set's stage, its feet at y -1.
+    FrontScenery::Set(scene, {0.9f, -1.0f, 0.0f});
     GameObject& bodies = scene.CreateGameObject("HeroBodies");
     BodyManager& manager = bodies.AddComponent<BodyManager>();
     const int heroes = std::max(1, static_cast<int>(GameContent::heroes().heroes.size()));
     for (int hero = 0; hero < heroes; ++hero) manager.heroes.push_back(&BuildMenuHero(scene, bodies, hero));
-    GameObject& rack = scene.CreateGameObject("GunRack");
-    rack.transform().SetPosition({kWeaponPos.x, -0.4f, 1.0f});
-    rack.AddComponent<MeshRenderer>(Mesh::Box({3.0f, 1.2f, 0.8f}), Material::Create(Color{0.35f, 0.27f, 0.2f, 1.0f}));
+    BuildGunRack(scene);
     GameObject& orbit = scene.CreateGameObject("MenuCam");
     MenuCam& cam = orbit.AddComponent<MenuCam>();
     cam.player = &bodies.transform();
