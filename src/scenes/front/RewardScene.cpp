@@ -30,8 +30,14 @@ std::string RewardScene::PrizeText(const RewardsManager::Prize& prize) {
 
 void RewardScene::Build(Scene& scene) {
     FrontScenery::Stage(scene);
+    // A lower, flatter view than the other screens: the prize and its pedestal sit above the
+    // claim button.
+    GameObject& eye = *scene.Find("Main Camera");
+    eye.transform().SetPosition({0.0f, 1.0f, -5.0f});
+    eye.transform().SetEulerAngles({4.0f, 0.0f, 0.0f});
+    FrontScenery::Set(scene, {0.0f, -0.9f, 0.0f});
     GameObject& pedestal = scene.CreateGameObject("Pedestal");
-    pedestal.transform().SetPosition({0.0f, -0.9f, 0.0f});
+    pedestal.transform().SetPosition({0.0f, -0.7f, 0.0f});
     pedestal.AddComponent<MeshRenderer>(Mesh::Cylinder(0.9f, 0.4f), Material::Create(Color{0.3f, 0.33f, 0.4f, 1.0f}));
     // The prize: a gold chest with a gem on its lid, turning on the spot.
     GameObject& prize = scene.CreateGameObject("Prize");
@@ -47,12 +53,17 @@ void RewardScene::Build(Scene& scene) {
     Text& title = Label(canvas, "Title", "YOUR REWARD", 72.0f, {0.5f, 1.0f}, {0.0f, -60.0f}, {1600.0f, 90.0f});
     title.fontStyle = Text::FontStyle::Bold;
     // What this match paid, not the totals it was added to.
+    Panel(canvas, "PrizeBack", Color{0.05f, 0.07f, 0.12f, 0.75f}, {1100.0f, 84.0f}, {0.5f, 1.0f}, {0.0f, -153.0f});
     Text& paid = Label(canvas, "Prize", PrizeText(RewardsManager::lastPrize), 46.0f, {0.5f, 1.0f}, {0.0f, -160.0f},
                        {1600.0f, 70.0f});
     paid.color = kGold;
     paid.fontStyle = Text::FontStyle::Bold;
-    ButtonAt(canvas, "Claim", "CLAIM", {420.0f, 110.0f}, {0.5f, 0.0f}, {0.0f, 60.0f}, UiBuilder::style().button)
-        .onClick.AddListener(item, &RewardedItem::claim);
+    // Where the menu has its PLAY: the lower right corner, clear of the prize and its stage.
+    Button& claim = ButtonAt(canvas, "Claim", "CLAIM", {420.0f, 130.0f}, {1.0f, 0.0f}, {-50.0f, 50.0f},
+                             Color{0.95f, 0.62f, 0.15f, 1.0f});
+    claim.GetComponentInChildren<Text>()->fontSize = 60.0f;
+    claim.GetComponentInChildren<Text>()->fontStyle = Text::FontStyle::Bold;
+    claim.onClick.AddListener(item, &RewardedItem::claim);
 }
 
 void RewardScene::Register(SceneManager& scenes) { scenes.Register(kName, Build); }
