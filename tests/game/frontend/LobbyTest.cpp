@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "game/frontend/GameLoader.h"
 #include "game/frontend/GameSelector.h"
@@ -99,6 +100,22 @@ TEST_F(LobbyTest, AFullLobbyLoadsTheChosenModeAndAModeWithoutItsSceneFallsBackTo
             EXPECT_TRUE(log.Contains("is not built yet", LogLevel::Warning));
         }
     }
+}
+
+TEST_F(LobbyTest, TheBackdropIsOneOfTheLobbysDrawnPlacesNeverItsLastSprite) {
+    std::set<const Sprite*> shown;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Lobby& lobby = StartLobby(seed);
+        ASSERT_GE(lobby.images.size(), 3u);
+        const Sprite* drawn = lobby.backgroundImage->sprite.get();
+        const auto at = std::find_if(lobby.images.begin(), lobby.images.end() - 1,
+                                     [&](const SpriteRef& s) { return s.get() == drawn; });
+        ASSERT_NE(at, lobby.images.end() - 1) << "seed " << seed;
+        // A place, not a plain field: sky bands, hills, a skyline, a floor and crates.
+        EXPECT_GE(drawn->shapes().size(), 30u);
+        shown.insert(drawn);
+    }
+    EXPECT_GE(shown.size(), 2u) << "the draw picks among the backdrops";
 }
 
 TEST_F(LobbyTest, TheStartPanelNamesTheMapOfTheModeThatIsPlayed) {
