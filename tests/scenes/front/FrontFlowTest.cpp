@@ -2,6 +2,8 @@
 // results screen and each of its buttons, played through the pointer path.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "game/frontend/GameLoader.h"
 #include "game/match/GameController.h"
 #include "game/progression/FirstLaunchGuard.h"
@@ -99,6 +101,33 @@ TEST_F(FrontFlowTest, TheRewardSceneShowsWhatThisMatchPaidNotTheTotals) {
     for (Text* t : scene().FindObjectsOfType<Text>()) {
         EXPECT_EQ(t->text.find(std::to_string(750 + paid.coins)), std::string::npos) << t->text;
     }
+}
+
+TEST_F(FrontFlowTest, TheResultsAndRewardButtonsAreInCapitalsAsTheMenusAre) {
+    const auto label = [&](const std::string& button) {
+        RectTransform* r = Visible(button);
+        const Text* t = r ? r->GetComponentInChildren<Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    };
+    const auto upper = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    ClearMatchState();
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    engine().scenes().LoadNow("menu");
+    Step(2);
+    for (const char* b : {"Play", "Heroes", "Inventory", "Shop", "Settings"}) EXPECT_EQ(label(b), upper(label(b))) << b;
+    PlayFromMenu();
+    WinAndWaitForResults("Reward");
+    for (const char* b : {"Reward", "PlayAgain", "Menu"}) {
+        EXPECT_EQ(label(b), upper(label(b))) << b;
+        EXPECT_NE(label(b), "<none>") << b;
+    }
+    Click("Reward");
+    ASSERT_GE(StepUntilScene("reward", 5), 0);
+    Step(2);
+    EXPECT_EQ(label("Claim"), "CLAIM");
 }
 
 TEST(RewardSceneTest, ThePrizeLineSignsEachAmountAndSaysWhenNoMatchWasPaid) {
