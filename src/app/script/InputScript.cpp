@@ -26,6 +26,7 @@ std::optional<ScriptStep::Kind> KindNamed(const std::string& word) {
     using K = ScriptStep::Kind;
     static const std::pair<const char*, K> kinds[] = {{"wait", K::Wait},   {"scene", K::Scene}, {"visible", K::Visible}, {"click", K::Click},
                                                      {"tap", K::Tap},     {"type", K::Type},   {"key", K::Key},
+                                                     {"hold", K::Hold},   {"release", K::Release},
                                                      {"screenshot", K::Screenshot}, {"quit", K::Quit},
                                                      {"finger", K::Finger}};
     for (const auto& [name, kind] : kinds) {
@@ -81,7 +82,8 @@ bool ParseArguments(ScriptStep& step, std::istringstream& in, std::string& why) 
         step.text = Rest(in);
     }
     if (step.text.empty()) why = "a name or text is missing";
-    if (step.kind == K::Key && !InputScript::KeyNamed(step.text)) why = "unknown key '" + step.text + "'";
+    const bool keyStep = step.kind == K::Key || step.kind == K::Hold || step.kind == K::Release;
+    if (keyStep && !InputScript::KeyNamed(step.text)) why = "unknown key '" + step.text + "'";
     return why.empty();
 }
 
@@ -212,6 +214,10 @@ bool InputScript::Run(const ScriptStep& step) {
             heldKey_ = KeyNamed(step.text);
             ScriptedInput::Press(*heldKey_);
             return true;
+        // A held key stays down over the steps that follow (a screenshot of what it shows)
+        // until its release step.
+        case K::Hold: ScriptedInput::Press(*KeyNamed(step.text)); return true;
+        case K::Release: ScriptedInput::Release(*KeyNamed(step.text)); return true;
         case K::Screenshot: Screenshot::Capture(step.text); return true;
         case K::Quit: Engine::Current()->RequestQuit(); return true;
         case K::Finger: return RunFinger(step, elapsed);

@@ -36,7 +36,7 @@ namespace hf {
 class RectTransform;
 
 struct ScriptStep {
-    enum class Kind { Wait, Scene, Visible, Click, Tap, Type, Key, Screenshot, Quit, Finger };
+    enum class Kind { Wait, Scene, Visible, Click, Tap, Type, Key, Hold, Release, Screenshot, Quit, Finger };
     enum class Finger { Down, Drag, Up };
     Kind kind = Kind::Wait;
     std::string text;      // object, scene, typed text, key name or file

@@ -23,7 +23,8 @@ void Lobby::Start() {
 void Lobby::FindPlayer() {
     ++finded;
     if (fill) fill->fillAmount = static_cast<float>(finded) / static_cast<float>(kPlayers);
-    if (counter) counter->text = "10/" + std::to_string(finded);
+    // Found first, then the total: "7/10" reads as seven of ten.
+    if (counter) counter->text = std::to_string(finded) + "/" + std::to_string(kPlayers);
     if (finded == kPlayers) {
         if (anim) anim->SetBool("finded", true);
         StartRoutine(LoadTimer());

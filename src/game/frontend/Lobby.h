@@ -1,6 +1,6 @@
 #pragma once
 // The simulated matchmaking of the lobby scene ("lobby_demo"): counts ten players in, the
-// first at once and each further one 0.2 to 0.5 s later, showing "10/" and the count, then
+// first at once and each further one 0.2 to 0.5 s later, showing the count and "/10", then
 // loads `sceneName` one second after the tenth. No network is involved.
 #include <cstdint>
 #include <string>

@@ -27,11 +27,13 @@ void StartPanel::Start() {
         Show(map_text, mapString);
         return;
     }
-    const int i = PlayerPrefs::GetInt(prefs::game_mode);
+    // The map belongs to the mode: "map_index" has no writer, so it would name the first map
+    // for every mode.
+    const int i = mode >= 0 ? mode : PlayerPrefs::GetInt(prefs::game_mode);
     ShowAt(gameMode_text, gameModes, i);
     ShowAt(description_text, descriptions, i);
     ShowAt(players_text, players, i);
-    ShowAt(map_text, maps, PlayerPrefs::GetInt(prefs::map_index));
+    ShowAt(map_text, maps, i);
 }
 
 }  // namespace hf

@@ -41,6 +41,8 @@ int32_t Saturated(int64_t value, int64_t low = std::numeric_limits<int32_t>::min
 }
 }  // namespace
 
+RewardsManager::Prize RewardsManager::lastPrize;
+
 void RewardsManager::Start() {
     streak = PlayerPrefs::GetInt(prefs::win_streak);
     if (streak < 0) {
@@ -68,6 +70,7 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
     if (playerKills > kKillsForGem) gemPrize += 1;
     xpPrize = Saturated(xpPrize + int64_t{kXpPerKill} * playerKills);
     SaveRewards();
+    lastPrize = {coinPrize, gemPrize, cupPrize, xpPrize, true};
     MatchEvents::Emit("rewards", {{"result", isWin ? "win" : "lose"},
                                   {"coins", coinPrize},
                                   {"gems", gemPrize},

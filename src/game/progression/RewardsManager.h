@@ -26,6 +26,13 @@ class Currency;
 
 class RewardsManager : public Component {
 public:
+    // What the last paid match earned, kept for the reward scene that follows it.
+    struct Prize {
+        int32_t coins = 0, gems = 0, cups = 0, xp = 0;
+        bool paid = false;  // false until a match has been paid in this run
+    };
+    static Prize lastPrize;
+
     // Set by the match end just before it asks for the rewards.
     UI* ui = nullptr;
     Ref<GameObject> winStreakPanel;

@@ -52,7 +52,7 @@ void ControlsMenu::Refresh() {
         const bool waiting = static_cast<int>(i) == listening_;
         if (rows[i].key) rows[i].key->text = waiting ? "..." : Input::bindings().Get(static_cast<int>(i)).Name();
         if (Image* bg = rows[i].button ? rows[i].button->GetComponent<Image>() : nullptr) {
-            bg->color = waiting ? kWaitingRow : UiBuilder::style().button;
+            bg->color = waiting ? kWaitingRow : rowColor;
         }
     }
     if (!hint) return;

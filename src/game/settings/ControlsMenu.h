@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Color.h"
+
 #include "platform/core/Component.h"
 #include "platform/input/InputBinding.h"
 
@@ -23,6 +25,8 @@ public:
     };
     // Rows in InputBindings::Actions() order, set by the scene.
     std::vector<Row> rows;
+    // A row's colour while it is not waiting for its key.
+    Color rowColor{0.16f, 0.22f, 0.36f, 0.95f};
     Text* hint = nullptr;
     std::string backScene = "menu";
 

@@ -1,5 +1,6 @@
 #include "game/settings/Settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <regex>
@@ -75,10 +76,21 @@ void Settings::FillResolutions() {
         final_res.push_back(r);
     }
     const Resolution now = Screen::currentResolution();
-    res_index = 0;
+    res_index = -1;
     for (size_t i = 0; i < final_res.size(); ++i) {
         if (final_res[i].width == now.width && final_res[i].height == now.height) res_index = static_cast<int32_t>(i);
     }
+    // A window whose size is none of the display's modes is offered as it is, so the list
+    // shows the window's size rather than the first mode of the screen.
+    if (res_index < 0 && now.width > 0 && now.height > 0) {
+        const auto later = std::find_if(final_res.begin(), final_res.end(), [&](const Resolution& r) {
+            return r.width * r.height > now.width * now.height;
+        });
+        res_index = static_cast<int32_t>(later - final_res.begin());
+        options.insert(options.begin() + res_index, Label(now));
+        final_res.insert(later, now);
+    }
+    res_index = std::max(res_index, 0);
     if (!resolutionDropdown) return;
     resolutionDropdown->ClearOptions();
     resolutionDropdown->AddOptions(options);

@@ -6,7 +6,8 @@
 // Before the first frame: the stored quality and full-screen state, both sliders set from the
 // store without raising their change events (nothing is rewritten by merely opening the
 // panel), the resolution picker filled with the supported resolutions wider than 1100 pixels
-// with the current one selected (0 when none matches), page 0 shown. The quality level goes
+// with the current one selected (the window's own size is added, in order of area, when no
+// mode matches it), page 0 shown. The quality level goes
 // through `qualityDropdown` when the panel has one; else the screen's quality list owns it.
 //
 // ResetAllData deletes every stored key and the quest and statistics files, puts the key

@@ -45,15 +45,6 @@ SpriteRef Flag(int rarity) {
     return s;
 }
 
-// The hero's face in its colour: what the picked-hero plate and the cards show.
-SpriteRef Portrait(int hero) {
-    auto s = std::make_shared<Sprite>("Portrait " + std::to_string(hero));
-    s->AddEllipse({0.0f, 0.0f, 1.0f, 1.0f}, MenuHeroColor(hero))
-        .AddEllipse({0.22f, 0.3f, 0.56f, 0.56f}, Color{0.93f, 0.78f, 0.64f, 1.0f})
-        .AddRect({0.28f, 0.5f, 0.44f, 0.12f}, 0.0f, Color{0.16f, 0.17f, 0.19f, 1.0f});
-    return s;
-}
-
 Image& Dot(Component& parent, const char* name, const Color& color, float size, const Vector2& anchor, const Vector2& at) {
     Image& dot = UiBuilder::CreateImage(parent, name, color, Sprite::Circle(), {size, size});
     dot.raycastTarget = false;
@@ -94,7 +85,7 @@ struct Cards {
                 line->text = "OWNED";
                 line->color = kDim;
             } else {
-                line->text = std::to_string(Roster::Shared().heroes[static_cast<size_t>(card->index)].price) + " gems";
+                line->text = std::to_string(Roster::Shared().heroes[static_cast<size_t>(card->index)].price) + " GEMS";
                 line->color = kGem;
             }
         }
@@ -105,7 +96,7 @@ void BuildCard(RectTransform& list, Menu& menu, int index, const RosterHero& her
     Button& b = ButtonAt(list, "Hero " + std::to_string(index), "", kCard, {0.0f, 1.0f}, Vector2(0.0f), kPanelDark);
     Ref<Menu> m(menu);
     b.onClick.AddListener([m, index] { if (m) m->OpenHeroIndex(index); });
-    Image& face = UiBuilder::CreateImage(b, "Portrait", Color::white, Portrait(index), {96.0f, 96.0f});
+    Image& face = UiBuilder::CreateImage(b, "Portrait", Color::white, HeroPortrait(index), {96.0f, 96.0f});
     face.raycastTarget = false;
     Place(*face.rectTransform(), {0.0f, 0.5f}, {18.0f, 0.0f});
     Text& name = Label(b, "Name", hero.name, 38.0f, {0.0f, 1.0f}, {130.0f, -16.0f}, {270.0f, 50.0f}, TextAnchor::MiddleLeft);
@@ -245,7 +236,7 @@ Heroes& HeroScreen::Build(RectTransform& root, Menu& menu, Currency& currency, c
 void HeroScreen::BuildPickedHero(Image& base, Menu& menu) {
     Button& plate = ButtonAt(base, "PickedHero", "", {440.0f, 100.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, kPanelDark);
     plate.onClick.AddListener(menu, &Menu::HeroDetails);
-    Image& face = UiBuilder::CreateImage(plate, "Portrait", Color::white, Portrait(0), {76.0f, 76.0f});
+    Image& face = UiBuilder::CreateImage(plate, "Portrait", Color::white, HeroPortrait(0), {76.0f, 76.0f});
     face.raycastTarget = false;
     Place(*face.rectTransform(), {0.0f, 0.5f}, {14.0f, 0.0f});
     SelectedHeroPanel& panel = plate.gameObject().AddComponent<SelectedHeroPanel>();
@@ -255,7 +246,7 @@ void HeroScreen::BuildPickedHero(Image& base, Menu& menu) {
     Label(plate, "Hint", "HERO  >", 24.0f, {0.0f, 0.0f}, {104.0f, 8.0f}, {320.0f, 34.0f}, TextAnchor::MiddleLeft).color = kDim;
     const Roster& roster = Roster::Shared();
     for (size_t i = 0; i < roster.heroes.size(); ++i) {
-        panel.images.push_back(Portrait(static_cast<int>(i)));
+        panel.images.push_back(HeroPortrait(static_cast<int>(i)));
         panel.name.push_back(roster.heroes[i].name);
     }
     menu.selectedPanel = &panel;

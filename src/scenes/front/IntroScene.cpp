@@ -68,11 +68,9 @@ void BuildNameEntry(RectTransform& root, Intro& intro) {
 }  // namespace
 
 void IntroScene::Build(Scene& scene) {
-    Currency& currency = FrontScenery::Stage(scene);
+    Currency& currency = FrontScenery::Stage(scene, false);
     Intro& intro = currency.gameObject().AddComponent<Intro>();
     intro.currency = &currency;
-    // Continue leads on at once; the name entry's confirmation shows its farewell first.
-    intro.menuDelay = 0.0f;
 
     Canvas& canvas = UiBuilder::CreateCanvas(scene, "Canvas", {1920.0f, 1080.0f});
     RectTransform& root = *canvas.GetComponent<RectTransform>();

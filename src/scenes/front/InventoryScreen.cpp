@@ -48,12 +48,13 @@ void Solid(GameObject& parent, const char* name, const Vector3& at, const Vector
 // A gun seen from the side, its barrel pointing left: longer and heavier for more damage and
 // capacity, so the rack tells the guns apart at a glance.
 GameObject& GunModel(GameObject& rack, const std::string& name, const RosterGun& gun, const Vector3& at, float scale, int variant) {
-    static const std::array<Color, 4> bodies{{{0.2f, 0.22f, 0.25f, 1.0f},
-                                              {0.32f, 0.36f, 0.28f, 1.0f},
-                                              {0.38f, 0.28f, 0.2f, 1.0f},
-                                              {0.25f, 0.27f, 0.38f, 1.0f}}};
+    // Light enough to read against the rack's pegboard under its lamp.
+    static const std::array<Color, 4> bodies{{{0.42f, 0.45f, 0.5f, 1.0f},
+                                              {0.5f, 0.56f, 0.4f, 1.0f},
+                                              {0.62f, 0.46f, 0.3f, 1.0f},
+                                              {0.42f, 0.47f, 0.64f, 1.0f}}};
     const Color body = bodies[static_cast<size_t>(variant) % bodies.size()];
-    const Color dark{0.1f, 0.1f, 0.12f, 1.0f};
+    const Color dark{0.2f, 0.21f, 0.24f, 1.0f};
     GameObject& model = rack.scene().CreateGameObject(name, &rack.transform());
     model.transform().SetLocalPosition(at);
     model.transform().SetLocalScale(Vector3(scale));

@@ -17,6 +17,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ProceduralTexture.h"
 #include "platform/ui/Ui.h"
 #include "scenes/front/FrontScenery.h"
 #include "scenes/front/FrontWidgets.h"
@@ -29,6 +30,7 @@
 #include "scenes/front/NetLobbyScene.h"
 #include "scenes/ScreenCanvas.h"
 #include "scenes/front/SettingsScreen.h"
+#include "scenes/front/ShopScreen.h"
 
 namespace hf {
 namespace {
@@ -64,6 +66,31 @@ std::shared_ptr<const AnimatorController> MenuController() {
     return controller;
 }
 
+GameObject& RackPart(GameObject& rack, const char* name, const Vector3& at, const Vector3& size,
+                     std::shared_ptr<Material> material) {
+    GameObject& part = rack.scene().CreateGameObject(name, &rack.transform());
+    part.transform().SetLocalPosition(at);
+    part.AddComponent<MeshRenderer>(Mesh::Box(size), std::move(material));
+    return part;
+}
+
+// The gun rack the inventory camera looks at: a workbench, a pegboard behind the guns and a
+// lamp bar over them (the guns hang at local heights 0.75 and 1.25).
+void BuildGunRack(Scene& scene) {
+    GameObject& rack = scene.CreateGameObject("GunRack");
+    rack.transform().SetPosition({kWeaponPos.x, -0.4f, 1.0f});
+    auto wood = Material::Create(Color{0.62f, 0.45f, 0.28f, 1.0f}, ProceduralTexture::Wood);
+    RackPart(rack, "Bench", {0.0f, -0.15f, 0.0f}, {3.2f, 0.9f, 0.9f}, wood);
+    RackPart(rack, "BenchTop", {0.0f, 0.32f, 0.0f}, {3.4f, 0.06f, 1.0f}, Material::Create(Color{0.3f, 0.32f, 0.36f, 1.0f}, ProceduralTexture::Metal));
+    auto board = Material::Create(Color{0.78f, 0.74f, 0.66f, 1.0f}, ProceduralTexture::Noise);
+    RackPart(rack, "Pegboard", {0.0f, 1.15f, 0.35f}, {3.2f, 1.6f, 0.08f}, board);
+    for (const float x : {-1.65f, 1.65f}) RackPart(rack, "Post", {x, 1.0f, 0.35f}, {0.12f, 2.0f, 0.14f}, wood);
+    auto lamp = Material::Create(Color{1.0f, 0.95f, 0.8f, 1.0f});
+    lamp->emissive = Color{1.0f, 0.9f, 0.65f, 1.0f};
+    RackPart(rack, "LampBar", {0.0f, 2.02f, 0.1f}, {3.0f, 0.08f, 0.2f}, lamp);
+    RackPart(rack, "LampHood", {0.0f, 2.1f, 0.15f}, {3.3f, 0.08f, 0.4f}, Material::Create(Color{0.2f, 0.22f, 0.25f, 1.0f}));
+}
+
 // The stage: a floor, the hero's bodies (BodyManager shows the stored one) and a gun rack off
 // to the right where the inventory camera goes.
 void BuildStage(Scene& scene, Menu& menu) {
@@ -73,16 +100,13 @@ void BuildStage(Scene& scene, Menu& menu) {
     menu.cam = &eye;
     menu.weaponPos = kWeaponPos;
     menu.heroPos = {0.9f, 0.0f, 0.0f};
-    GameObject& floor = scene.CreateGameObject("Floor");
-    floor.transform().SetPosition({0.0f, -1.0f, 0.0f});
-    floor.AddComponent<MeshRenderer>(Mesh::Cylinder(30.0f, 0.1f), Material::Create(Color{0.18f, 0.21f, 0.3f, 1.0f}));
+    // The hero stands on the set's stage, its feet at y -1.
+    FrontScenery::Set(scene, {0.9f, -1.0f, 0.0f});
     GameObject& bodies = scene.CreateGameObject("HeroBodies");
     BodyManager& manager = bodies.AddComponent<BodyManager>();
     const int heroes = std::max(1, static_cast<int>(GameContent::heroes().heroes.size()));
     for (int hero = 0; hero < heroes; ++hero) manager.heroes.push_back(&BuildMenuHero(scene, bodies, hero));
-    GameObject& rack = scene.CreateGameObject("GunRack");
-    rack.transform().SetPosition({kWeaponPos.x, -0.4f, 1.0f});
-    rack.AddComponent<MeshRenderer>(Mesh::Box({3.0f, 1.2f, 0.8f}), Material::Create(Color{0.35f, 0.27f, 0.2f, 1.0f}));
+    BuildGunRack(scene);
     GameObject& orbit = scene.CreateGameObject("MenuCam");
     MenuCam& cam = orbit.AddComponent<MenuCam>();
     cam.player = &bodies.transform();
@@ -140,23 +164,8 @@ void BuildBase(RectTransform& root, Menu& menu) {
     play.onClick.AddListener(menu, &Menu::Play);
 }
 
-// A screen that a later version fills: its title, a line saying so, and the way back.
-GameObject& NotBuilt(RectTransform& root, const std::string& name, const std::string& title, const std::string& what,
-                     const std::function<void()>& back) {
-    Image& screen = Screen(root, name, kBackdrop);
-    Image& card = Panel(screen, "Card", UiBuilder::style().panel, {1100.0f, 460.0f}, {0.5f, 0.5f}, {0.0f, -40.0f});
-    Label(card, "Title", title, 64.0f, {0.5f, 1.0f}, {0.0f, -40.0f}, {1000.0f, 90.0f}).fontStyle = Text::FontStyle::Bold;
-    Label(card, "Note", what + " is not built yet.\nIt comes in a later version of the game.", 40.0f, {0.5f, 0.5f},
-          {0.0f, 10.0f}, {1000.0f, 140.0f})
-        .color = kDim;
-    ButtonAt(card, "Back", "BACK", {360.0f, 96.0f}, {0.5f, 0.0f}, {0.0f, 40.0f}, UiBuilder::style().button)
-        .onClick.AddListener(back);
-    return screen.gameObject();
-}
-
-void BuildPlaceholders(RectTransform& root, Menu& menu) {
+void BuildSettings(RectTransform& root, Menu& menu) {
     Ref<Menu> m(menu);
-    NotBuilt(root, "Shop", "SHOP", "The shop", [m] { if (m) m->CloseShop(); });
     // The frame-rate cap applies whenever the menu starts, so it sits on the menu itself.
     SettingsScreen::Options settings;
     settings.back = [m] { if (m) m->CloseSettings(); };
@@ -174,7 +183,8 @@ void BuildProgression(Scene& scene, RectTransform& root, Menu& menu) {
     std::vector<Ref<GameObject>> models = scene.Find("HeroBodies")->GetComponent<BodyManager>()->heroes;
     Heroes& heroes = HeroScreen::Build(root, menu, *menu.currency, models);
     heroes.selectedHeroPanel = menu.selectedPanel;
-    InventoryScreen::Build(root, menu, *menu.currency, *scene.Find("GunRack"));
+    Inventory& inventory = InventoryScreen::Build(root, menu, *menu.currency, *scene.Find("GunRack"));
+    ShopScreen::Build(root, menu, *menu.currency, heroes, inventory);
 }
 
 }  // namespace
@@ -190,7 +200,7 @@ void MenuScene::Build(Scene& scene) {
     BuildBase(root, menu);
     BuildProgression(scene, root, menu);
     menu.gameSelector = &ModeScreen::Build(root, menu);
-    BuildPlaceholders(root, menu);
+    BuildSettings(root, menu);
     // Only the base screen is up when the menu starts (the match-found panel must not start
     // its load); the animator's states switch screens from there.
     MenuOrganizer& organizer = canvas.gameObject().AddComponent<MenuOrganizer>();

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu scene, registered as "menu" and "Menu": the player's name and balances, the
 // hero on its stage, the level, the quests, the mode screen with the match-found panel, the hero
-// roster, the gun inventory, the settings, and the shop (which says it is not built yet).
+// roster, the gun inventory, the settings, and the shop.
 namespace hf {
 
 class Scene;

@@ -15,9 +15,10 @@ namespace {
 
 using namespace front;
 
-constexpr int kColumns = 4;
-const Vector2 kCell{250.0f, 170.0f};
-constexpr float kGap = 16.0f;
+// Every mode in one even row: seven tiles fit the reference width of every screen shape.
+const Vector2 kCell{232.0f, 214.0f};
+constexpr float kGap = 14.0f;
+constexpr float kStatusSize = 21.0f;
 const Color kBlue{0.25f, 0.5f, 0.95f, 1.0f};
 const Color kRed{0.92f, 0.3f, 0.26f, 1.0f};
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
@@ -68,18 +69,24 @@ SpriteRef FrameSprite(bool selected) {
     return s;
 }
 
+// The line at the foot of a tile that says why it cannot be played yet: inside the tile,
+// under the name, clear of the icon.
+Text& StatusLine(Image& tile, const char* name, const std::string& text) {
+    Text& line = Label(tile, name, text, kStatusSize, {0.5f, 0.0f}, {0.0f, 10.0f}, {kCell.x - 16.0f, 30.0f});
+    line.color = kGold;
+    line.fontStyle = Text::FontStyle::Bold;
+    return line;
+}
+
 ModeButton& BuildModeButton(RectTransform& grid, GameSelector& selector, int index, const ModeEntry& mode) {
-    const int col = index % kColumns;
-    const int row = index / kColumns;
     Image& frame = UiBuilder::CreateImage(grid, "Mode " + std::to_string(index), kWhite, FrameSprite(false), kCell);
-    Place(*frame.rectTransform(), {0.0f, 1.0f},
-          {static_cast<float>(col) * (kCell.x + kGap), -static_cast<float>(row) * (kCell.y + kGap)});
+    Place(*frame.rectTransform(), {0.0f, 1.0f}, {static_cast<float>(index) * (kCell.x + kGap), 0.0f});
     Button& button = frame.gameObject().AddComponent<Button>();
     button.targetGraphic = Ref<Graphic>(frame);
-    Image& icon = UiBuilder::CreateImage(frame, "Icon", kWhite, ModeIcon(index), {90.0f, 90.0f});
+    Image& icon = UiBuilder::CreateImage(frame, "Icon", kWhite, ModeIcon(index), {96.0f, 96.0f});
     icon.raycastTarget = false;
-    Place(*icon.rectTransform(), {0.5f, 1.0f}, {0.0f, -14.0f});
-    Label(frame, "Name", mode.name, 26.0f, {0.5f, 0.0f}, {0.0f, 14.0f}, {kCell.x - 12.0f, 50.0f}).fontStyle = Text::FontStyle::Bold;
+    Place(*icon.rectTransform(), {0.5f, 1.0f}, {0.0f, -18.0f});
+    Label(frame, "Name", mode.name, 24.0f, {0.5f, 0.0f}, {0.0f, 48.0f}, {kCell.x - 12.0f, 44.0f}).fontStyle = Text::FontStyle::Bold;
     ModeButton& mb = frame.gameObject().AddComponent<ModeButton>();
     mb.index = index;
     mb.manager = &selector;
@@ -88,10 +95,12 @@ ModeButton& BuildModeButton(RectTransform& grid, GameSelector& selector, int ind
     mb.selected_sprite = FrameSprite(true);
     mb.locked = mode.locked;
     if (mode.locked) {
-        // Not selectable: a locked mode has no match to start.
+        // Not selectable: a locked mode has no match to start. The tile is dimmed and says so
+        // at its foot, like a tile waiting for its level.
         button.interactable = false;
-        Image& veil = Panel(frame, "Locked", Color{0.0f, 0.0f, 0.0f, 0.6f}, kCell, {0.5f, 0.5f}, Vector2(0.0f));
-        Label(veil, "Text", "COMING SOON", 30.0f, {0.5f, 0.5f}, {0.0f, 10.0f}, {kCell.x, 50.0f}).color = kGold;
+        Panel(frame, "Locked", Color{0.0f, 0.0f, 0.0f, 0.55f}, kCell, {0.5f, 0.5f}, Vector2(0.0f)).raycastTarget = false;
+        icon.color = Color{1.0f, 1.0f, 1.0f, 0.27f};
+        StatusLine(frame, "Status", "COMING SOON");
     } else {
         button.onClick.AddListener(mb, &ModeButton::Select_);
     }
@@ -99,7 +108,7 @@ ModeButton& BuildModeButton(RectTransform& grid, GameSelector& selector, int ind
 }
 
 // The lock of a mode's map by player level: the lock fades the tile's picture and writes the
-// level that opens it over it.
+// level that opens it at the tile's foot.
 MapButton& BuildMapLock(ModeButton& tile, GameSelector& selector, int index, const ModeEntry& mode) {
     MapButton& map = tile.gameObject().AddComponent<MapButton>();
     map.manager = &selector;
@@ -110,9 +119,7 @@ MapButton& BuildMapLock(ModeButton& tile, GameSelector& selector, int index, con
     map.frame = tile.transform().Find("Icon")->gameObject().GetComponent<Image>();
     map.button = tile.GetComponent<Button>();
     map.name = tile.transform().Find("Name")->gameObject().GetComponent<Text>();
-    map.unlock_text = &Label(tile, "UnlockText", " ", 28.0f, {0.5f, 1.0f}, {0.0f, -12.0f}, {kCell.x - 24.0f, 96.0f});
-    map.unlock_text->color = kGold;
-    map.unlock_text->fontStyle = Text::FontStyle::Bold;
+    map.unlock_text = &StatusLine(*tile.GetComponent<Image>(), "UnlockText", " ");
     return map;
 }
 
@@ -122,12 +129,12 @@ void BuildDetails(Image& screen, GameSelector& selector) {
     icon.raycastTarget = false;
     Place(*icon.rectTransform(), {0.0f, 0.5f}, {30.0f, 0.0f});
     selector.mode_icon = &icon;
-    selector.name = &Label(card, "ModeName", "", 48.0f, {0.0f, 1.0f}, {230.0f, -20.0f}, {800.0f, 64.0f}, TextAnchor::MiddleLeft);
-    selector.name->fontStyle = Text::FontStyle::Bold;
-    selector.map = &Label(card, "Map", "", 34.0f, {0.0f, 1.0f}, {230.0f, -84.0f}, {800.0f, 48.0f}, TextAnchor::MiddleLeft);
+    // The tile above names the mode: the card tells where it is played and how.
+    selector.map = &Label(card, "Map", "", 48.0f, {0.0f, 1.0f}, {230.0f, -20.0f}, {800.0f, 64.0f}, TextAnchor::MiddleLeft);
     selector.map->color = kGold;
+    selector.map->fontStyle = Text::FontStyle::Bold;
     selector.description =
-        &Label(card, "Description", "", 32.0f, {0.0f, 1.0f}, {230.0f, -134.0f}, {800.0f, 96.0f}, TextAnchor::UpperLeft);
+        &Label(card, "Description", "", 32.0f, {0.0f, 1.0f}, {230.0f, -100.0f}, {800.0f, 120.0f}, TextAnchor::UpperLeft);
     selector.description->color = kDim;
 }
 
@@ -166,11 +173,11 @@ GameSelector& ModeScreen::Build(RectTransform& root, Menu& menu) {
     const ModeCatalog& table = GameContent::modes();
     Image& screen = Screen(root, "Modes", kBackdrop);
     GameSelector& selector = screen.gameObject().AddComponent<GameSelector>();
-    selector.header = &Label(screen, "Header", "", 60.0f, {0.5f, 1.0f}, {0.0f, -120.0f}, {1200.0f, 80.0f});
-    selector.header->fontStyle = Text::FontStyle::Bold;
-    const float width = kColumns * kCell.x + (kColumns - 1) * kGap;
-    RectTransform& grid = Place(UiBuilder::CreateRect(screen, "ModeGrid", {width, 2.0f * kCell.y + kGap}), {0.5f, 1.0f},
-                                {0.0f, -200.0f});
+    Label(screen, "Title", "CHOOSE A MODE", 64.0f, {0.5f, 1.0f}, {0.0f, -130.0f}, {1200.0f, 80.0f}).fontStyle =
+        Text::FontStyle::Bold;
+    const auto count = static_cast<float>(table.modes.size());
+    const float width = count * kCell.x + (count - 1.0f) * kGap;
+    RectTransform& grid = Place(UiBuilder::CreateRect(screen, "ModeGrid", {width, kCell.y}), {0.5f, 1.0f}, {0.0f, -230.0f});
     for (size_t i = 0; i < table.modes.size(); ++i) {
         ModeButton& tile = BuildModeButton(grid, selector, static_cast<int>(i), table.modes[i]);
         selector.modes.push_back(&tile);

@@ -146,12 +146,13 @@ void BuildGamePage(Page& page, Settings& settings, const SettingsScreen::Options
     ItemRow(page, 0, std::string(prefs::aim_assist), "Aim assist");
     SwitchRow(page, 0, prefs::blood, "Blood");
     RectTransform& row = Row(page, 0, "Vibration", "Vibration");
-    OnOff c = OnOffControl(row, "Switch", " ", " ");
     VibrationSetting& v = row.gameObject().AddComponent<VibrationSetting>();
+    // The level's caption is the "On" face's own label and "Off" has the first caption, so
+    // every level reads like the faces of the other switches.
+    OnOff c = OnOffControl(row, "Switch", " ", v.stateNames[0]);
     v.on = &c.on;
     v.off = &c.off;
-    v.text = &Label(c.button, "State", " ", 30.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, kControl);
-    v.text->fontStyle = Text::FontStyle::Bold;
+    v.text = c.on.transform().Find("Text")->gameObject().GetComponent<Text>();
     c.button.onClick.AddListener(v, &VibrationSetting::ChangeState);
     ListSetting& palette = ListRow(page, 0, TeamColors::kPrefKey, "Team colours", SettingsScreen::PaletteOptions());
     palette.onChanged.AddListener([](int p) { TeamColors::SetPalette(p); });

@@ -151,15 +151,18 @@ void BuildMedals(RectTransform& content, UI& ui) {
     }
 }
 
+// Capitals and the menu's button colours: the main way on in its orange, the others as the
+// menu's side buttons.
 void BuildButtons(RectTransform& content, UI& ui) {
-    auto button = [&](const char* name, const char* text, float y) -> Button& {
+    auto button = [&](const char* name, const char* text, float y, const Color& color) -> Button& {
         Button& b = UiBuilder::CreateButton(content, name, text, {540.0f, 76.0f});
         Place(*b.GetComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, y});
+        b.GetComponent<Image>()->color = color;
         return b;
     };
-    button("Reward", "Claim reward", 196.0f).onClick.AddListener(ui, &UI::GoReward);
-    button("PlayAgain", "Play again", 110.0f).onClick.AddListener(ui, &UI::ReplayGame);
-    button("Menu", "Menu", 24.0f).onClick.AddListener(ui, &UI::GoMenu);
+    button("Reward", "CLAIM REWARD", 196.0f, Color{0.95f, 0.62f, 0.15f, 1.0f}).onClick.AddListener(ui, &UI::GoReward);
+    button("PlayAgain", "PLAY AGAIN", 110.0f, UiBuilder::style().button).onClick.AddListener(ui, &UI::ReplayGame);
+    button("Menu", "MENU", 24.0f, Color{0.16f, 0.22f, 0.36f, 0.95f}).onClick.AddListener(ui, &UI::GoMenu);
 }
 
 RewardsManager& BuildRewards(Scene& scene) {
@@ -213,10 +216,21 @@ Podium& BuildPodium(Scene& scene, Animator& panelAnim) {
     root.transform().SetPosition({0.0f, ResultsScreen::kPodiumHeight, 0.0f});
     Podium& podium = root.AddComponent<Podium>();
     podium.ui_anim = &panelAnim;
-    Solid(Part(root, "Plinth", {0.0f, 0.5f, 0.0f}), Mesh::Cylinder(1.4f, 1.0f), Color{0.85f, 0.86f, 0.9f, 1.0f});
-    Solid(Part(root, "Step", {0.0f, 0.05f, 0.0f}), Mesh::Cylinder(2.2f, 0.1f), Color{0.3f, 0.33f, 0.4f, 1.0f});
-    Solid(Part(root, "Floor", Vec3::zero), Mesh::Plane(60.0f, 60.0f), Color{0.16f, 0.18f, 0.24f, 1.0f});
-    Solid(Part(root, "Backdrop", {0.0f, 3.0f, 6.0f}), Mesh::Box({30.0f, 12.0f, 0.2f}), Color{0.12f, 0.16f, 0.26f, 1.0f});
+    // The winner's plinth with a gold band, on a stage with steps, before a curtain of panels
+    // with the side's stripe and a row of lamps.
+    Solid(Part(root, "Plinth", {0.0f, 0.5f, 0.0f}), Mesh::Cylinder(1.4f, 1.0f), Color{0.3f, 0.33f, 0.4f, 1.0f});
+    Solid(Part(root, "PlinthBand", {0.0f, 0.85f, 0.0f}), Mesh::Cylinder(1.43f, 0.14f), Color{1.0f, 0.76f, 0.22f, 1.0f});
+    Solid(Part(root, "Step", {0.0f, 0.05f, 0.0f}), Mesh::Cylinder(2.2f, 0.1f), Color{0.22f, 0.24f, 0.3f, 1.0f});
+    Solid(Part(root, "Stage", {0.0f, -0.3f, 1.0f}), Mesh::Box({14.0f, 0.6f, 8.0f}), Color{0.42f, 0.3f, 0.2f, 1.0f});
+    Solid(Part(root, "StageEdge", {0.0f, -0.05f, -3.02f}), Mesh::Box({14.0f, 0.1f, 0.06f}), Color{1.0f, 0.76f, 0.22f, 1.0f});
+    Solid(Part(root, "Floor", {0.0f, -0.6f, 0.0f}), Mesh::Plane(60.0f, 60.0f), Color{0.16f, 0.18f, 0.24f, 1.0f});
+    Solid(Part(root, "Backdrop", {0.0f, 3.0f, 5.0f}), Mesh::Box({30.0f, 12.0f, 0.2f}), Color{0.14f, 0.2f, 0.36f, 1.0f});
+    for (int i = -3; i <= 3; ++i) {
+        Solid(Part(root, "Panel", {static_cast<float>(i) * 2.2f, 3.0f, 4.85f}), Mesh::Box({2.0f, 6.0f, 0.1f}),
+              Color{0.18f, 0.26f, 0.46f, 1.0f});
+        Solid(Part(root, "Bulb", {static_cast<float>(i) * 2.2f, 5.6f, 4.7f}), Mesh::Sphere(0.14f, 10, 7), Color{1.0f, 0.9f, 0.6f, 1.0f});
+    }
+    Solid(Part(root, "Stripe", {0.0f, 1.4f, 4.75f}), Mesh::Box({30.0f, 0.3f, 0.1f}), TeamColors::Of(true, TeamRole::Body));
     const int heroes = std::max(1, static_cast<int>(GameContent::heroes().heroes.size()));
     for (int hero = 0; hero < heroes; ++hero) podium.heroes.push_back(&BuildHeroModel(root, hero));
     GameObject& lamp = Part(root, "Lamp", {0.0f, 6.0f, -4.0f}, {40.0f, 10.0f, 0.0f});

@@ -195,10 +195,13 @@ Color BotFigure::Accent(int hero) {
     return accents[static_cast<size_t>(((hero % kHeroLooks) + kHeroLooks) % kHeroLooks)];
 }
 
+Color BotFigure::Skin() { return {0.93f, 0.76f, 0.62f, 1.0f}; }
+Color BotFigure::Dark() { return {0.13f, 0.14f, 0.16f, 1.0f}; }
+Color BotFigure::Light() { return {0.96f, 0.96f, 0.94f, 1.0f}; }
+
 GameObject& BotFigure::Build(GameObject& model, int hero, const Color& team, std::vector<MeshRenderer*>* teamParts) {
     hero = ((hero % kHeroLooks) + kHeroLooks) % kHeroLooks;
-    const Palette palette{{team, Accent(hero), Color{0.93f, 0.76f, 0.62f, 1.0f}, Color{0.13f, 0.14f, 0.16f, 1.0f},
-                           Color{0.96f, 0.96f, 0.94f, 1.0f}}};
+    const Palette palette{{team, Accent(hero), Skin(), Dark(), Light()}};
     GameObject& figure = Bone(model, "Figure", Vec3::zero);
     AddTorso(figure, hero, palette, teamParts);
     AddHead(Bone(figure, "Head", {0.0f, 0.45f, 0.0f}), hero, palette);

@@ -27,6 +27,10 @@ public:
     static constexpr float kWalkSpeed = 3.5f;
 
     static Color Accent(int hero);
+    // The paints every figure shares: face, dark parts (eyes, brows, gun), light parts (eye whites).
+    static Color Skin();
+    static Color Dark();
+    static Color Light();
 
     // Builds the figure under `model` (the figure's origin is 1.5 above the feet) and returns
     // the muzzle. Pieces in the side's colour are painted `team` and listed in `teamParts`

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/input/Input.h"
+#include "support/GameSceneFixture.h"
+
 namespace hf::testing {
 namespace {
 
@@ -50,15 +53,32 @@ TEST(InputScriptTest, FingerStepsNameTheFingerTheObjectAndTheMovement) {
 }
 
 TEST(InputScriptTest, ABadLineIsRefusedWithItsNumber) {
-    for (const char* bad : {"wait\n", "wait -1\n", "jump\n", "key Hyper\n", "click\n", "scene\n", "finger\n",
-                            "finger 0 down Fire\n", "finger 10 up\n", "finger 1 press Fire\n", "finger 1 down\n",
-                            "finger 1 down Fire 20\n", "finger 1 drag 5\n", "finger 1 drag 5 5 -1\n",
-                            "finger 1 up now\n"}) {
+    for (const char* bad : {"wait\n", "wait -1\n", "jump\n", "key Hyper\n", "click\n", "scene\n", "hold Hyper\n", "release\n",
+                            "finger\n", "finger 0 down Fire\n", "finger 10 up\n", "finger 1 press Fire\n", "finger 1 down\n",
+                            "finger 1 down Fire 20\n", "finger 1 drag 5\n", "finger 1 drag 5 5 -1\n", "finger 1 up now\n"}) {
         SCOPED_TRACE(bad);
         std::string error;
         EXPECT_FALSE(InputScript::Parse(std::string("wait 1\n") + bad, error));
         EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
     }
+}
+
+class InputScriptRunTest : public GameSceneFixture {};
+
+TEST_F(InputScriptRunTest, AHeldKeyStaysDownOverTheStepsThatFollowUntilItsRelease) {
+    std::string error;
+    auto steps = InputScript::Parse("hold Tab\nwait 0.5\nrelease Tab\nwait 0.5\n", error);
+    ASSERT_TRUE(steps) << error;
+    LoadEmpty();
+    InputScript& script = engine().AddService<InputScript>(std::move(*steps));
+    Step(3);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Tab));
+    Step(20);
+    EXPECT_TRUE(Input::GetKey(KeyCode::Tab)) << "still down during the wait";
+    Step(20);
+    EXPECT_FALSE(Input::GetKey(KeyCode::Tab)) << "released";
+    Step(40);
+    EXPECT_TRUE(script.finished());
 }
 
 }  // namespace

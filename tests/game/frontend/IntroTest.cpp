@@ -109,7 +109,7 @@ TEST_F(IntroTest, OnTheFirstLaunchSpaceTypesIntoTheNameInsteadOfConfirmingIt) {
     EXPECT_EQ(PlayerPrefs::GetString(prefs::name), "Li Na");
 }
 
-TEST_F(IntroTest, AReturningPlayerSeesTheWarningAndReachesTheMenuAfterThreeSecondsOrAtOnceOnContinue) {
+TEST_F(IntroTest, AReturningPlayerSeesTheWarningAndReachesTheMenuAfterThreeSecondsOrTwoSecondsAfterContinue) {
     Returning(3);
     StartIntro();
     Step();
@@ -129,9 +129,15 @@ TEST_F(IntroTest, AReturningPlayerSeesTheWarningAndReachesTheMenuAfterThreeSecon
         SCOPED_TRACE(p.how);
         StartIntro();
         p.act();  // the release lands in the second of its two frames
-        EXPECT_EQ(scene().name(), "intro");
         Step();
-        EXPECT_EQ(scene().name(), "menu") << "the frame after continue";
+        EXPECT_EQ(scene().name(), "intro") << "continue does not leave at once";
+        EXPECT_EQ(Visible("Continue"), nullptr);
+        EXPECT_EQ(TextOf("Text"), "Loading...") << "the leaving screen shows while the menu timer runs";
+        // Counted from the frame of the release; the start timer's three seconds would come
+        // a second later.
+        const int afterContinue = StepUntilScene("menu", 3 * kSecond) + 1;
+        EXPECT_GE(afterContinue, 2 * kSecond - 1) << "not before two seconds";
+        EXPECT_LE(afterContinue, 2 * kSecond + 2) << "within a frame or two of two seconds";
     }
 }
 

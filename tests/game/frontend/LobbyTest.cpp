@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "game/frontend/GameLoader.h"
+#include "game/frontend/GameSelector.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/ui/Image.h"
+#include "scenes/GameContent.h"
 #include "scenes/front/LobbyScene.h"
 #include "game/frontend/FrontEndFixture.h"
 
@@ -26,7 +32,7 @@ protected:
     }
 };
 
-TEST_F(LobbyTest, TheCounterShowsTenSlashOneToTenSlashTenAndTheFillReachesOne) {
+TEST_F(LobbyTest, TheCounterShowsOneOfTenToTenOfTenAndTheFillReachesOne) {
     Lobby& lobby = StartLobby(7);
     std::vector<std::string> shown{lobby.counter->text};
     for (int frame = 0; frame < 6 * 60 && scene().name() == LobbyScene::kName; ++frame) {
@@ -38,7 +44,7 @@ TEST_F(LobbyTest, TheCounterShowsTenSlashOneToTenSlashTenAndTheFillReachesOne) {
         }
         Step();
     }
-    const std::vector<std::string> expected{"10/1", "10/2", "10/3", "10/4", "10/5", "10/6", "10/7", "10/8", "10/9", "10/10"};
+    const std::vector<std::string> expected{"1/10", "2/10", "3/10", "4/10", "5/10", "6/10", "7/10", "8/10", "9/10", "10/10"};
     EXPECT_EQ(shown, expected);
 }
 
@@ -93,6 +99,46 @@ TEST_F(LobbyTest, AFullLobbyLoadsTheChosenModeAndAModeWithoutItsSceneFallsBackTo
         if (std::string(c.scene) == "tdm") {
             EXPECT_TRUE(log.Contains("is not built yet", LogLevel::Warning));
         }
+    }
+}
+
+TEST_F(LobbyTest, TheBackdropIsOneOfTheLobbysDrawnPlacesNeverItsLastSprite) {
+    std::set<const Sprite*> shown;
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+        Lobby& lobby = StartLobby(seed);
+        ASSERT_GE(lobby.images.size(), 3u);
+        const Sprite* drawn = lobby.backgroundImage->sprite.get();
+        const auto at = std::find_if(lobby.images.begin(), lobby.images.end() - 1,
+                                     [&](const SpriteRef& s) { return s.get() == drawn; });
+        ASSERT_NE(at, lobby.images.end() - 1) << "seed " << seed;
+        // A place, not a plain field: sky bands, hills, a skyline, a floor and crates.
+        EXPECT_GE(drawn->shapes().size(), 30u);
+        shown.insert(drawn);
+    }
+    EXPECT_GE(shown.size(), 2u) << "the draw picks among the backdrops";
+}
+
+TEST_F(LobbyTest, TheStartPanelNamesTheMapOfTheModeThatIsPlayed) {
+    const ModeCatalog& table = GameContent::modes();
+    for (int mode = 0; mode < static_cast<int>(table.modes.size()) - 1; ++mode) {
+        SCOPED_TRACE(mode);
+        FirstLaunchGuard::WriteDefaultsIfFresh();
+        PlayerPrefs::SetInt(prefs::game_mode, mode);
+        StartLobby(5);
+        EXPECT_EQ(TextOf("Mode"), table.modes[static_cast<size_t>(mode)].name);
+        EXPECT_EQ(TextOf("Map"), table.modes[static_cast<size_t>(mode)].map);
+    }
+    // The random button: the panel names the drawn mode and its map, the one the lobby loads.
+    for (uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        PlayerPrefs::SetInt(prefs::game_mode, GameSelector::kRandomIndex);
+        Lobby& lobby = StartLobby(seed);
+        const auto drawn = std::find_if(table.modes.begin(), table.modes.end(),
+                                        [&](const auto& m) { return m.name == TextOf("Mode"); });
+        ASSERT_NE(drawn, table.modes.end()) << TextOf("Mode");
+        EXPECT_NE(drawn->name, table.modes.back().name) << "a mode is drawn, not the random button";
+        EXPECT_EQ(TextOf("Map"), drawn->map);
+        EXPECT_EQ(lobby.sceneName, GameLoader::PlayableScene(drawn->scene, table.fallbackScene));
     }
 }
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "game/frontend/ResponsiveGrid.h"
+#include "game/frontend/Shop.h"
 #include "game/frontend/ResponsiveHeroButtons.h"
 #include "game/progression/Currency.h"
+#include "game/progression/EconomyCharts.h"
 #include "game/progression/FirstLaunchGuard.h"
 #include "game/progression/PrefKeys.h"
+#include "game/progression/Roster.h"
 #include "platform/anim/Animator.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -40,6 +43,32 @@ TEST_F(MenuTest, BothMenuNamesShowThePlayerAndTheBalancesAtTheEndOfTheFirstFrame
     }
 }
 
+TEST_F(MenuTest, EveryFrontSceneStartedOnAnEmptyStoreWritesTheFirstLaunchValuesFirst) {
+    for (const char* name : {"menu", "Menu", "lobby_demo", "reward", "controls", "online"}) {
+        SCOPED_TRACE(name);
+        PlayerPrefs::DeleteAll();
+        engine().scenes().LoadNow(name);
+        Step();
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::launch), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::quality), 1);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::mouse), 4);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::auto_shoot), 1);
+        EXPECT_EQ(PlayerPrefs::GetString(prefs::name), "Guest");
+        Currency stored;
+        stored.UseCharts(EconomyCharts::Shared());
+        stored.saveMethod = prefs::kSaveSystemTag;
+        stored.LoadCurrencies();
+        EXPECT_EQ(stored.coins, 750);
+        EXPECT_EQ(stored.gems, 100);
+        if (Menu* menu = scene().FindObjectOfType<Menu>()) EXPECT_EQ(menu->coins_text->text, "750");
+    }
+    // The intro keeps the first launch for itself: it asks for the name.
+    PlayerPrefs::DeleteAll();
+    engine().scenes().LoadNow("intro");
+    Step(2);
+    EXPECT_NE(Visible("NameField"), nullptr);
+}
+
 TEST_F(MenuTest, ReturningFromAMatchShowsTheBalancesWithItsPrize) {
     Menu& before = OpenMenu();
     before.currency->AddData(120, 2, 15);
@@ -49,24 +78,90 @@ TEST_F(MenuTest, ReturningFromAMatchShowsTheBalancesWithItsPrize) {
     EXPECT_EQ(after.cups_text->text, "115");
 }
 
-TEST_F(MenuTest, EveryScreenThatIsNotBuiltYetSaysSoAndLeadsBackToTheMenu) {
-    struct Screen { const char* button; const char* panel; };
-    for (const Screen s : {Screen{"Shop", "Shop"}}) {
-        SCOPED_TRACE(s.button);
-        OpenMenu();
-        Step(20);
-        Click(s.button);
-        Step(20);
-        Transform* panel = scene().Find("Canvas")->transform().Find(s.panel);
-        ASSERT_TRUE(panel->gameObject().activeInHierarchy());
-        EXPECT_EQ(Visible("Play"), nullptr) << "the menu's own screen gives way";
-        const Text* note = panel->Find("Card/Note")->gameObject().GetComponent<Text>();
-        EXPECT_NE(note->text.find("not built yet"), std::string::npos) << note->text;
-        Click("Back");
-        Step(20);
-        EXPECT_FALSE(panel->gameObject().activeInHierarchy());
-        EXPECT_NE(Visible("Play"), nullptr);
+TEST_F(MenuTest, TheShopOffersEveryHeroAndGunNotOwnedWithItsPrice) {
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    const Roster& roster = Roster::Shared();
+    using K = Shop::Kind;
+    const std::vector<Shop::Offer> fresh = Shop::Offers(roster);
+    std::vector<Shop::Offer> expected;
+    for (size_t i = 1; i < roster.heroes.size(); ++i) {
+        expected.push_back({K::Hero, static_cast<int32_t>(i), roster.heroes[i].name, roster.heroes[i].price});
     }
+    for (size_t i = 1; i < roster.primary.size(); ++i) {
+        expected.push_back({K::PrimaryGun, static_cast<int32_t>(i), roster.primary[i].gun_name, roster.primary[i].price});
+    }
+    for (size_t i = 1; i < roster.secondary.size(); ++i) {
+        expected.push_back({K::SecondaryGun, static_cast<int32_t>(i), roster.secondary[i].gun_name, roster.secondary[i].price});
+    }
+    EXPECT_EQ(fresh, expected) << "the starting hero and guns are owned; the rest is on sale";
+    Roster::GrantHero(2);
+    PlayerPrefs::SetInt(prefs::SecondaryGunKey(1), 1);
+    const std::vector<Shop::Offer> later = Shop::Offers(roster);
+    EXPECT_EQ(later.size(), fresh.size() - 2);
+    for (const Shop::Offer& o : later) {
+        EXPECT_FALSE(o.kind == K::Hero && o.index == 2);
+        EXPECT_FALSE(o.kind == K::SecondaryGun && o.index == 1);
+    }
+    EXPECT_EQ(Shop::PriceText({K::Hero, 1, "Medusa", 120}), "120 GEMS");
+    EXPECT_EQ(Shop::PriceText({K::PrimaryGun, 1, "Assault rifle", 300}), "300 COINS");
+}
+
+TEST_F(MenuTest, TheShopBuysThroughTheHeroAndGunPurchasesAndTakesTheBoughtCardAway) {
+    Menu& menu = OpenMenu();
+    Step(20);
+    Click("Shop");
+    Step(20);
+    Transform& shopScreen = *scene().Find("Canvas")->transform().Find("Shop");
+    ASSERT_TRUE(shopScreen.gameObject().activeInHierarchy());
+    EXPECT_EQ(Visible("Play"), nullptr) << "the menu's own screen gives way";
+    for (Text* t : scene().FindObjectsOfType<Text>()) EXPECT_EQ(t->text.find("not built"), std::string::npos) << t->text;
+    // The card of an offer, by its name.
+    const auto card = [&](const std::string& name) -> GameObject* {
+        for (Transform* c : shopScreen.Find("Offers")->children()) {
+            if (c->Find("Name")->gameObject().GetComponent<Text>()->text == name) return &c->gameObject();
+        }
+        return nullptr;
+    };
+    const auto buy = [&](const std::string& name) {
+        GameObject* c = card(name);
+        ASSERT_TRUE(c && c->activeInHierarchy()) << name;
+        ScriptedInput::SetMousePosition(c->transform().Find("Buy")->gameObject().GetComponent<RectTransform>()->GetScreenRect().center());
+        ScriptedInput::PressMouse(0);
+        Step();
+        ScriptedInput::ReleaseMouse(0);
+        Step();
+    };
+    EXPECT_EQ(card("Leo")->transform().Find("Price")->gameObject().GetComponent<Text>()->text, "80 GEMS");
+    buy("Leo");  // 80 of the 100 gems
+    EXPECT_TRUE(Roster::OwnsHero(2));
+    EXPECT_EQ(menu.gems_text->text, "20");
+    EXPECT_FALSE(card("Leo")->activeSelf()) << "a bought hero leaves the shop";
+    EXPECT_EQ(TextOf("Message"), "Leo is yours");
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::hero), 0) << "buying does not pick the hero";
+    buy("Medusa");  // 120 gems
+    EXPECT_FALSE(Roster::OwnsHero(1));
+    EXPECT_EQ(TextOf("Message"), "Not enough gems: 100 more needed");
+    EXPECT_TRUE(card("Medusa")->activeSelf());
+    buy("Assault rifle");  // 300 of the 750 coins
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::PrimaryGunKey(1)), 1);
+    EXPECT_EQ(menu.coins_text->text, "450");
+    EXPECT_FALSE(card("Assault rifle")->activeSelf());
+    buy("Revolver");  // 450 coins, exactly what is left
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::SecondaryGunKey(2)), 1);
+    EXPECT_EQ(menu.coins_text->text, "0");
+    // The cards left close up in reading order: the first still on sale sits first.
+    GameObject* first = card("Medusa");
+    EXPECT_EQ(first->GetComponent<RectTransform>()->anchoredPosition.y, 0.0f);
+    Click("Back");
+    Step(20);
+    EXPECT_FALSE(shopScreen.gameObject().activeInHierarchy());
+    EXPECT_NE(Visible("Play"), nullptr);
+    // A hero bought on the hero screen is gone from the shop the next time it opens.
+    Roster::GrantHero(3);
+    Click("Shop");
+    Step(20);
+    EXPECT_FALSE(card("Plague")->activeSelf());
+    EXPECT_TRUE(card("Medusa")->activeSelf());
 }
 
 TEST_F(MenuTest, TheInventoryEasesTheCameraToTheGunsAndBackAtRateThreeAndAHalf) {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/settings/ControlsMenu.h"
+
+#include <cctype>
+#include "platform/device/Screen.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Ui.h"
 #include "scenes/front/ControlsScene.h"
@@ -9,6 +12,11 @@
 
 namespace hf::testing {
 namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
 
 class ControlsSceneTest : public GameSceneFixture {
 protected:
@@ -61,6 +69,33 @@ TEST_F(ControlsSceneTest, EveryActionIsListedWithItsNameAndKey) {
         EXPECT_EQ(row.GetComponentInChildren<Text>()->text, r.label);
     }
     EXPECT_FALSE(Input::cursorLocked());
+}
+
+TEST_F(ControlsSceneTest, EveryRowHasItsOwnPlaceOnTheScreenAndTheTitleAndButtonsAreInCapitals) {
+    std::vector<std::pair<std::string, Rect>> placed;
+    for (const auto& action : InputBindings::Actions()) {
+        const Rect r = FindButton("Action " + std::string(action.name)).GetComponent<RectTransform>()->GetScreenRect();
+        EXPECT_GE(r.x, 0.0f) << action.name;
+        EXPECT_GE(r.y, 0.0f) << action.name;
+        EXPECT_LE(r.x + r.width, static_cast<float>(Screen::width())) << action.name;
+        EXPECT_LE(r.y + r.height, static_cast<float>(Screen::height())) << action.name;
+        for (const auto& [other, o] : placed) {
+            const bool overlap = r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height;
+            EXPECT_FALSE(overlap) << action.name << " covers " << other;
+        }
+        placed.emplace_back(std::string(action.name), r);
+    }
+    for (const char* name : {"Reset", "Back"}) {
+        const Rect r = FindButton(name).GetComponent<RectTransform>()->GetScreenRect();
+        for (const auto& [other, o] : placed) {
+            EXPECT_FALSE(r.x < o.x + o.width && o.x < r.x + r.width && r.y < o.y + o.height && o.y < r.y + r.height)
+                << name << " covers " << other;
+        }
+        const std::string label = FindButton(name).GetComponentInChildren<Text>()->text;
+        EXPECT_EQ(label, Upper(label));
+    }
+    const Text* title = scene().Find("Canvas")->transform().Find("Title")->gameObject().GetComponent<Text>();
+    EXPECT_EQ(title->text, "CONTROLS");
 }
 
 TEST_F(ControlsSceneTest, AClickThenAKeyBindsItStoresItAndTheKeyDrivesTheAction) {

@@ -2,9 +2,14 @@
 // results screen and each of its buttons, played through the pointer path.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "game/frontend/GameLoader.h"
 #include "game/match/GameController.h"
 #include "game/progression/FirstLaunchGuard.h"
+#include "game/progression/RewardsManager.h"
+#include "platform/ui/Text.h"
+#include "scenes/front/RewardScene.h"
 #include "platform/core/Random.h"
 #include "scenes/match/MatchScene.h"
 #include "game/frontend/FrontEndFixture.h"
@@ -76,6 +81,59 @@ TEST_F(FrontFlowTest, AMatchStartedFromTheMenuReturnsToTheMenuThroughEachResults
         EXPECT_GE(StepUntilScene("Menu", 2 * kSecond), 0);
         EXPECT_NE(Visible("Play"), nullptr);
     }
+}
+
+TEST_F(FrontFlowTest, TheRewardSceneShowsWhatThisMatchPaidNotTheTotals) {
+    ClearMatchState();
+    PlayFromMenu();
+    WinAndWaitForResults("Reward");
+    const RewardsManager* rewards = scene().FindObjectOfType<RewardsManager>();
+    ASSERT_NE(rewards, nullptr);
+    ASSERT_TRUE(rewards->rewarded());
+    const RewardsManager::Prize paid{rewards->coinPrize, rewards->gemPrize, rewards->cupPrize, rewards->xpPrize, true};
+    Click("Reward");
+    ASSERT_GE(StepUntilScene("reward", 5), 0);
+    Step(2);
+    const std::string shown = TextOf("Prize");
+    EXPECT_EQ(shown, RewardScene::PrizeText(paid));
+    EXPECT_NE(shown.find("+" + std::to_string(paid.coins) + " COINS"), std::string::npos) << shown;
+    // The stored coins now hold the starting 750 as well: they are nowhere on the screen.
+    for (Text* t : scene().FindObjectsOfType<Text>()) {
+        EXPECT_EQ(t->text.find(std::to_string(750 + paid.coins)), std::string::npos) << t->text;
+    }
+}
+
+TEST_F(FrontFlowTest, TheResultsAndRewardButtonsAreInCapitalsAsTheMenusAre) {
+    const auto label = [&](const std::string& button) {
+        RectTransform* r = Visible(button);
+        const Text* t = r ? r->GetComponentInChildren<Text>() : nullptr;
+        return t ? t->text : std::string("<none>");
+    };
+    const auto upper = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return s;
+    };
+    ClearMatchState();
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    engine().scenes().LoadNow("menu");
+    Step(2);
+    for (const char* b : {"Play", "Heroes", "Inventory", "Shop", "Settings"}) EXPECT_EQ(label(b), upper(label(b))) << b;
+    PlayFromMenu();
+    WinAndWaitForResults("Reward");
+    for (const char* b : {"Reward", "PlayAgain", "Menu"}) {
+        EXPECT_EQ(label(b), upper(label(b))) << b;
+        EXPECT_NE(label(b), "<none>") << b;
+    }
+    Click("Reward");
+    ASSERT_GE(StepUntilScene("reward", 5), 0);
+    Step(2);
+    EXPECT_EQ(label("Claim"), "CLAIM");
+}
+
+TEST(RewardSceneTest, ThePrizeLineSignsEachAmountAndSaysWhenNoMatchWasPaid) {
+    EXPECT_EQ(RewardScene::PrizeText({78, 1, 26, 25, true}), "+78 COINS   +1 GEMS   +26 CUPS   +25 XP");
+    EXPECT_EQ(RewardScene::PrizeText({0, 0, -10, 5, true}), "+0 COINS   +0 GEMS   -10 CUPS   +5 XP");
+    EXPECT_EQ(RewardScene::PrizeText({}), "NO MATCH PLAYED YET");
 }
 
 }  // namespace

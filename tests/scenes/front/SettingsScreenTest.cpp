@@ -135,10 +135,40 @@ TEST_F(SettingsScreenTest, TheMenuCapsTheFrameRateAtTheStoredOptionWhenItStarts)
 TEST_F(SettingsScreenTest, TheHapticsButtonStepsThroughItsThreeLevels) {
     OpenSettings();
     const std::string button = "Page GAME/Vibration/Switch";
-    EXPECT_EQ(Widget<Text>(button + "/State").text, "ON");
+    EXPECT_EQ(Widget<Text>(button + "/On/Text").text, "ON");
     for (const int level : {2, 0, 1}) {
         ClickAt(button);
         EXPECT_EQ(PlayerPrefs::GetInt(prefs::vibration), level);
+    }
+}
+
+TEST_F(SettingsScreenTest, EveryOnOffFaceOnTheGamePageHasOneStyleTheHapticsAtEachLevelToo) {
+    OpenSettings();
+    // The face each switch shows: bold on its "On" face, plain on its "Off" face, one size.
+    const auto check = [&] {
+        for (Text* t : scene().FindObjectsOfType<Text>()) {
+            if (!t->gameObject().activeInHierarchy() || t->text.find_first_not_of(' ') == std::string::npos) continue;
+            // Inside a switch: on its "On" face or elsewhere on it.
+            bool inSwitch = false;
+            bool onFace = false;
+            for (Transform* p = t->transform().parent(); p; p = p->parent()) {
+                if (p->gameObject().name() == "On") onFace = true;
+                if (p->gameObject().name() == "Switch") inSwitch = true;
+            }
+            if (!inSwitch) continue;
+            SCOPED_TRACE(t->transform().parent()->parent()->parent()->gameObject().name() + " '" + t->text + "'");
+            EXPECT_EQ(t->fontStyle, onFace ? Text::FontStyle::Bold : Text::FontStyle::Normal);
+            EXPECT_FLOAT_EQ(t->fontSize, 34.0f);
+        }
+        int labels = 0;
+        for (Text* t : At("Page GAME/Vibration/Switch").GetComponentsInChildren<Text>()) labels += t->gameObject().activeInHierarchy() && t->text.find_first_not_of(' ') != std::string::npos ? 1 : 0;
+        EXPECT_EQ(labels, 1) << "the haptics button shows one caption";
+    };
+    check();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(PlayerPrefs::GetInt(prefs::vibration));
+        ClickAt("Page GAME/Vibration/Switch");
+        check();
     }
 }
 
@@ -177,6 +207,39 @@ TEST_F(SettingsScreenTest, FullScreenAndTheWindowSizeGoToTheDisplayAndTheStore) 
     EXPECT_EQ(Screen::width(), pick.width);
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::screen_width), pick.width);
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::screen_height), pick.height);
+}
+
+// A window on a display whose only mode is the screen's own size, as under a desktop or Xvfb.
+class OneModeDisplay final : public DisplayBackend {
+public:
+    Resolution window{1280, 720, 60};
+    Resolution current() const override { return window; }
+    std::vector<Resolution> supported() const override { return {{2400, 1200, 60}}; }
+    void SetResolution(int width, int height, bool) override { window = {width, height, 60}; }
+    bool fullScreen() const override { return false; }
+    void SetFullScreen(bool) override {}
+    void SetVSyncCount(int) override {}
+    int vSyncCount() const override { return 0; }
+};
+
+TEST_F(SettingsScreenTest, TheWindowSizeShowsTheWindowsSizeNotTheScreensMode) {
+    OneModeDisplay display;
+    Screen::SetDisplayBackend(&display);
+    struct Case { Resolution window; int index; };
+    for (const Case c : {Case{{1280, 720, 60}, 0}, Case{{2340, 1080, 60}, 0}, Case{{2560, 1440, 60}, 1}, Case{{2400, 1200, 60}, 0}}) {
+        SCOPED_TRACE(Settings::Label(c.window));
+        display.window = c.window;
+        OpenSettings();
+        Tab("GRAPHICS");
+        const Dropdown& list = Widget<Dropdown>("Page GRAPHICS/Resolution/Dropdown");
+        ASSERT_NE(list.captionText, nullptr);
+        EXPECT_EQ(list.captionText->text, Settings::Label(c.window));
+        EXPECT_EQ(list.value(), c.index);
+        const Settings& settings = *scene().FindObjectOfType<Settings>();
+        EXPECT_EQ(settings.final_res.size(), c.window.width == 2400 ? 1u : 2u) << "the window is offered once";
+        EXPECT_EQ(settings.final_res.size(), list.options.size());
+    }
+    Screen::SetDisplayBackend(nullptr);
 }
 
 TEST_F(SettingsScreenTest, TheKeysButtonOpensTheControlsScene) {
