@@ -13,9 +13,9 @@
 //   screenshot out.png     the next drawn frame as a PNG (windowed runs)
 //   quit                   ends the run
 //
-// A step that fails (no such object, a scene that does not come, a bad line) writes an error
-// line naming the script line and stops the script. The summary's "script" field says "done",
-// "running" or the failed line. Runs before the input service each frame, like the autopilot.
+// A step that fails (no such object, a scene that does not come) writes an error line naming
+// the script line, stops the script and ends the run with exit code 1 (a bad line refuses the
+// script before the run). The summary's "script" field says "done", "running" or the failed line. Runs before the input service each frame, like the autopilot.
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +38,8 @@ struct ScriptStep {
 class InputScript : public EngineService {
 public:
     static constexpr float kDefaultSceneTimeout = 60.0f;
+    // Exit code of a run whose script failed.
+    static constexpr int kExitFailed = 1;
 
     // Steps of `text`, or nothing with `error` naming the bad line.
     static std::optional<std::vector<ScriptStep>> Parse(const std::string& text, std::string& error);
