@@ -64,11 +64,14 @@ std::string DefaultScene(const SceneManager& scenes) {
     return "empty";
 }
 
-// A log that cannot be written is reported and the run goes on without the file.
-void OpenEventLog(const std::string& path) {
+// A log asked for that cannot be written stops the run before it starts: a run whose log is
+// missing at the end would look like a run that logged nothing.
+bool OpenEventLog(const std::string& path) {
     MatchEvents::Reset();
     std::string error;
-    if (!path.empty() && !MatchEvents::Open(path, error)) Log::Error("Match event log not written: " + error);
+    if (path.empty() || MatchEvents::Open(path, error)) return true;
+    std::cerr << "herofront: --events: cannot write " << path << ": " << error << "\n";
+    return false;
 }
 
 // A scene that could not run stopped the program (Application::QuitWithError): says why and
@@ -95,7 +98,7 @@ void StoreHero(int hero) {
 }  // namespace
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
-    const size_t x = text.find_first_of("xX");
+    const size_t x = text.find('x');
     if (x == std::string::npos || x == 0 || x + 1 >= text.size()) return false;
     const auto number = [](const std::string& digits, int& out) {
         if (digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -112,9 +115,12 @@ bool ParseWindowSize(const std::string& text, int& width, int& height) {
 
 std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions& out) {
     CLI::App app{"Herofront: a first-person hero shooter against bots", "herofront"};
+    // A flag takes no value: "--headless=yes" is refused rather than read as a yes.
+    app.option_defaults()->disable_flag_override();
     app.set_version_flag("--version", std::string("herofront ") + HEROFRONT_VERSION, "Print the version and exit");
     app.add_flag("--headless", out.headless, "Run without window or sound at a fixed frame time and print a summary (default: a window; no display: use this)");
-    app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes; default: intro)");
+    app.add_option("--scene", out.scene, "Scene to start in (see --list-scenes; default: intro)")
+        ->check(OptionChecks::NotEmpty("scene name", "NAME"));
     app.add_option("--seconds", out.seconds, "Game seconds a run lasts (default: 60 headless, until quit in a window)")
         ->check(OptionChecks::FiniteRange(kMinSeconds, kMaxSeconds));
     app.add_option("--frames", out.frames, "Frames a run lasts, wins over --seconds (default: from --seconds and --fixed-dt; --screenshot: 1)")
@@ -123,18 +129,21 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
         ->check(OptionChecks::WholeRange(0, static_cast<long double>(std::numeric_limits<uint64_t>::max())));
     app.add_option("--data-dir", out.dataDir, "Folder of the preference store and data files (default: $XDG_DATA_HOME/herofront, else ~/.local/share/herofront)")
         ->check(OptionChecks::FolderPath());
-    app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the installed content, else the build's content/)");
+    app.add_option("--content-dir", out.contentDir, "Folder of the content files (default: the installed content, else the build's content/)")
+        ->check(OptionChecks::FolderPath());
     app.add_option("--fixed-dt", out.fixedDt, "Frame time of a headless run in seconds (default: 1/60)")
         ->check(OptionChecks::FiniteRange(kMinFixedDt, kMaxFixedDt));
     app.add_flag("--list-scenes", out.listScenes, "Print the registered scene names, one a line, and exit");
-    app.add_option("--screenshot", out.screenshot, "Render --frames frames in the window and write the last to this PNG (default: none)");
+    app.add_option("--screenshot", out.screenshot, "Render --frames frames in the window and write the last to this PNG (default: none)")
+        ->check(OptionChecks::NotEmpty("file name", "FILE"));
     CLI::Option* touch = app.add_flag("--touch", out.touch, "Let the mouse play a touch pointer (finger 0) (default: off)");
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse) (default: off)")
         ->excludes(touch);
     app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague (default: the stored hero, 0 on a first launch)")
         ->check(OptionChecks::WholeRange(0, 3));
-    app.add_option("--events", out.events, "Write the match event log to this file, one JSON object a line (default: none)");
+    app.add_option("--events", out.events, "Write the match event log to this file, one JSON object a line (default: none)")
+        ->check(OptionChecks::NotEmpty("file name", "FILE"));
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run (default: off)");
@@ -212,7 +221,7 @@ int RunApp(int argc, const char* const* argv) {
     RunSummary::Clear();
     // A run after another in this process starts with no key held and nothing queued.
     ScriptedInput::Reset();
-    OpenEventLog(options.events);
+    if (!OpenEventLog(options.events)) return kExitUsage;
     Application::ClearFailure();
     // Declared before the engine, so the store closes after the last scene is gone.
     struct CloseStorage {

@@ -36,7 +36,8 @@ CLI::Validator OptionChecks::FiniteRange(double min, double max) {
         [min, max](std::string& text) -> std::string {
             char* end = nullptr;
             const double v = std::strtod(text.c_str(), &end);
-            const bool parsed = !text.empty() && end && *end == '\0';
+            const bool decimal = text.find_first_not_of("0123456789+-.eE") == std::string::npos;
+            const bool parsed = !text.empty() && decimal && end && *end == '\0';
             if (parsed && std::isfinite(v) && v >= min && v <= max) return {};
             return Bounds("a number", min, max, text);
         },
@@ -75,6 +76,12 @@ CLI::Validator OptionChecks::FolderPath() {
             return {};
         },
         "FOLDER");
+}
+
+CLI::Validator OptionChecks::NotEmpty(const std::string& what, const std::string& kind) {
+    return CLI::Validator(
+        [what](std::string& text) -> std::string { return text.empty() ? "the " + what + " is empty" : std::string(); },
+        kind);
 }
 
 std::optional<std::string> OptionChecks::CannotCreateFolder(const std::string& path) {

@@ -3,18 +3,32 @@
 #include <asio.hpp>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <map>
 #include <mutex>
 #include <thread>
 
 #include "game/net/FrameReader.h"
 #include "game/net/Packet.h"
+#include "game/net/PeerText.h"
+#include "server/LineLimiter.h"
 
 namespace hf::server {
 
 namespace {
 constexpr size_t kReadSize = 4096;
+constexpr auto kLineWindow = std::chrono::seconds(1);
+
+std::chrono::steady_clock::duration Seconds(double s) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
 }
+
+std::string SecondsText(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", s);
+    return text;
+}
+}  // namespace
 
 struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     struct Session {
@@ -22,7 +36,9 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
         int32_t id = 0;
         std::vector<uint8_t> readBuffer = std::vector<uint8_t>(kReadSize);
         Packet received;
-        explicit Session(asio::io_context& io) : socket(io) {}
+        asio::steady_timer quiet;  // ends a connection that stays silent too long
+        bool answered = false;
+        explicit Session(asio::io_context& io) : socket(io), quiet(io) {}
     };
 
     ServerOptions options;
@@ -35,19 +51,51 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     std::map<int32_t, asio::ip::udp::endpoint> udpClients;  // worker thread only
     std::thread thread;
     int boundPort = 0;
+    std::unique_ptr<LineLimiter> limiter;  // worker thread only
+    asio::steady_timer flushTimer{io};
 
     mutable std::mutex mutex;  // guards what tests read: records and lines
     mutable std::condition_variable changed;
     std::map<int32_t, ClientRecord> records;
-    std::vector<std::string> lines;
+    std::deque<std::string> lines;
+    long long linesSaid = 0;
 
-    void Say(const std::string& line) {
+    // `kind` groups lines for the rate limit: one fixed text per kind of event.
+    void Say(const std::string& kind, const std::string& line) {
+        for (const std::string& said : limiter->Pass(kind, line, std::chrono::steady_clock::now())) Keep(said);
+    }
+
+    void Keep(const std::string& line) {
         {
             std::lock_guard<std::mutex> hold(mutex);
             lines.push_back(line);
+            while (lines.size() > options.keptLines) lines.pop_front();
+            ++linesSaid;
         }
         if (options.echo) std::printf("%s\n", line.c_str()), std::fflush(stdout);
         changed.notify_all();
+    }
+
+    // Once a second, the counts of lines held back in the window just over.
+    void FlushHeldLines() {
+        flushTimer.expires_after(kLineWindow);
+        flushTimer.async_wait([self = shared_from_this()](const asio::error_code& ec) {
+            if (ec) return;  // stopped
+            for (const std::string& line : self->limiter->Flush(std::chrono::steady_clock::now())) self->Keep(line);
+            self->FlushHeldLines();
+        });
+    }
+
+    // (Re)starts the session's silence clock: the time left to answer, then the idle limit.
+    void WatchSilence(const std::shared_ptr<Session>& session) {
+        const double limit = session->answered ? options.idleSeconds : options.answerSeconds;
+        session->quiet.expires_after(Seconds(limit));
+        session->quiet.async_wait([self = shared_from_this(), session, limit](const asio::error_code& ec) {
+            if (ec) return;  // restarted, or the session ended
+            self->Drop(session, session->answered ? "was silent for " + SecondsText(limit) + " and was dropped"
+                                                  : "did not answer the welcome within " + SecondsText(limit) +
+                                                        " and was dropped");
+        });
     }
 
     void Update(int32_t id, const std::function<void(ClientRecord&)>& change) {
@@ -77,7 +125,7 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
     void Welcome(const std::shared_ptr<Session>& session) {
         session->id = FreeId();
         if (session->id == 0) {
-            Say("server full: a client was refused");
+            Say("server full", "server full: a client was refused");
             asio::error_code ignored;
             session->socket.close(ignored);
             return;
@@ -91,13 +139,14 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
             r.tcpPort = tcpPort;
             r.connected = true;
         });
-        Say("client " + std::to_string(session->id) + " connected from port " + std::to_string(tcpPort));
+        Say("connected", "client " + std::to_string(session->id) + " connected from port " + std::to_string(tcpPort));
         Packet welcome(static_cast<int32_t>(ServerPackets::welcome));
         welcome.Write(options.welcomeMessage);
         welcome.Write(session->id);
         welcome.WriteLength();
         auto bytes = std::make_shared<std::vector<uint8_t>>(welcome.ToArray());
         asio::async_write(session->socket, asio::buffer(*bytes), [bytes](const asio::error_code&, size_t) {});
+        WatchSilence(session);
         Read(session);
     }
 
@@ -107,40 +156,52 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
                 if (ec || n == 0) return self->Drop(session, "left");
                 std::string error;
                 const auto step = FrameReader::HandleData(session->received, session->readBuffer.data(), n,
-                    [&](std::vector<uint8_t> frame) { self->HandleFrame(*session, frame); }, error);
+                    [&](std::vector<uint8_t> frame) { self->HandleFrame(session, frame); }, error);
                 if (step == FrameReader::Step::Close) return self->Drop(session, "sent a bad frame (" + error + ")");
+                // Bytes before the answer do not buy time: only an answer starts the idle clock.
+                if (session->answered) self->WatchSilence(session);
                 self->Read(session);
             });
     }
 
-    void HandleFrame(Session& session, const std::vector<uint8_t>& frame) {
+    void HandleFrame(const std::shared_ptr<Session>& session, const std::vector<uint8_t>& frame) {
+        const std::string who = "client " + std::to_string(session->id);
         Packet packet(frame);
         try {
             const int32_t packetId = packet.ReadInt();
             if (packetId != static_cast<int32_t>(ClientPackets::welcomeReceived)) {
-                Say("client " + std::to_string(session.id) + " sent unknown packet " + std::to_string(packetId));
+                Say("unknown packet", who + " sent unknown packet " + std::to_string(packetId));
                 return;
             }
             const int32_t claimed = packet.ReadInt();
             const std::string name = packet.ReadString();
-            Update(session.id, [&](ClientRecord& r) {
+            Update(session->id, [&](ClientRecord& r) {
                 r.answered = true;
-                r.idMatched = claimed == session.id;
+                r.idMatched = claimed == session->id;
                 r.name = name;
+                ++r.answers;
             });
-            Say("client " + std::to_string(session.id) + " answered as \"" + name + "\"" +
-                (claimed == session.id ? "" : " with the wrong id " + std::to_string(claimed)));
+            if (!session->answered) {
+                session->answered = true;
+                WatchSilence(session);
+            }
+            Say("answered", who + " answered as \"" + PeerText::Escape(name) + "\"" +
+                                (claimed == session->id ? "" : " with the wrong id " + std::to_string(claimed)));
         } catch (const PacketError& e) {
-            Say("client " + std::to_string(session.id) + " sent a bad packet: " + e.what());
+            Say("bad packet", who + " sent a bad packet: " + e.what());
         }
     }
 
     void Drop(const std::shared_ptr<Session>& session, const std::string& why) {
         asio::error_code ignored;
         session->socket.close(ignored);
-        if (sessions.erase(session->id) == 0) return;
+        session->quiet.cancel();
+        // A slot another session took since (the id is free again) is not this session's to end.
+        const auto it = sessions.find(session->id);
+        if (it == sessions.end() || it->second != session) return;
+        sessions.erase(it);
         Update(session->id, [](ClientRecord& r) { r.connected = false; });
-        Say("client " + std::to_string(session->id) + " " + why);
+        Say("left", "client " + std::to_string(session->id) + " " + why);
     }
 
     void ReceiveUdp() {
@@ -156,19 +217,22 @@ struct TestServer::Impl : std::enable_shared_from_this<TestServer::Impl> {
         Packet packet(std::vector<uint8_t>(udpBuffer.begin(), udpBuffer.begin() + static_cast<std::ptrdiff_t>(n)));
         const int32_t id = packet.ReadInt();
         if (!sessions.count(id)) {
-            Say("UDP datagram from unknown client " + std::to_string(id) + " ignored");
+            Say("UDP datagram from an unknown client", "UDP datagram from unknown client " + std::to_string(id) + " ignored");
             return;
         }
         if (n == 4) {
             const int port = udpSender.port();
             udpClients[id] = udpSender;
             Update(id, [port](ClientRecord& r) { r.udpPort = port; });
-            Say("client " + std::to_string(id) + " opened UDP from port " + std::to_string(port));
+            Say("opened UDP", "client " + std::to_string(id) + " opened UDP from port " + std::to_string(port));
         }
     }
 };
 
-TestServer::TestServer(ServerOptions options) : impl_(std::make_shared<Impl>()) { impl_->options = std::move(options); }
+TestServer::TestServer(ServerOptions options) : impl_(std::make_shared<Impl>()) {
+    impl_->options = std::move(options);
+    impl_->limiter = std::make_unique<LineLimiter>(impl_->options.burst, kLineWindow);
+}
 
 TestServer::~TestServer() { Stop(); }
 
@@ -189,6 +253,7 @@ bool TestServer::Start(std::string& error) {
     }
     impl_->Accept();
     impl_->ReceiveUdp();
+    impl_->FlushHeldLines();
     impl_->thread = std::thread([impl = impl_] { impl->io.run(); });
     return true;
 }
@@ -199,8 +264,13 @@ void TestServer::Stop() {
         asio::error_code ignored;
         impl->acceptor.close(ignored);
         impl->udp.close(ignored);
-        for (auto& [id, session] : impl->sessions) session->socket.close(ignored);
+        impl->flushTimer.cancel();
+        for (auto& [id, session] : impl->sessions) {
+            session->socket.close(ignored);
+            session->quiet.cancel();
+        }
         impl->sessions.clear();
+        for (const std::string& line : impl->limiter->Flush(std::chrono::steady_clock::now(), true)) impl->Keep(line);
     });
     // With everything closed the pending operations end as aborted and run() returns, so no
     // handler is left holding the server.
@@ -234,7 +304,12 @@ bool TestServer::WaitFor(const std::function<bool(const std::vector<ClientRecord
 
 std::vector<std::string> TestServer::Lines() const {
     std::lock_guard<std::mutex> hold(impl_->mutex);
-    return impl_->lines;
+    return {impl_->lines.begin(), impl_->lines.end()};
+}
+
+long long TestServer::LinesSaid() const {
+    std::lock_guard<std::mutex> hold(impl_->mutex);
+    return impl_->linesSaid;
 }
 
 void TestServer::SendUdp(int32_t id, std::vector<uint8_t> bytes) {

@@ -27,6 +27,12 @@ int main(int argc, char** argv) {
     app.add_option("--quit-after", quitAfter, "Exit once this many clients completed the handshake (default 0: never)")
         ->check(CLI::Range(0, 1000));
     app.add_option("--seconds", seconds, "Exit after this many seconds (default 0: never)")->check(CLI::Range(0.0, 86400.0));
+    app.add_option("--answer-timeout", options.answerSeconds,
+                   "Drop a client that has not answered the welcome after this many seconds (default 10)")
+        ->check(CLI::Range(0.01, 3600.0));
+    app.add_option("--idle-timeout", options.idleSeconds,
+                   "Drop a client that has sent nothing for this many seconds after its answer (default 300)")
+        ->check(CLI::Range(0.01, 86400.0));
     CLI11_PARSE(app, argc, argv);
 
     hf::server::TestServer server(options);

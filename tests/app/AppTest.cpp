@@ -184,11 +184,38 @@ TEST(AppCommandLineTest, TwoProcessesOfOneSeedLogTheSameMatchAndTheSummaryHashes
     EXPECT_EQ(k["bots_idle_pct"], j["bots_idle_pct"]);
 }
 
-TEST(AppCommandLineTest, AnEventLogThatCannotBeWrittenIsAnErrorAndTheRunGoesOn) {
-    const ProcessResult r = RunGame("--headless --scene empty --frames 3 --events /nonexistent-folder/e.jsonl");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("Match event log not written"), std::string::npos) << r.err;
-    EXPECT_EQ(nlohmann::json::parse(LastLine(r.out))["summary"]["log_errors"], 1);
+// Values that were taken as something else: an empty name as "the default", hexadecimal or a
+// leading blank as a number, a flag's value as a yes, a log that could not be opened as none.
+TEST(AppCommandLineTest, EmptyNamesLooseNumbersFlagValuesAndAnUnwritableEventLogAreRefused) {
+    struct Case {
+        const char* args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"--scene ''", "--scene: the scene name is empty"},
+        {"--scene empty --content-dir ''", "--content-dir: the folder name is empty"},
+        {"--scene empty --screenshot ''", "--screenshot: the file name is empty"},
+        {"--scene empty --events ''", "--events: the file name is empty"},
+        {"--scene empty --seconds 0x10", "--seconds: must be a number from 0.001 to 1000000, found 0x10"},
+        {"--scene empty --seconds ' 5'", "--seconds: must be a number from 0.001 to 1000000, found  5"},
+        {"--scene empty --fixed-dt 0x1p-6", "--fixed-dt: must be a number from 0.0001 to 1, found 0x1p-6"},
+        {"--scene empty --headless=yes", "headless"},
+        {"--scene empty --autoplay=no", "autoplay"},
+        {"--scene empty --window 1280X720", "--window: expected WIDTHxHEIGHT"},
+        {"--scene empty --frames 3 --events /nonexistent-folder/e.jsonl",
+         "--events: cannot write /nonexistent-folder/e.jsonl"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult r = RunGame(std::string("--headless ") + c.args);
+        EXPECT_EQ(r.exitCode, 2) << c.args << " said: " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << " said: " << r.err;
+        EXPECT_EQ(r.out.find("{\"summary\""), std::string::npos) << c.args;
+    }
+    // What stays accepted next to them.
+    for (const char* args : {"--seconds 0.05", "--seconds 5e-2", "--frames 3 --window 1280x720", "--frames 3 --headless=true"}) {
+        const ProcessResult r = RunGame(std::string("--headless --scene empty ") + args);
+        EXPECT_EQ(r.exitCode, 0) << args << " said: " << r.err;
+    }
 }
 
 TEST(AppOptionsTest, FrameCountComesFromFramesThenSecondsThenTheDefault) {
@@ -209,7 +236,8 @@ TEST(AppOptionsTest, WindowSizeIsWidthByHeightInWholePoints) {
         int height;
     };
     const Case cases[] = {
-        {"1280x720", true, 1280, 720},  {"2340X1080", true, 2340, 1080}, {"1x1", true, 1, 1},
+        {"1280x720", true, 1280, 720},  {"2340x1080", true, 2340, 1080}, {"1x1", true, 1, 1},
+        {"2340X1080", false, 0, 0},
         {"x720", false, 0, 0},          {"1280x", false, 0, 0},          {"1280*720", false, 0, 0},
         {"12.5x720", false, 0, 0},      {"99999x720", false, 0, 0},      {"", false, 0, 0},
     };

@@ -76,11 +76,20 @@ TEST(SceneOrderTest, ABadScriptStopsStartUpWithTheLineAndAStepThatFailsIsReporte
 
     const std::string missing = tmp / "missing.txt";
     std::ofstream(missing) << "click NoSuchButton\n";
-    const ProcessResult failed = RunGame("--headless --scene menu --seconds 1 --script " + missing + " --data-dir " + (tmp / "d"));
-    ASSERT_EQ(failed.exitCode, 0);
+    const ProcessResult failed = RunGame("--headless --scene menu --seconds 30 --script " + missing + " --data-dir " + (tmp / "d"));
+    EXPECT_EQ(failed.exitCode, 1) << "a failed step is a failed run";
+    EXPECT_NE(failed.err.find("herofront: Script stopped at line 1"), std::string::npos) << failed.err;
     const auto summary = nlohmann::json::parse(LastLine(failed.out))["summary"];
     EXPECT_EQ(summary["script"], "line 1: no visible 'NoSuchButton' in scene 'menu'");
     EXPECT_EQ(summary["log_errors"], 1);
+    EXPECT_LT(summary["seconds"].get<double>(), 1.0) << "the run ends with its script";
+
+    // A step that waits in vain fails the same way.
+    const std::string late = tmp / "late.txt";
+    std::ofstream(late) << "scene reward 0.5\n";
+    const ProcessResult timedOut = RunGame("--headless --scene menu --seconds 30 --script " + late + " --data-dir " + (tmp / "e"));
+    EXPECT_EQ(timedOut.exitCode, 1);
+    EXPECT_EQ(nlohmann::json::parse(LastLine(timedOut.out))["summary"]["script"], "line 1: scene 'reward' did not come");
 }
 
 }  // namespace

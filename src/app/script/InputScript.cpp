@@ -7,6 +7,7 @@
 #include "platform/core/RunSummary.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/device/Screen.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Screenshot.h"
 #include "platform/ui/Canvas.h"
@@ -169,8 +170,10 @@ void InputScript::BeginFrame() {
 void InputScript::Fail(const ScriptStep& step, const std::string& why) {
     failed_ = true;
     const std::string where = "line " + std::to_string(step.line) + ": " + why;
-    Log::Error("Script stopped at " + where);
     RunSummary::Set("script", where);
+    // What the script was for did not happen: the run ends now and exits non-zero, so a caller
+    // that checks the exit code is not told all went well.
+    Application::QuitWithError(kExitFailed, "Script stopped at " + where);
 }
 
 bool InputScript::Point(const ScriptStep& step) {

@@ -20,9 +20,10 @@
 //   quit                   ends the run
 //
 // Held fingers stay down through the steps that follow, so several act at once (walk, look and
-// fire together); finger 0 belongs to tap. A step that fails (no such object, a scene that does not come, a bad line) writes an error
-// line naming the script line and stops the script. The summary's "script" field says "done",
-// "running" or the failed line. Runs before the input service each frame, like the autopilot.
+// fire together); finger 0 belongs to tap. A step that fails (no such object, a scene that does
+// not come) writes an error line naming the script line, stops the script and ends the run with
+// exit code 1 (a bad line refuses the script before the run). The summary's "script" field says
+// "done", "running" or the failed line. Runs before the input service each frame, like the autopilot.
 #include <map>
 #include <optional>
 #include <string>
@@ -51,6 +52,8 @@ struct ScriptStep {
 class InputScript : public EngineService {
 public:
     static constexpr float kDefaultSceneTimeout = 60.0f;
+    // Exit code of a run whose script failed.
+    static constexpr int kExitFailed = 1;
 
     // Steps of `text`, or nothing with `error` naming the bad line.
     static std::optional<std::vector<ScriptStep>> Parse(const std::string& text, std::string& error);

@@ -45,6 +45,7 @@ public:
     int32_t myId = 0;
     Status status = Status::Offline;
     std::string statusText = "Offline";
+    double connectTimeoutSeconds = kConnectTimeoutSeconds;
 
     class TCP;
     class UDP;
@@ -64,6 +65,9 @@ public:
     void Disconnect(Status why, const std::string& text);
     // Main thread: the status the lobby screen shows.
     void SetStatus(Status s, const std::string& text);
+    // Main thread: the connect ended with `error` (TcpSocket's texts): the status says how. A
+    // reset means the server took the connection and ended it, so it reads as lost, not failed.
+    void ConnectFailed(const std::string& error);
 
     // Queues one received frame (packet id and fields) for its handler on the main thread.
     static void DispatchFrame(std::vector<uint8_t> frame);

@@ -1,4 +1,6 @@
 // The TCP half of Client: connect, the read loop, stream reassembly and sends.
+#include <cstdio>
+
 #include "game/net/Client.h"
 #include "game/net/FrameReader.h"
 #include "game/net/ThreadManager.h"
@@ -16,6 +18,14 @@ void OnMain(std::function<void(Client&)> action) {
 }
 
 std::string Address(const Client& c) { return c.ip + ":" + std::to_string(c.port); }
+
+std::string SecondsText(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g s", s);
+    return text;
+}
+
+constexpr const char* kLostText = "Connection to the server lost. Playing offline.";
 }  // namespace
 
 Client::TCP::TCP() = default;
@@ -29,16 +39,27 @@ void Client::TCP::Connect() {
     receivedData = Packet();
     closing_ = false;
     Client& client = *instance;
-    socket->AsyncConnect(client.ip, client.port, kConnectTimeoutSeconds,
+    socket->AsyncConnect(client.ip, client.port, client.connectTimeoutSeconds,
                          [this](const std::string& error) { ConnectCallback(error); });
+}
+
+void Client::ConnectFailed(const std::string& error) {
+    if (error == TcpSocket::kTimedOut) {
+        Disconnect(Status::Failed, "The server at " + Address(*this) + " did not answer within " +
+                                       SecondsText(connectTimeoutSeconds) + ". Playing offline.");
+    } else if (error == TcpSocket::kReset) {
+        // The server took the connection and ended it at once: it was made, then lost.
+        Disconnect(Status::Lost, kLostText);
+    } else {
+        Disconnect(Status::Failed, "Could not connect to " + Address(*this) + " (" + error + "). Playing offline.");
+    }
 }
 
 void Client::TCP::ConnectCallback(const std::string& error) {
     if (!error.empty()) {
-        Log::Warning("Could not connect to the server: " + error);
-        OnMain([error](Client& c) {
-            c.Disconnect(Status::Failed, "Could not connect to " + Address(c) + " (" + error + "). Playing offline.");
-        });
+        Log::Warning(error == TcpSocket::kReset ? std::string("The server reset the connection as it was made")
+                                                : "Could not connect to the server: " + error);
+        OnMain([error](Client& c) { c.ConnectFailed(error); });
         return;
     }
     OnMain([](Client& c) {
@@ -55,7 +76,7 @@ void Client::TCP::BeginRead() {
 
 void Client::TCP::receiveCallback(const uint8_t* data, size_t size, const std::string& error) {
     if (!error.empty() || size == 0) {
-        OnMain([](Client& c) { c.Disconnect(Status::Lost, "Connection to the server lost. Playing offline."); });
+        OnMain([](Client& c) { c.Disconnect(Status::Lost, kLostText); });
         return;
     }
     HandleData(std::vector<uint8_t>(data, data + size));

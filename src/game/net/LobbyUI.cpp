@@ -31,7 +31,15 @@ std::string LobbyUI::TypedName() const {
     const size_t first = name.find_first_not_of(" \t");
     const size_t last = name.find_last_not_of(" \t");
     name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    // Cut by characters, not bytes, so the cut never splits one (it would go out as a stray '?').
+    size_t characters = 0;
+    for (size_t at = 0; at < name.size(); ++at) {
+        if ((static_cast<unsigned char>(name[at]) & 0xC0) == 0x80) continue;
+        if (++characters > kMaxNameLength) {
+            name.resize(at);
+            break;
+        }
+    }
     return name;
 }
 

@@ -22,7 +22,7 @@ public:
     Ref<GameObject> nameBar;
     Ref<Text> status;  // the connection's state in words
 
-    // Names longer than this are cut before they are sent.
+    // Names longer than this many characters are cut before they are sent.
     static constexpr size_t kMaxNameLength = 24;
 
     void Awake() override;

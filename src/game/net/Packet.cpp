@@ -66,12 +66,33 @@ void Packet::Write(int64_t _value) { WriteLittle(_value); }
 void Packet::Write(float _value) { WriteLittle(_value); }
 void Packet::Write(bool _value) { buffer.push_back(_value ? 1 : 0); }
 
-void Packet::Write(std::string_view _value) {
-    Write(static_cast<int32_t>(_value.size()));
-    for (const char c : _value) {
-        const auto byte = static_cast<unsigned char>(c);
-        buffer.push_back(byte < 0x80 ? byte : static_cast<uint8_t>('?'));
+namespace {
+// Bytes of the UTF-8 character that starts at `at`: 1 for ASCII and for a byte that starts no
+// well-formed character (each such byte then counts as one character of its own).
+size_t CharacterBytes(std::string_view text, size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t size = lead >= 0xF0 && lead <= 0xF4 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 && lead < 0xE0 ? 2 : 1;
+    if (size == 1 || lead > 0xF4 || at + size > text.size()) return 1;
+    for (size_t i = 1; i < size; ++i) {
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) return 1;
     }
+    return size;
+}
+}  // namespace
+
+void Packet::Write(std::string_view _value) {
+    // The count is of characters, one byte each on the wire: "é" is 1 and '?', not 2 and "??",
+    // so a peer that reads the count and then that many bytes stays in step.
+    std::vector<uint8_t> ascii;
+    ascii.reserve(_value.size());
+    for (size_t at = 0; at < _value.size();) {
+        const size_t size = CharacterBytes(_value, at);
+        const auto byte = static_cast<unsigned char>(_value[at]);
+        ascii.push_back(size == 1 && byte < 0x80 ? byte : static_cast<uint8_t>('?'));
+        at += size;
+    }
+    Write(static_cast<int32_t>(ascii.size()));
+    Write(ascii);
 }
 
 const uint8_t* Packet::Take(size_t count, bool move, const char* error) {

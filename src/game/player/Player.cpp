@@ -91,7 +91,9 @@ void Player::Update() {
     }
     if (updateSliders_) UpdateBars(dt);
     MoveByJoystick(dt);
-    if (alive && (Input::GetKeyDown(KeyCode::R) || Input::GetButtonUp("Ulti")) && ultiManager) ultiManager->Use();
+    // The ultimate follows its binding (R unless the player rebound it): a key given to another
+    // action must not fire it as well.
+    if (alive && Input::GetButtonDown("Ulti") && ultiManager) ultiManager->Use();
     if (heal) {
         hp = std::min(hp + 40.0f, max_hp);
         if (healCanvas) healCanvas->alpha = 0.3f;

@@ -35,7 +35,8 @@ void BagThrower::Update() {
 
 void BagThrower::PlayerUpdate() {
     if (!Player::alive || Player::freeze) return;
-    if (Input::GetKeyDown(KeyCode::E) || Input::GetButtonDown("Skill")) Use();
+    // The bound key only (E unless rebound), for the same reason as the ultimate's.
+    if (Input::GetButtonDown("Skill")) Use();
 }
 
 void BagThrower::BotUpdate() {

@@ -2,7 +2,8 @@
 // Who throws the toxic bag, and when: it plays the throw animation ("throw" on `anim`, whose
 // events the SkillAnimationHandler turns into showing and releasing the bag) while the bag is
 // back in the hand.
-//   The player: key E, the input button "Skill" or the HUD's bag button (Use), while alive.
+//   The player: the input button "Skill" (E unless rebound) or the HUD's bag button (Use), while
+//   alive.
 //   A bot (`bot` set): while it fights a target closer than `throwRange`, once `cooldown`
 //   seconds have passed since its bag came back; the hand is turned toward the target first.
 // Each throw stamps the cloud with the thrower's side and name.

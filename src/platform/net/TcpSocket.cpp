@@ -20,8 +20,17 @@ struct TcpSocket::Impl : std::enable_shared_from_this<TcpSocket::Impl> {
     std::atomic<int> localPort{0};
     int receiveBytes = 0;
     int sendBytes = 0;
+    // Worker thread: the current connect has reported. Closing the socket on a timeout ends the
+    // pending connect as aborted, and that later completion must not report a second time.
+    bool connectReported = false;
+
+    static std::string Text(const asio::error_code& ec) {
+        return ec == asio::error::connection_reset ? kReset : ec.message();
+    }
 
     void Fail(const ConnectHandler& done, const std::string& error) {
+        if (connectReported) return;
+        connectReported = true;
         timer.cancel();
         asio::error_code ignored;
         socket.close(ignored);
@@ -29,6 +38,8 @@ struct TcpSocket::Impl : std::enable_shared_from_this<TcpSocket::Impl> {
     }
 
     void Connected(const ConnectHandler& done) {
+        if (connectReported) return;
+        connectReported = true;
         timer.cancel();
         asio::error_code ignored;
         if (receiveBytes > 0) socket.set_option(asio::socket_base::receive_buffer_size(receiveBytes), ignored);
@@ -66,20 +77,21 @@ void TcpSocket::AsyncConnect(const std::string& host, int port, double timeoutSe
     auto impl = impl_;
     asio::post(NetWorker::Shared().context(), [impl, host, port, timeoutSeconds, done] {
         if (impl->closed) return;
+        impl->connectReported = false;
         impl->timer.expires_after(std::chrono::milliseconds(static_cast<long long>(timeoutSeconds * 1000.0)));
         impl->timer.async_wait([impl, done](const asio::error_code& ec) {
             if (ec || impl->open) return;  // cancelled: the connect finished first
             impl->resolver.cancel();
-            impl->Fail(done, "timed out");
+            impl->Fail(done, kTimedOut);
         });
         impl->resolver.async_resolve(host, std::to_string(port),
             [impl, done](const asio::error_code& ec, asio::ip::tcp::resolver::results_type results) {
                 if (impl->closed) return;
-                if (ec) return impl->Fail(done, ec.message());
+                if (ec) return impl->Fail(done, Impl::Text(ec));
                 asio::async_connect(impl->socket, results,
                     [impl, done](const asio::error_code& ec2, const asio::ip::tcp::endpoint&) {
                         if (impl->closed) return;
-                        if (ec2) return impl->Fail(done, ec2.message());
+                        if (ec2) return impl->Fail(done, Impl::Text(ec2));
                         impl->Connected(done);
                     });
             });
@@ -94,7 +106,7 @@ void TcpSocket::AsyncRead(size_t maxBytes, ReadHandler done) {
         impl->socket.async_read_some(asio::buffer(impl->readBuffer), [impl, done](const asio::error_code& ec, size_t n) {
             if (impl->closed) return;
             if (ec == asio::error::eof) return done(nullptr, 0, "");
-            if (ec) return done(nullptr, 0, ec.message());
+            if (ec) return done(nullptr, 0, Impl::Text(ec));
             done(impl->readBuffer.data(), n, "");
         });
     });

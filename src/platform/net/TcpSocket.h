@@ -16,6 +16,11 @@ namespace hf {
 
 class TcpSocket {
 public:
+    // Error texts a caller tells apart: the connect was not answered in time; the peer reset the
+    // connection (it was made, then ended at once). Other failures carry the system's text.
+    static constexpr const char* kTimedOut = "timed out";
+    static constexpr const char* kReset = "reset by the peer";
+
     // `error` is empty on success.
     using ConnectHandler = std::function<void(const std::string& error)>;
     // `size` 0 with an empty error: the peer closed the connection.
@@ -29,7 +34,8 @@ public:
 
     // Socket receive and send buffer sizes, applied when the connection opens.
     void SetBufferSizes(int receiveBytes, int sendBytes);
-    // Resolves `host` and connects; gives up with an error after `timeoutSeconds`.
+    // Resolves `host` and connects; gives up with kTimedOut after `timeoutSeconds`. `done` runs
+    // once per connect, whichever of the timer, the resolver and the connect ends first.
     void AsyncConnect(const std::string& host, int port, double timeoutSeconds, ConnectHandler done);
     // One read of at most `maxBytes`.
     void AsyncRead(size_t maxBytes, ReadHandler done);

@@ -2,9 +2,13 @@
 // handlers run on, and what the lobby screen says when the server cannot be reached or drops.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <asio.hpp>
 #include <chrono>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <thread>
+#include <unistd.h>
 
 #include "game/net/Client.h"
 #include "game/net/ClientHandle.h"
@@ -38,6 +42,19 @@ public:
             asio::error_code ec;
             acceptor_.accept(socket_, ec);
             if (!ec) asio::write(socket_, asio::buffer(bytes), ec);
+        });
+    }
+
+    // Accepts one client on a thread, writes `bytes`, waits `delayMs` and resets the connection (RST).
+    void AcceptSendAndReset(std::vector<uint8_t> bytes, int delayMs) {
+        thread_ = std::thread([this, bytes = std::move(bytes), delayMs] {
+            asio::error_code ec;
+            acceptor_.accept(socket_, ec);
+            if (ec) return;
+            if (!bytes.empty()) asio::write(socket_, asio::buffer(bytes), ec);
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            socket_.set_option(asio::socket_base::linger(true, 0), ec);
+            socket_.close(ec);
         });
     }
 
@@ -130,6 +147,15 @@ TEST_F(ClientTest, TheWelcomeIsAnsweredWithItsIdAndTheTypedNameThenUdpOpensOnThe
     EXPECT_EQ(lobby()->status->text, "Connected as player " + std::to_string(record.id));
 }
 
+TEST_F(ClientTest, ALongNameIsCutAtItsCharactersNeverInsideOne) {
+    std::string typed;
+    for (int i = 0; i < 30; ++i) typed += "\xC3\xA9";  // é
+    OpenLobby(9, typed);
+    std::string kept;
+    for (int i = 0; i < 24; ++i) kept += "\xC3\xA9";
+    EXPECT_EQ(lobby()->TypedName(), kept);
+}
+
 TEST_F(ClientTest, AServerThatCannotBeReachedSaysSoAndGivesTheControlsBack) {
     LogCapture log;
     int port = 0;
@@ -177,12 +203,10 @@ TEST_F(ClientTest, AnOversizedFrameClosesTheConnectionWithALogLine) {
     EXPECT_EQ(client().myId, 3) << "the welcome before it was still handled";
 }
 
-TEST_F(ClientTest, APacketWithoutAHandlerOrWithShortFieldsIsLoggedAndDropped) {
+TEST_F(ClientTest, APacketWithoutAHandlerIsLoggedAndDropped) {
     LogCapture log;
     RawServer raw;
     std::vector<uint8_t> bytes = Frame([](Packet& p) { p.Write(int32_t{1}); }, 99);
-    const std::vector<uint8_t> shortWelcome = Frame([](Packet& p) { p.Write(int32_t{500}); }, 1);  // a string length past the end
-    bytes.insert(bytes.end(), shortWelcome.begin(), shortWelcome.end());
     const std::vector<uint8_t> welcome = Welcome(4);
     bytes.insert(bytes.end(), welcome.begin(), welcome.end());
     raw.AcceptAndSend(bytes);
@@ -190,7 +214,6 @@ TEST_F(ClientTest, APacketWithoutAHandlerOrWithShortFieldsIsLoggedAndDropped) {
     lobby()->ConnectToServer();
     ASSERT_TRUE(StepUntil([&] { return client().myId == 4; })) << client().statusText;
     EXPECT_TRUE(log.Contains("Packet id 99 has no handler; dropped", LogLevel::Warning));
-    EXPECT_TRUE(log.Contains("Bad packet 1 from the server: Could not read value of type 'string'!", LogLevel::Error));
 }
 
 TEST_F(ClientTest, UdpDatagramsShorterThanFourBytesAreIgnored) {
@@ -225,6 +248,117 @@ TEST_F(ClientTest, TheTestServerExecutableWelcomesTheLobbyAndQuitsAfterTheHandsh
     EXPECT_NE(rest.find("answered as \"Grace\""), std::string::npos) << rest;
     EXPECT_NE(rest.find("opened UDP from port " + std::to_string(client().tcp->socket->LocalPort())), std::string::npos)
         << rest;
+}
+
+// Every way a connection can end says what happened, and says it once: a later completion of
+// the same attempt does not write over it.
+TEST_F(ClientTest, AConnectThatTimesOutSaysSoAndKeepsSaying) {
+    // A listener that never accepts, its queue filled: the client's connect is never answered.
+    asio::io_context io;
+    asio::ip::tcp::acceptor silent(io);
+    silent.open(asio::ip::tcp::v4());
+    silent.bind(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    silent.listen(0);
+    // Non-blocking connects that fill the accept queue (a blocking one would wait for minutes).
+    struct Filler {
+        int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ~Filler() { ::close(fd); }
+    };
+    std::vector<std::unique_ptr<Filler>> filling;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(silent.local_endpoint().port());
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    for (int i = 0; i < 4; ++i) {
+        filling.push_back(std::make_unique<Filler>());
+        ::connect(filling.back()->fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+    }
+    OpenLobby(silent.local_endpoint().port(), "Ada");
+    client().connectTimeoutSeconds = 0.3;
+    lobby()->ConnectToServer();
+    ASSERT_TRUE(StepUntil([&] { return Is(Client::Status::Failed); })) << client().statusText;
+    const std::string expected =
+        "The server at 127.0.0.1:" + std::to_string(silent.local_endpoint().port()) + " did not answer within 0.3 s. Playing offline.";
+    EXPECT_EQ(client().statusText, expected);
+    for (int i = 0; i < 20; ++i) {
+        Step();
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(client().statusText, expected) << "nothing later writes over it";
+    EXPECT_EQ(lobby()->status->text, expected);
+}
+
+// A server that takes the connection and resets it at once: the reset can reach the client
+// before or after its connect completes, and either way the connection was made, then lost.
+TEST_F(ClientTest, AResetAfterTheConnectionWasMadeIsALostConnectionNotAFailedConnect) {
+    for (const int delayMs : {0, 0, 0, 100}) {
+        SCOPED_TRACE(delayMs);
+        RawServer raw;
+        raw.AcceptSendAndReset({}, delayMs);
+        OpenLobby(raw.port(), "Ada");
+        lobby()->ConnectToServer();
+        ASSERT_TRUE(StepUntil([&] { return Is(Client::Status::Lost) || Is(Client::Status::Failed); })) << client().statusText;
+        EXPECT_EQ(client().statusText, "Connection to the server lost. Playing offline.");
+        EXPECT_EQ(client().status, Client::Status::Lost);
+    }
+    // The connect's own report of the reset (which side of the race wins depends on the machine).
+    struct Case {
+        std::string error;
+        Client::Status status;
+        std::string text;
+    };
+    const Case cases[] = {
+        {TcpSocket::kReset, Client::Status::Lost, "Connection to the server lost. Playing offline."},
+        {TcpSocket::kTimedOut, Client::Status::Failed, "The server at 127.0.0.1:9 did not answer within 5 s. Playing offline."},
+        {"Connection refused", Client::Status::Failed, "Could not connect to 127.0.0.1:9 (Connection refused). Playing offline."},
+    };
+    for (const Case& c : cases) {
+        OpenLobby(9, "Ada");
+        client().ConnectFailed(c.error);
+        EXPECT_EQ(client().status, c.status) << c.error;
+        EXPECT_EQ(client().statusText, c.text);
+    }
+}
+
+TEST_F(ClientTest, AMalformedWelcomeEndsTheConnectionWithAClearStatus) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> welcome;
+    };
+    const Case cases[] = {
+        {"no id", Frame([](Packet& p) { p.Write("hello"); }, 1)},
+        {"a string past the end", Frame([](Packet& p) { p.Write(int32_t{500}); }, 1)},
+        {"nothing", Frame([](Packet&) {}, 1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        RawServer raw;
+        raw.AcceptAndSend(c.welcome);
+        OpenLobby(raw.port(), "Ada");
+        lobby()->ConnectToServer();
+        ASSERT_TRUE(StepUntil([&] { return Is(Client::Status::Failed); })) << client().statusText;
+        EXPECT_EQ(client().statusText, "The server's welcome could not be read. Playing offline.");
+        EXPECT_EQ(client().myId, 0);
+        EXPECT_TRUE(log.Contains("Bad welcome from the server", LogLevel::Error));
+        Step();
+        EXPECT_TRUE(lobby()->menu->activeSelf()) << "the player can retry or leave";
+    }
+}
+
+TEST_F(ClientTest, TheServersMessageIsLoggedEscaped) {
+    LogCapture log;
+    RawServer raw;
+    raw.AcceptAndSend(Frame([](Packet& p) {
+        p.Write("hi\x1b]0;owned\x07\nforged line");
+        p.Write(int32_t{2});
+    }, 1));
+    OpenLobby(raw.port(), "Ada");
+    lobby()->ConnectToServer();
+    ASSERT_TRUE(StepUntil([&] { return client().myId == 2; })) << client().statusText;
+    EXPECT_TRUE(log.Contains("server message : hi\\x1b]0;owned\\x07\\nforged line"));
+    EXPECT_FALSE(log.Contains("\x1b"));
+    EXPECT_FALSE(log.Contains("\nforged"));
 }
 
 TEST(ThreadManagerTest, ActionsFromAnotherThreadRunOnTheCallerOfUpdateMainInQueueOrder) {

@@ -35,7 +35,10 @@ TEST(PacketTest, EveryTypeIsWrittenLittleEndianWithItsOwnWidth) {
         {"false", [](Packet& p) { p.Write(false); }, {0}},
         {"abc", [](Packet& p) { p.Write("abc"); }, {3, 0, 0, 0, 0x61, 0x62, 0x63}},
         {"empty string", [](Packet& p) { p.Write(""); }, {0, 0, 0, 0}},
-        {"non-ASCII as ?", [](Packet& p) { p.Write("\xC3\xA9"); }, {2, 0, 0, 0, '?', '?'}},
+        {"a non-ASCII character as one ?", [](Packet& p) { p.Write("\xC3\xA9"); }, {1, 0, 0, 0, '?'}},
+        {"characters are counted, not bytes", [](Packet& p) { p.Write("na\xC3\xAFve \xE6\x97\xA5\xF0\x9F\x99\x82"); },
+         {8, 0, 0, 0, 'n', 'a', '?', 'v', 'e', ' ', '?', '?'}},
+        {"a stray byte is a character of its own", [](Packet& p) { p.Write("a\xA9\xC3"); }, {3, 0, 0, 0, 'a', '?', '?'}},
     };
     for (const auto& c : cases) EXPECT_EQ(Encoded(c.write), c.bytes) << c.what;
 }

@@ -10,9 +10,14 @@
 #include "game/bots/PoisonProp.h"
 #include "game/match/Tags.h"
 #include "game/skills/BagThrower.h"
+#include "game/player/Player.h"
 #include "game/skills/SkillAnimationHandler.h"
 #include "platform/anim/AnimationService.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
+#include "platform/input/InputService.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsService.h"
@@ -93,6 +98,31 @@ protected:
     ToxicantBag* bag = nullptr;
     BagThrower* thrower = nullptr;
 };
+
+// E given to the ultimate and the bag moved to G: E no longer throws it, G does.
+TEST_F(ToxicantBagTest, ThePlayersBagFollowsItsBindingOnlyOnceRebound) {
+    engine().AddService<InputService>();
+    ScriptedInput::Reset();
+    Build(0.0f);
+    thrower->player = true;
+    Player::alive = true;
+    Player::freeze = false;
+    InputBindings& bindings = Input::bindings();
+    bindings.Bind(InputBindings::Find("Ulti"), InputBinding::Key(KeyCode::E));
+    bindings.Bind(InputBindings::Find("Skill"), InputBinding::Key(KeyCode::G));
+    ScriptedInput::Press(KeyCode::E);
+    Step();
+    ScriptedInput::Release(KeyCode::E);
+    Step();
+    const int afterE = BagThrower::playerThrows;
+    ScriptedInput::Press(KeyCode::G);
+    Step();
+    ScriptedInput::Reset();
+    bindings.ResetToDefaults();
+    Player::alive = false;
+    EXPECT_EQ(afterE, 0) << "E now belongs to the ultimate";
+    EXPECT_EQ(BagThrower::playerThrows, 1);
+}
 
 TEST_F(ToxicantBagTest, TheThrowShowsTheBagThenLaunchesItForward) {
     Build(0.0f);

@@ -12,6 +12,8 @@
 #include "game/player/PlayerCharacterController.h"
 #include "game/weapons/WeaponController.h"
 #include "platform/anim/Animator.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputBindings.h"
 #include "platform/input/InputService.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/render/Camera.h"
@@ -28,9 +30,11 @@ protected:
         engine().AddService<InputService>();
         ScriptedInput::Reset();
         UI::win = UI::lose = false;  // a result of an earlier test would stop every hit
+        Input::bindings().ResetToDefaults();
     }
     void TearDown() override {
         ScriptedInput::Reset();
+        Input::bindings().ResetToDefaults();
         EngineFixture::TearDown();
     }
 
@@ -282,6 +286,22 @@ TEST_F(UltiManagerTest, KeyRUsesTheUltimateOnlyWhileThePlayerIsAlive) {
     Step();
     EXPECT_TRUE(ulti->active);
     EXPECT_TRUE(player->isPoisonous);
+}
+
+// The ultimate is rebound to F and R given to changing guns: R no longer fires it, F does.
+TEST_F(UltiManagerTest, TheUltimateFollowsItsBindingOnlyOnceRebound) {
+    Build(3);
+    InputBindings& bindings = Input::bindings();
+    ASSERT_GE(bindings.Bind(InputBindings::Find("Switch"), InputBinding::Key(KeyCode::R)), 0) << "R was the ultimate's";
+    bindings.Bind(InputBindings::Find("Ulti"), InputBinding::Key(KeyCode::F));
+    ScriptedInput::Press(KeyCode::R);
+    Step();
+    ScriptedInput::Release(KeyCode::R);
+    Step();
+    EXPECT_FALSE(ulti->active) << "R now changes guns and does nothing else";
+    ScriptedInput::Press(KeyCode::F);
+    Step();
+    EXPECT_TRUE(ulti->active);
 }
 
 TEST_F(UltiManagerTest, DamageThePlayerDealtChargesTheUltimateInThePlayersNextFrame) {
