@@ -80,6 +80,7 @@ std::string Quoted(std::string_view key) {
 constexpr int kReadWaitMs = 2000;
 // At close, how long the background writer may go on waiting for another program's lock.
 constexpr std::chrono::milliseconds kCloseWaitLimit(30000);
+std::chrono::milliseconds gCloseWaitLimit = kCloseWaitLimit;
 
 PendingWrite Change(PendingWrite::Type type, std::string_view key = {}, PrefKind kind = PrefKind::Int) {
     PendingWrite w;
@@ -251,14 +252,24 @@ int PreferenceStore::PrepareStatements() {
     return SQLITE_OK;
 }
 
+void PreferenceStore::SetCloseWaitLimit(std::chrono::milliseconds limit) { gCloseWaitLimit = limit; }
+std::chrono::milliseconds PreferenceStore::closeWaitLimit() { return gCloseWaitLimit; }
+
+size_t PreferenceStore::Settle() {
+    FinishBackground();
+    return unsaved_;
+}
+
 void PreferenceStore::FinishBackground() {
     if (!writer_) return;
     if (deferred_) EndGroup();
     if (writer_->busy()) Log::Warning("Preference store " + file_ + " is still locked: waiting to save what is left");
-    if (const size_t left = writer_->finish(kCloseWaitLimit); left > 0) {
+    if (const size_t left = writer_->finish(gCloseWaitLimit); left > 0) {
+        unsaved_ += left;
         Log::Error("Preference store " + file_ + " stayed locked by another program: " + std::to_string(left) +
                    " writes could not be saved");
     }
+    // Its pending values go with it: reads show the file again.
     writer_.reset();
 }
 

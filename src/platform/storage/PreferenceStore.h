@@ -12,8 +12,8 @@
 //     the group or after it, never in between. Reads inside a group see its writes.
 //   - Writes never wait on the caller's frame: when another program holds the store's write lock,
 //     a write (or a whole group) goes to a background writer that commits it, in order, once the
-//     lock is free; reads see it at once. Closing the store waits (up to 30 s) for what is left
-//     and names what could not be saved.
+//     lock is free; reads see it at once. Settle() and closing wait (up to 30 s) for what is
+//     left, name what could not be saved and count it in unsaved(); reads then show the file.
 //   - A store whose folder or file may only be read is opened read-only: every value reads as
 //     stored, writes change nothing and return false, and one error line says so at open.
 //   - Keys and values only ever reach SQL as bound parameters.
@@ -23,6 +23,7 @@
 //   - When no file can be used at all (no permission, disk full), the store works in memory for
 //     the run, with an error line; persistent() tells which.
 // Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,6 +70,18 @@ public:
 
     // Runs SQLite's full integrity check.
     bool CheckIntegrity();
+
+    // Waits (up to the close wait limit) for the writes handed to the background writer. What is
+    // still not committed then is given up, with one error line, and counted in unsaved(); from
+    // then on reads show what the file holds. Returns unsaved().
+    size_t Settle();
+    // Writes this store acknowledged or tried that it does not hold: given up by the background
+    // writer, refused by the disk, or part of a group whose commit failed. Writes refused by a
+    // read-only store are not counted: the line at open said that nothing would be saved.
+    size_t unsaved() const { return unsaved_; }
+    // How long Settle() and closing wait for another program's lock: 30 s unless a test sets it.
+    static void SetCloseWaitLimit(std::chrono::milliseconds limit);
+    static std::chrono::milliseconds closeWaitLimit();
 
     // Groups the writes up to the matching EndGroup() into one commit. Groups nest: only the
     // outermost EndGroup() commits. False when the group could not be started (logged); the
@@ -131,6 +144,7 @@ private:
     int groupDepth_ = 0;
     bool groupOpen_ = false;  // the outermost BeginGroup started a SQLite transaction
     bool readOnly_ = false;
+    size_t unsaved_ = 0;
 };
 
 }  // namespace hf

@@ -48,6 +48,8 @@ Storage::Status Storage::Open(const std::string& dataDir) {
     return PlayerPrefs::store().readOnly() ? Status::ReadOnly : Status::OnDisk;
 }
 
+size_t Storage::Settle() { return PlayerPrefs::isOpen() ? PlayerPrefs::store().Settle() : 0; }
+
 void Storage::Stop() {
     PlayerPrefs::Close();
     HeldLock().reset();  // after the store: its last writes are done
