@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/storage/StoreFaultInjection.h"
@@ -164,6 +165,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) 
             why += "; moving it aside failed: " + moveError;
         }
     }
+    if (rc != SQLITE_OK && !IsDamage(rc) && OnlyReadableNow(*store, file)) {
+        // The file is sound but the disk refuses what opening for writes needs (a full disk):
+        // the player's progress is still there to play with.
+        Log::Error("Preference store " + file + " cannot be written (" + why +
+                   "): playing with the stored values, progress will not be saved");
+        return store;
+    }
     if (rc != SQLITE_OK) {
         store->Disconnect();
         Log::Error("Preference store " + file + " could not be opened (" + why +
@@ -174,6 +182,20 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) 
     }
     store->file_ = file;
     return store;
+}
+
+bool PreferenceStore::OnlyReadableNow(PreferenceStore& store, const std::string& file) {
+    store.Disconnect();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::string why;
+    if (store.ConnectReadOnly(file, why) != SQLITE_OK) {
+        store.Disconnect();
+        return false;
+    }
+    store.file_ = file;
+    store.readOnly_ = true;
+    return true;
 }
 
 PreferenceStore::~PreferenceStore() { Disconnect(); }
@@ -324,9 +346,16 @@ bool PreferenceStore::Mutate(PendingWrite w) {
         batch_.push_back(std::move(w));
         return true;
     }
+    if (groupFailed_) {
+        ++unsaved_;  // the group it belongs to is undone already
+        return false;
+    }
     if (groupOpen_ || !writer_ || !writer_->busy()) {
         const int rc = Apply(w);
-        if (rc == SQLITE_DONE) return true;
+        if (rc == SQLITE_DONE) {
+            groupWrites_ += groupOpen_ ? 1 : 0;
+            return true;
+        }
         if (!groupOpen_ && IsLocked(rc)) {
             const uint64_t group = Background().Reserve();
             writer_->Stage(w, group);
@@ -336,7 +365,18 @@ bool PreferenceStore::Mutate(PendingWrite w) {
         const std::string what = w.type == PendingWrite::Type::Set      ? "write " + Quoted(w.key)
                                  : w.type == PendingWrite::Type::Delete ? "delete " + Quoted(w.key)
                                                                         : std::string("delete every key");
-        Log::Error("Preference store: could not " + what + " (" + sqlite3_errmsg(db_) + ")");
+        const std::string why = sqlite3_errmsg(db_);
+        ++unsaved_;
+        if (!groupOpen_) {
+            Log::Error("Preference store: could not " + what + " (" + why + ")");
+            return false;
+        }
+        // Half a group must never reach the file: the writes before this one go as well.
+        FailGroup();
+        Log::Error("Preference store: could not " + what + " (" + why + "): its group of writes is undone, " +
+                   std::to_string(groupWrites_ + 1) + " writes are not saved");
+        unsaved_ += groupWrites_;
+        groupWrites_ = 0;
         return false;
     }
     // Earlier writes still wait for the lock: this one queues behind them, in order.
@@ -344,6 +384,12 @@ bool PreferenceStore::Mutate(PendingWrite w) {
     writer_->Stage(w, group);
     writer_->Submit({std::move(w)}, group);
     return true;
+}
+
+void PreferenceStore::FailGroup() {
+    groupFailed_ = true;
+    // SQLite undoes the transaction itself after some failures (a full disk among them).
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "undo a group of writes");
 }
 
 StoreWriter& PreferenceStore::Background() {
@@ -547,8 +593,15 @@ bool PreferenceStore::EndGroup() {
     }
     if (!groupOpen_) return false;      // its writes were committed one by one, if at all
     groupOpen_ = false;
-    if (Exec("COMMIT", "commit a group of writes")) return true;
-    Exec("ROLLBACK", "undo a group of writes");
+    const size_t writes = std::exchange(groupWrites_, 0);
+    if (std::exchange(groupFailed_, false)) return false;  // undone and said so at the failed write
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    const std::string why = sqlite3_errmsg(db_);
+    FailGroup();
+    groupFailed_ = false;
+    unsaved_ += writes;
+    Log::Error("Preference store: could not commit a group of " + std::to_string(writes) + " writes (" + why +
+               "): they are not saved");
     return false;
 }
 

@@ -15,13 +15,16 @@
 //     lock is free; reads see it at once. Settle() and closing wait (up to 30 s) for what is
 //     left, name what could not be saved and count it in unsaved(); reads then show the file.
 //   - A store whose folder or file may only be read is opened read-only: every value reads as
-//     stored, writes change nothing and return false, and one error line says so at open.
+//     stored, writes change nothing and return false, and one error line says so at open. So
+//     is a sound store that the disk will not let us open for writing (a full disk).
+//   - A write the disk refuses is an error line and counts in unsaved(); inside a group it
+//     undoes the whole group, as a failed commit does.
 //   - Keys and values only ever reach SQL as bound parameters.
 //   - A file that is not a database, fails its integrity check or has a foreign layout is renamed
 //     aside ("<file>.broken-YYYYMMDD-HHMMSS", with its -wal and -shm beside it), never deleted; the
 //     log says so and a fresh store starts in its place.
-//   - When no file can be used at all (no permission, disk full), the store works in memory for
-//     the run, with an error line; persistent() tells which.
+//   - When no file can be used at all (no permission, a full disk and no store yet), the store
+//     works in memory for the run, with an error line; persistent() tells which.
 // Main thread only.
 #include <chrono>
 #include <cstdint>
@@ -88,7 +91,8 @@ public:
     // writes are then committed one by one.
     bool BeginGroup();
     // Ends a group; the outermost one commits it, durably before it returns. False when the
-    // commit failed (logged) and the group's writes were undone.
+    // commit failed and the group's writes were undone (one error line, counted in unsaved()).
+    // A write that fails inside a group undoes the group at once: its later writes are refused.
     bool EndGroup();
     bool inGroup() const { return groupDepth_ > 0; }
 
@@ -114,6 +118,8 @@ private:
     int Connect(const std::string& path, std::string& why);
     // Opens an existing `path` for reading only (its folder or file refuses writes).
     int ConnectReadOnly(const std::string& path, std::string& why);
+    // After a failed Connect: true when `file` is a sound store that opens for reading.
+    static bool OnlyReadableNow(PreferenceStore& store, const std::string& file);
     int PrepareStatements();
     bool Exec(const char* sql, std::string_view what);
     void Disconnect();
@@ -125,6 +131,8 @@ private:
     int Run(sqlite3_stmt* stmt);
     StoreWriter& Background();
     bool Defer();
+    // A write of the open group failed: the group is undone now and its later writes refused.
+    void FailGroup();
     void FinishBackground();
     void WarnOnce(std::string_view key, const std::string& text);
 
@@ -143,6 +151,8 @@ private:
     std::vector<PendingWrite> batch_;
     int groupDepth_ = 0;
     bool groupOpen_ = false;  // the outermost BeginGroup started a SQLite transaction
+    bool groupFailed_ = false;  // a write of the open group failed: it is undone
+    size_t groupWrites_ = 0;    // writes made in the open group so far
     bool readOnly_ = false;
     size_t unsaved_ = 0;
 };
