@@ -181,6 +181,7 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) 
         return store;
     }
     store->file_ = file;
+    store->SetAsideUnreadable();
     return store;
 }
 
@@ -199,6 +200,56 @@ bool PreferenceStore::OnlyReadableNow(PreferenceStore& store, const std::string&
 }
 
 PreferenceStore::~PreferenceStore() { Disconnect(); }
+
+namespace {
+// Rows no read can use: a kind the store does not know, or a value that is not of its kind (the
+// same test Read applies). Another program, a tool or a damaged page can leave them.
+constexpr const char* kUnreadableRows =
+    "kind NOT IN (1, 2, 3) "
+    "OR (kind = 1 AND (typeof(value) != 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647)) "
+    "OR (kind = 2 AND typeof(value) NOT IN ('real', 'integer')) "
+    "OR (kind = 3 AND typeof(value) != 'text')";
+constexpr size_t kKeysNamed = 20;
+}  // namespace
+
+void PreferenceStore::SetAsideUnreadable() {
+    sqlite3_stmt* find = nullptr;
+    const std::string select = std::string("SELECT key, kind, typeof(value) FROM prefs WHERE ") + kUnreadableRows +
+                               " ORDER BY rowid";
+    if (sqlite3_prepare_v2(db_, select.c_str(), -1, &find, nullptr) != SQLITE_OK) return;
+    std::vector<std::string> found;
+    while (sqlite3_step(find) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
+        const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(find, 2));
+        found.push_back(Quoted(key ? key : "") + " (kind " + (kind ? kind : "null") + ", " + (type ? type : "?") +
+                        " value)");
+    }
+    sqlite3_finalize(find);
+    if (found.empty()) return;
+    // Moved, never overwritten: the rows keep their values in a table of their own, and the
+    // keys read as absent, so the game writes them afresh where it needs them.
+    const std::string move = std::string(
+                                 "BEGIN IMMEDIATE; "
+                                 "CREATE TABLE IF NOT EXISTS prefs_aside (key TEXT NOT NULL, kind, value, "
+                                 "set_aside_at TEXT NOT NULL); "
+                                 "INSERT INTO prefs_aside (key, kind, value, set_aside_at) "
+                                 "SELECT key, kind, value, datetime('now') FROM prefs WHERE ") +
+                             kUnreadableRows + "; DELETE FROM prefs WHERE " + kUnreadableRows + "; COMMIT";
+    std::string names;
+    for (size_t i = 0; i < found.size() && i < kKeysNamed; ++i) names += (i ? ", " : "") + found[i];
+    if (found.size() > kKeysNamed) names += " and " + std::to_string(found.size() - kKeysNamed) + " more";
+    if (sqlite3_exec(db_, move.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("Preference store " + file_ + ": " + std::to_string(found.size()) +
+                   " unreadable rows could not be set aside (" + why + "); they read as absent: " + names);
+        return;
+    }
+    setAside_ = found.size();
+    Log::Error("Preference store " + file_ + ": " + std::to_string(found.size()) +
+               " unreadable rows set aside in its table prefs_aside, their keys read as absent: " + names);
+}
 
 int PreferenceStore::Connect(const std::string& path, std::string& why) {
     const bool memory = path.empty();
@@ -499,6 +550,9 @@ bool PreferenceStore::Write(PendingWrite w) {
     if (const auto old = Read(w.key); old && old->valueMatchesKind && old->kind != w.kind) {
         WarnOnce(w.key, "Preference key " + Quoted(w.key) + " held a " + PrefKindName(old->kind) +
                             ", now written as a " + PrefKindName(w.kind));
+    } else if (old && !old->valueMatchesKind) {
+        // Only when it could not be set aside at open.
+        Log::Warning("Preference key " + Quoted(w.key) + " held an unreadable value: it is overwritten");
     }
     return Mutate(std::move(w));
 }

@@ -19,6 +19,9 @@
 //     is a sound store that the disk will not let us open for writing (a full disk).
 //   - A write the disk refuses is an error line and counts in unsaved(); inside a group it
 //     undoes the whole group, as a failed commit does.
+//   - A row no read can use (a kind the store does not know, a value not of its kind, NULL) is
+//     moved at open into the table prefs_aside with its value, never overwritten or deleted;
+//     one error line names them, and their keys read as absent.
 //   - Keys and values only ever reach SQL as bound parameters.
 //   - A file that is not a database, fails its integrity check or has a foreign layout is renamed
 //     aside ("<file>.broken-YYYYMMDD-HHMMSS", with its -wal and -shm beside it), never deleted; the
@@ -103,6 +106,8 @@ public:
     bool readOnly() const { return readOnly_; }
     // Where a damaged file was moved at open; empty when none was.
     const std::string& movedAsideTo() const { return movedAsideTo_; }
+    // Unreadable rows moved to the table prefs_aside at open.
+    size_t setAside() const { return setAside_; }
 
 private:
     struct Row {
@@ -135,6 +140,8 @@ private:
     void FailGroup();
     void FinishBackground();
     void WarnOnce(std::string_view key, const std::string& text);
+    // Moves the rows no read can use into the table prefs_aside (one error line naming them).
+    void SetAsideUnreadable();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
@@ -155,6 +162,7 @@ private:
     size_t groupWrites_ = 0;    // writes made in the open group so far
     bool readOnly_ = false;
     size_t unsaved_ = 0;
+    size_t setAside_ = 0;
 };
 
 }  // namespace hf
