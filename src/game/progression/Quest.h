@@ -7,6 +7,10 @@
 // whether the reward was paid live in the preference store ("quest_day_<n>", "quest_first_<n>",
 // "quest_paid_<n>"), since the file's members are fixed. The reward is paid once, when a start
 // finds the quest complete.
+//
+// Every number of the file has bounds (ReadQuestFile: a reward of 0 to 1000 coins and 0 to 100
+// gems, 1 to 1000 kills); a file outside them is damaged: it is set aside and a new quest is
+// drawn, so a file cannot take coins or pay a wrapped-around number.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -24,7 +24,7 @@ bool StatsManager::ReadFile(const std::string& path, std::vector<std::string>& n
     if (!Files::Exists(path)) return false;
     StatsData record;
     std::string error;
-    bool ok = JsonUtility::ReadFile(path, record, &error);
+    bool ok = ReadStatsFile(path, record, error);
     if (ok && record.stat_names.size() != record.stat_data.size()) {
         ok = false;
         error = path + ": stat_names and stat_data differ in length";

@@ -2,7 +2,8 @@
 // Named integer counters of the player kept in "/stats.json" of the data folder ("kills": every
 // kill of every match, counted when the match pays). Quests measure their progress against it.
 //
-// A damaged file (not JSON, wrong types, lists of different lengths) is set aside as
+// A damaged file (not JSON, wrong types, lists of different lengths, a counter outside 0 to
+// 2147483647, more than 100 counters) is set aside as
 // "stats.json.broken-<time>", logged once, and the counters start from the scene's lists.
 #include <cstdint>
 #include <string>

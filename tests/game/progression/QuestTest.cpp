@@ -195,6 +195,52 @@ TEST_F(QuestTest, DamagedFilesAreSetAsideOnceAndReplacedWithoutTouchingAnythingE
     }
 }
 
+// A quest file of today, complete by the statistics, carrying `file` as its text.
+TEST_F(QuestTest, ANumberOutOfBoundsInAQuestOrStatisticsFileSetsItAsideAndPaysNothing) {
+    struct Case {
+        const char* file;
+        std::string text;
+    };
+    auto quest = [](const std::string& reward, const std::string& condition = "10") {
+        return "{\"quest_index\":0,\"index\":0,\"additional_index\":-1,\"coinReward\":" + reward +
+               ",\"gemReward\":0,\"itemRewardIndex\":0,\"capsuleRewardIndex\":0,\"condition\":" + condition + "}";
+    };
+    const Case cases[] = {
+        {"Quest0.json", quest("-1000000")},     // would take the player's coins
+        {"Quest0.json", quest("4294967295")},   // wraps to -1 in 32 bits
+        {"Quest0.json", quest("1e308")},        // beyond every integer
+        {"Quest0.json", quest("12.5")},         // not a whole number
+        {"Quest0.json", quest("1001")},         // more than any quest pays
+        {"Quest0.json", quest("50", "-10")},    // complete before a kill
+        {"Quest0.json", quest("50", "0")},
+        {"stats.json", "{\"stat_names\":[\"kills\"],\"stat_data\":[1e308]}"},
+        {"stats.json", "{\"stat_names\":[\"kills\"],\"stat_data\":[-5]}"},
+        {"stats.json", "{\"stat_names\":[\"kills\"],\"stat_data\":[4294967295]}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ++day;
+        StatsManager::AddToFile(dir.string(), StatsManager::kKills, 40);
+        OpenMenu();  // today's quest, drawn at 40 kills
+        PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_first_prefix, 0), 40);
+        currency->SaveCoins(500);
+        if (std::string(c.file) == "Quest0.json") {
+            StatsManager::AddToFile(dir.string(), StatsManager::kKills, 60);  // complete by any sound condition
+        }
+        { std::ofstream(dir / c.file) << c.text; }
+        LogCapture log;
+        Quest& q = *OpenMenu()[0];
+        EXPECT_EQ(BrokenFiles(c.file), 1) << "set aside as damaged";
+        EXPECT_EQ(log.Count("Damaged", LogLevel::Error), 1);
+        EXPECT_GE(q.coinReward, 10);
+        EXPECT_LE(q.coinReward, 120);
+        EXPECT_FALSE(q.paid) << "a fresh quest, not yet complete";
+        EXPECT_EQ(currency->coins, 500) << "nothing paid or taken";
+    }
+}
+
 TEST_F(QuestTest, LoadingAQuestWithoutAFileSaysSoAndKeepsItsValues) {
     Quest& q = *OpenMenu()[0];
     const int condition = q.condition;
