@@ -1,7 +1,7 @@
 #pragma once
 // Start-up and shut-down of everything the game keeps between runs: picks the data folder,
-// creates it, takes the folder's lock (one game per data folder, DataFolderLock) and opens the
-// preference store in it.
+// creates it, takes the folder's lock (one game per data folder, DataFolderLock), removes the
+// "*.json.tmp" files a cut-short write left, and opens the preference store in it.
 #include <cstddef>
 #include <string>
 

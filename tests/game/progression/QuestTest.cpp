@@ -14,6 +14,8 @@
 #include "platform/core/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFaultInjection.h"
+#include "platform/storage/TempFolder.h"
 #include "game/progression/ProgressionFixture.h"
 
 namespace hf::testing {
@@ -59,6 +61,19 @@ protected:
         Step();
         return quests;
     }
+    // A match scene that pays `kills` kills, won or lost.
+    void PayMatch(bool win, int kills) {
+        RewardsManager* rewards = nullptr;
+        Load([&](Scene& s) {
+            GameObject& root = s.CreateGameObject("Match");
+            rewards = &root.AddComponent<RewardsManager>();
+            rewards->currency = &root.AddComponent<Currency>();
+            rewards->currency->UseCharts(charts);
+        }, "match" + std::to_string(++matches));
+        Step();
+        LogCapture quiet;  // no results screen in this scene
+        rewards->CalculateRewards(win, kills, true, 0);
+    }
     std::string Read(const std::string& name) { return Files::ReadAllText((dir / name).string()).value_or(""); }
     int BrokenFiles(const std::string& prefix) {
         int n = 0;
@@ -69,6 +84,7 @@ protected:
     fs::path dir;
     int32_t day = 1000;
     int menus = 0;
+    int matches = 0;
     Currency* currency = nullptr;
 };
 
@@ -154,6 +170,49 @@ TEST_F(QuestTest, EveryPaidMatchAddsThePlayersKillsToTheStatistics) {
         rewards->CalculateRewards(win, kills, true, 0);
     }
     EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[15]}");
+}
+
+TEST_F(QuestTest, AMatchsKillsArePartOfItsPaymentAndAStatisticsFileLeftBehindCatchesUpAtTheNextStart) {
+    PayMatch(true, 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::stat_kills), 7);
+    Quest* q = OpenMenu()[0];
+    EXPECT_EQ(q->stat_first, 7);
+    // The game stops after the payment's commit, before the file is renamed into place: here the
+    // write cannot make its temporary file.
+    fs::create_directories(dir / "stats.json.tmp");
+    {
+        LogCapture log;
+        PayMatch(false, 5);
+        EXPECT_TRUE(log.Contains("Statistics could not be saved", LogLevel::Error));
+    }
+    fs::remove_all(dir / "stats.json.tmp");
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[7]}") << "the file is behind";
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::stat_kills), 12) << "the payment's commit holds the kills";
+
+    LogCapture log;
+    q = OpenMenu()[0];
+    EXPECT_EQ(q->Progress(), 5) << "no kill is lost to the quest";
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[12]}");
+    EXPECT_EQ(log.Count("kills brought up from 7 to 12", LogLevel::Info), 1);
+    PayMatch(true, 1);
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[13]}");
+}
+
+TEST_F(QuestTest, AMatchWhosePaymentTheStoreCannotKeepCountsNoKills) {
+    PayMatch(true, 7);
+    TempFolder store;
+    {
+        auto made = PreferenceStore::Open(store / "prefs.db");
+        made->SetInt(prefs::save_system, prefs::kSaveSystemTag);
+    }
+    StoreFaultInjection::SetDiskFull(true);  // too full to open for writing: read-only
+    PlayerPrefs::Open(store / "prefs.db");
+    ASSERT_TRUE(PlayerPrefs::store().readOnly());
+    PayMatch(true, 4);
+    StoreFaultInjection::SetDiskFull(false);
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[7]}")
+        << "kills are counted with the payment or not at all";
+    PlayerPrefs::UseMemoryStore();
 }
 
 TEST_F(QuestTest, WithoutAStatisticsFileProgressStartsAtZeroAndCountingSaturates) {
