@@ -41,12 +41,13 @@ void Quest::Start() {
         save_dir = Application::persistentDataPath() + "/Quest" + std::to_string(quest_index) + ".json";
     }
     if (IsCurrent()) {
-        LoadData();
-        stat_name = StatsManager::kKills;
-        stat_first = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index));
-        stat_last = Saturated(int64_t{stat_first} + condition);
-        paid = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index)) == 1;
+        Restore();
     } else {
+        // The quest of an earlier day is paid if it was completed, before a new one replaces it.
+        if (IsFromEarlierDay()) {
+            Restore();
+            if (CheckCompletion()) Log::Info("Quest " + std::to_string(quest_index) + " of an earlier day was paid");
+        }
         GenerateNew();
     }
     CheckCompletion();
@@ -83,6 +84,22 @@ bool Quest::IsCurrent() {
     }
     return PlayerPrefs::HasKey(prefs::QuestKey(prefs::quest_day_prefix, quest_index)) &&
            PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_day_prefix, quest_index)) == today();
+}
+
+void Quest::Restore() {
+    LoadData();
+    stat_name = StatsManager::kKills;
+    stat_first = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index));
+    stat_last = Saturated(int64_t{stat_first} + condition);
+    paid = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index)) == 1;
+}
+
+bool Quest::IsFromEarlierDay() {
+    // IsCurrent has set a damaged file aside already.
+    if (save_dir.empty() || !Files::Exists(save_dir)) return false;
+    const std::string dayKey = prefs::QuestKey(prefs::quest_day_prefix, quest_index);
+    return PlayerPrefs::HasKey(dayKey) && PlayerPrefs::GetInt(dayKey) != today() &&
+           PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index)) >= 0;
 }
 
 void Quest::GenerateNew() {

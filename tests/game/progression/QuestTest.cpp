@@ -156,6 +156,28 @@ TEST_F(QuestTest, KillsCountedByMatchesCompleteTheQuestWhichPaysItsCoinsOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, 0)), 1);
 }
 
+TEST_F(QuestTest, AQuestCompletedButUnpaidIsPaidAtTheDayRolloverBeforeANewOneIsDrawn) {
+    Quest* q = OpenMenu()[0];
+    const int32_t coinsBefore = currency->coins;
+    const int32_t reward = q->coinReward;
+    StatsManager::AddToFile(dir.string(), StatsManager::kKills, q->condition);  // the last match of the day
+    ++day;  // the menu opens again only the next day
+    LogCapture log;
+    q = OpenMenu()[0];
+    EXPECT_EQ(currency->coins, coinsBefore + reward) << "yesterday's quest is paid";
+    EXPECT_EQ(log.Count("of an earlier day was paid", LogLevel::Info), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_day_prefix, 0)), day) << "today's quest is drawn";
+    EXPECT_FALSE(q->paid);
+    EXPECT_EQ(q->Progress(), 0);
+    OpenMenu();
+    EXPECT_EQ(currency->coins, coinsBefore + reward) << "paid once";
+
+    ++day;  // an unfinished quest pays nothing at the rollover
+    const int32_t coins = currency->coins;
+    OpenMenu();
+    EXPECT_EQ(currency->coins, coins);
+}
+
 TEST_F(QuestTest, EveryPaidMatchAddsThePlayersKillsToTheStatistics) {
     for (const auto& [win, kills] : std::vector<std::pair<bool, int>>{{true, 3}, {false, 12}}) {
         RewardsManager* rewards = nullptr;
