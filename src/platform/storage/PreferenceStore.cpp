@@ -326,7 +326,6 @@ int PreferenceStore::PrepareStatements() {
 }
 
 void PreferenceStore::SetCloseWaitLimit(std::chrono::milliseconds limit) { gCloseWaitLimit = limit; }
-std::chrono::milliseconds PreferenceStore::closeWaitLimit() { return gCloseWaitLimit; }
 
 size_t PreferenceStore::Settle() {
     FinishBackground();

@@ -87,7 +87,6 @@ public:
     size_t unsaved() const { return unsaved_; }
     // How long Settle() and closing wait for another program's lock: 30 s unless a test sets it.
     static void SetCloseWaitLimit(std::chrono::milliseconds limit);
-    static std::chrono::milliseconds closeWaitLimit();
 
     // Groups the writes up to the matching EndGroup() into one commit. Groups nest: only the
     // outermost EndGroup() commits. False when the group could not be started (logged); the

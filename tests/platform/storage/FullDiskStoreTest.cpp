@@ -81,5 +81,32 @@ TEST_F(FullDiskStoreTest, ACommitTheDiskRefusesIsOneErrorUndoesItsGroupAndCounts
     EXPECT_TRUE(later->CheckIntegrity());
 }
 
+TEST_F(FullDiskStoreTest, AWriteTheDiskRefusesInsideAGroupUndoesTheWholeGroupAndRefusesTheRest) {
+    StoreWithProgress();
+    auto store = PreferenceStore::Open(file());
+    ASSERT_TRUE(store->BeginGroup());
+    ASSERT_TRUE(store->SetInt("launch", 5));
+    StoreFaultInjection::SetDiskFull(true);
+    LogCapture log;
+    // More than the page cache holds, so the group spills to the disk before its commit.
+    const std::string page(64 * 1024, 'x');
+    int refused = 0;
+    int writes = 1;
+    for (int i = 0; i < 80; ++i, ++writes) refused += store->SetString("big" + std::to_string(i), page) ? 0 : 1;
+    ASSERT_GT(refused, 0) << "the disk refused a write of the group";
+    EXPECT_FALSE(store->EndGroup());
+    EXPECT_EQ(log.Count("its group of writes is undone", LogLevel::Error), 1);
+    EXPECT_EQ(log.Count("", LogLevel::Error), 1) << "one line for the group";
+    EXPECT_EQ(store->unsaved(), static_cast<size_t>(writes));
+    EXPECT_EQ(store->GetInt("launch"), 4) << "nothing of the group is kept";
+    EXPECT_FALSE(store->HasKey("big0"));
+    StoreFaultInjection::SetDiskFull(false);
+    store.reset();
+    auto later = PreferenceStore::Open(file());
+    EXPECT_EQ(later->GetInt("launch"), 4);
+    EXPECT_EQ(later->Keys().size(), 3u);
+    EXPECT_TRUE(later->CheckIntegrity());
+}
+
 }  // namespace
 }  // namespace hf::testing
