@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -47,6 +48,8 @@ namespace hf {
 namespace {
 constexpr double kDefaultHeadlessSeconds = 60.0;
 constexpr int kExitUsage = 2;
+// The run played but the store does not hold all it was told to save.
+constexpr int kExitUnsaved = 3;
 // Limits of the run options: a run of up to about eleven days of game time, frame times from a
 // tenth of a millisecond to a second; beyond them the frame count no longer fits a counter.
 constexpr double kMinSeconds = 0.001;
@@ -80,6 +83,16 @@ int ReportedFailure() {
     if (Application::failureCode() == 0) return 0;
     std::cerr << "herofront: " << Application::failure() << "\n";
     return Application::failureCode();
+}
+
+// Waits for the store's background writes. When some were lost, the balances the summary
+// reports are read again, so they show what the store holds rather than what was pending.
+size_t SettleStore() {
+    const size_t unsaved = Storage::Settle();
+    const auto& fields = RunSummary::Fields();
+    const bool reported = std::any_of(fields.begin(), fields.end(), [](const auto& f) { return f.first == "balances.coins"; });
+    if (unsaved > 0 && reported) MatchSummary::ReportBalances();
+    return unsaved;
 }
 
 std::string JoinNames(const std::vector<std::string>& names) {
@@ -205,11 +218,12 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     base.frames = run;
     base.seconds = Time::timeAsDouble();
     base.wallMs = wallMs;
+    base.unsaved = static_cast<long long>(SettleStore());
     MatchSummary::ReportRunEnd();
     base.logErrors = Log::ErrorCount();
     std::fflush(stderr);
     std::cout << FormatSummary(base, RunSummary::Fields()) << std::endl;
-    return 0;
+    return base.unsaved > 0 ? kExitUnsaved : 0;
 }
 
 int RunApp(int argc, const char* const* argv) {
@@ -308,6 +322,7 @@ int RunApp(int argc, const char* const* argv) {
     int code = 0;
     if (window) {
         code = RunWindowed(engine, options, *window);
+        if (SettleStore() > 0 && code == 0) code = kExitUnsaved;
     } else if (!options.screenshot.empty()) {
         Log::Error("Screenshot needs a window: " + options.screenshot + " was not written");
         RunHeadless(engine, options, scene);

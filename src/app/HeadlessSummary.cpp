@@ -33,6 +33,7 @@ std::string FormatSummary(const SummaryBase& base, const std::vector<std::pair<s
     s["seconds"] = std::round(base.seconds * 1e6) / 1e6;
     s["wall_ms"] = base.wallMs;
     s["log_errors"] = base.logErrors;
+    s["unsaved"] = base.unsaved;
     nlohmann::ordered_json added = nlohmann::ordered_json::object();
     for (const auto& [key, value] : extra) PutPath(added, key, ToJson(value));
     for (auto& [key, value] : added.items()) s[key] = value;

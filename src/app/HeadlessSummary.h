@@ -1,6 +1,7 @@
 #pragma once
 // The one-line JSON summary that ends every headless run:
-//   {"summary":{"scene":...,"seed":...,"frames":...,"seconds":...,"wall_ms":...,"log_errors":...,...}}
+//   {"summary":{"scene":...,"seed":...,"frames":...,"seconds":...,"wall_ms":...,"log_errors":...,
+//               "unsaved":...,...}}
 // followed by the fields the game added through RunSummary (dotted keys become nested objects).
 #include <cstdint>
 #include <string>
@@ -19,6 +20,8 @@ struct SummaryBase {
     double seconds = 0.0;  // game time simulated
     long long wallMs = 0;
     int logErrors = 0;
+    // Preference writes of the run that the store does not hold (Storage::Settle).
+    long long unsaved = 0;
 };
 
 std::string FormatSummary(const SummaryBase& base, const std::vector<std::pair<std::string, RunSummary::Value>>& extra);

@@ -271,6 +271,8 @@ TEST(HeadlessSummaryTest, GameFieldsFollowTheBaseFieldsAndDottedKeysNest) {
     EXPECT_EQ(j["rewards"]["cups"], 2);
     EXPECT_EQ(j["result"], "win");
     EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 0.05);
+    EXPECT_NE(line.find("\"log_errors\":0,\"unsaved\":0,\"result\""), std::string::npos)
+        << "the writes the store lost follow the errors: " << line;
 }
 
 }  // namespace

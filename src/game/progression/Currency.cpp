@@ -94,12 +94,15 @@ int32_t Currency::Decode(const Slot& slot, const std::vector<int32_t>& chart, bo
     const int32_t position = PlayerPrefs::GetInt(slot.positionKey);
     const int32_t stored = PlayerPrefs::GetInt(slot.amountKey);
     std::optional<int64_t> decoded;
-    if (position >= 0 && static_cast<size_t>(position) < chart.size()) {
+    // An amount without its position (set aside as unreadable, say) is recovered like one
+    // whose position is off the chart, never divided by a guess.
+    const bool positionLost = stored != 0 && !PlayerPrefs::HasKey(slot.positionKey);
+    if (!positionLost && position >= 0 && static_cast<size_t>(position) < chart.size()) {
         const int32_t multiplier = chart[static_cast<size_t>(position)];
         // In 64 bits, so INT32_MIN / -1 cannot overflow.
         decoded = multiplier != 0 ? static_cast<int64_t>(stored) / multiplier : 0;
     } else {
-        decoded = Recover(slot, chart, position, stored);
+        decoded = Recover(slot, chart, positionLost ? std::nullopt : std::optional<int32_t>(position), stored);
     }
     unreadable = !decoded;
     const int32_t balance = decoded ? Clamped(slot, *decoded) : 0;
@@ -107,8 +110,8 @@ int32_t Currency::Decode(const Slot& slot, const std::vector<int32_t>& chart, bo
     return balance;
 }
 
-std::optional<int64_t> Currency::Recover(const Slot& slot, const std::vector<int32_t>& chart, int32_t position,
-                                         int32_t stored) const {
+std::optional<int64_t> Currency::Recover(const Slot& slot, const std::vector<int32_t>& chart,
+                                         std::optional<int32_t> position, int32_t stored) const {
     // The amount was written as balance x chart[position]: when exactly one balance within the
     // limits fits some entry, that is the one that was saved.
     std::optional<int64_t> found;
@@ -120,8 +123,10 @@ std::optional<int64_t> Currency::Recover(const Slot& slot, const std::vector<int
         if (found && *found != amount) ambiguous = true;
         found = amount;
     }
-    const std::string where = "Currency: stored chart position " + std::to_string(position) + " of " + slot.name +
-                              " is outside its chart of " + std::to_string(chart.size()) + " entries";
+    const std::string where =
+        position ? "Currency: stored chart position " + std::to_string(*position) + " of " + slot.name +
+                       " is outside its chart of " + std::to_string(chart.size()) + " entries"
+                 : std::string("Currency: the stored chart position of ") + slot.name + " is missing";
     if (found && !ambiguous) {
         Log::Warning(where + ": recovered " + std::to_string(*found) + " " + slot.name + " from the stored amount " +
                      std::to_string(stored));

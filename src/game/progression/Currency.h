@@ -13,9 +13,9 @@
 // stored product always fits 32 bits; a chart that is empty or holds an entry below 1 cannot
 // save (error line, the store keeps its old numbers). The three keys of a save are one commit.
 //
-// Decoding never loses a balance: a stored position outside the chart is recovered from the
-// stored amount when exactly one chart entry divides it into a balance within [0, maxBalance]
-// (warning); otherwise the balance reads 0 with an error line and its stored numbers are left
+// Decoding never loses a balance: a stored position outside the chart (or missing beside an
+// amount) is recovered from the stored amount when exactly one chart entry divides it into a
+// balance within [0, maxBalance] (warning); otherwise the balance reads 0 with an error line and its stored numbers are left
 // alone until the player earns that currency again (AddData with a positive difference, or a
 // direct save). A decoded balance outside [0, maxBalance] is clamped into it with a warning.
 #include <cstdint>
@@ -77,7 +77,8 @@ private:
     static const Slot kCups;
 
     int32_t Decode(const Slot& slot, const std::vector<int32_t>& chart, bool& unreadable) const;
-    std::optional<int64_t> Recover(const Slot& slot, const std::vector<int32_t>& chart, int32_t position,
+    // `position`: the stored one, or nothing when it is missing.
+    std::optional<int64_t> Recover(const Slot& slot, const std::vector<int32_t>& chart, std::optional<int32_t> position,
                                    int32_t stored) const;
     int32_t Clamped(const Slot& slot, int64_t decoded) const;
     void Encode(const Slot& slot, const std::vector<int32_t>& chart, int32_t base_data, int32_t& balance,

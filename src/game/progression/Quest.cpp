@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
@@ -16,6 +17,13 @@
 #include "platform/ui/Text.h"
 
 namespace hf {
+
+namespace {
+int32_t Saturated(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+}  // namespace
 
 std::function<int32_t()> Quest::today = Quest::LocalDay;
 
@@ -33,12 +41,13 @@ void Quest::Start() {
         save_dir = Application::persistentDataPath() + "/Quest" + std::to_string(quest_index) + ".json";
     }
     if (IsCurrent()) {
-        LoadData();
-        stat_name = StatsManager::kKills;
-        stat_first = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index));
-        stat_last = stat_first + condition;
-        paid = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index)) == 1;
+        Restore();
     } else {
+        // The quest of an earlier day is paid if it was completed, before a new one replaces it.
+        if (IsFromEarlierDay()) {
+            Restore();
+            if (CheckCompletion()) Log::Info("Quest " + std::to_string(quest_index) + " of an earlier day was paid");
+        }
         GenerateNew();
     }
     CheckCompletion();
@@ -61,14 +70,36 @@ bool Quest::IsCurrent() {
     if (save_dir.empty() || !Files::Exists(save_dir)) return false;
     QuestData record;
     std::string error;
-    if (!JsonUtility::ReadFile(save_dir, record, &error)) {
+    if (!ReadQuestFile(save_dir, record, error)) {
         const auto aside = Files::SetAside(save_dir);
         Log::Error("Damaged quest file (" + error + ") kept as " + aside.value_or("(could not be moved)") +
                    "; a new quest is drawn");
         return false;
     }
+    const std::string firstKey = prefs::QuestKey(prefs::quest_first_prefix, quest_index);
+    if (PlayerPrefs::GetInt(firstKey) < 0) {
+        Log::Warning("Stored kills " + std::to_string(PlayerPrefs::GetInt(firstKey)) + " at the draw of quest " +
+                     std::to_string(quest_index) + " are below 0: a new quest is drawn");
+        return false;
+    }
     return PlayerPrefs::HasKey(prefs::QuestKey(prefs::quest_day_prefix, quest_index)) &&
            PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_day_prefix, quest_index)) == today();
+}
+
+void Quest::Restore() {
+    LoadData();
+    stat_name = StatsManager::kKills;
+    stat_first = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index));
+    stat_last = Saturated(int64_t{stat_first} + condition);
+    paid = PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, quest_index)) == 1;
+}
+
+bool Quest::IsFromEarlierDay() {
+    // IsCurrent has set a damaged file aside already.
+    if (save_dir.empty() || !Files::Exists(save_dir)) return false;
+    const std::string dayKey = prefs::QuestKey(prefs::quest_day_prefix, quest_index);
+    return PlayerPrefs::HasKey(dayKey) && PlayerPrefs::GetInt(dayKey) != today() &&
+           PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_first_prefix, quest_index)) >= 0;
 }
 
 void Quest::GenerateNew() {
@@ -84,7 +115,7 @@ void Quest::GenerateNew() {
     capsuleRewardIndex = 0;
     stat_name = StatsManager::kKills;
     stat_first = Kills();
-    stat_last = stat_first + condition;
+    stat_last = Saturated(int64_t{stat_first} + condition);
     paid = false;
     generated = true;
     SaveData();
@@ -119,7 +150,7 @@ void Quest::LoadData() {
         return;
     }
     std::string error;
-    if (!JsonUtility::ReadFile(save_dir, loadData, &error)) {
+    if (!ReadQuestFile(save_dir, loadData, error)) {
         Log::Error("Quest could not be read: " + error);
         return;
     }
@@ -134,7 +165,11 @@ void Quest::LoadData() {
 
 int32_t Quest::Kills() const { return statsManager ? statsManager->LoadStat(StatsManager::kKills) : 0; }
 
-int32_t Quest::Progress() const { return std::clamp(Kills() - stat_first, 0, std::max(condition, 0)); }
+int32_t Quest::Progress() const {
+    // In 64 bits: the kills and their count at the draw may each be anywhere in 32 bits.
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(int64_t{Kills()} - stat_first, 0, std::max<int64_t>(condition, 0)));
+}
 
 bool Quest::CheckCompletion() {
     if (paid || !Completed()) return false;

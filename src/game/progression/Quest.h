@@ -6,7 +6,12 @@
 // "kills" statistic less its value when the quest was drawn; the day, that starting value and
 // whether the reward was paid live in the preference store ("quest_day_<n>", "quest_first_<n>",
 // "quest_paid_<n>"), since the file's members are fixed. The reward is paid once, when a start
-// finds the quest complete.
+// finds the quest complete, and a quest of an earlier day that was completed but not paid is
+// paid before the new day's quest replaces it.
+//
+// Every number of the file has bounds (ReadQuestFile: a reward of 0 to 1000 coins and 0 to 100
+// gems, 1 to 1000 kills); a file outside them is damaged: it is set aside and a new quest is
+// drawn, so a file cannot take coins or pay a wrapped-around number.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -73,6 +78,10 @@ public:
 private:
     // The file is sound and was drawn today.
     bool IsCurrent();
+    // The file is sound and was drawn on another day (its reward may still be owed).
+    bool IsFromEarlierDay();
+    // The quest of the file, with its starting kills and whether it was paid.
+    void Restore();
     int32_t Kills() const;
 };
 

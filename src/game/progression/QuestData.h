@@ -33,4 +33,10 @@ struct StatsData {
 };
 HF_JSON_RECORD(StatsData, stat_names, stat_data)
 
+// The files as the game reads them: JsonUtility::ReadFile, with every number checked against
+// its bounds first (QuestData.cpp). False, with the reason naming the file and the member, when
+// the file is missing, malformed or holds a number out of bounds: then it is damaged.
+bool ReadQuestFile(const std::string& path, QuestData& out, std::string& error);
+bool ReadStatsFile(const std::string& path, StatsData& out, std::string& error);
+
 }  // namespace hf

@@ -69,7 +69,11 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
     if (streak > kStreakForGem) gemPrize += 1;
     if (playerKills > kKillsForGem) gemPrize += 1;
     xpPrize = Saturated(xpPrize + int64_t{kXpPerKill} * playerKills);
-    SaveRewards();
+    const std::string dataDir = Application::persistentDataPath();
+    if (!dataDir.empty()) {
+        countedKills_ = Saturated(int64_t{StatsManager::CountedKills(dataDir)} + std::max(playerKills, 0), 0);
+    }
+    const bool saved = SaveRewards();
     lastPrize = {coinPrize, gemPrize, cupPrize, xpPrize, true};
     MatchEvents::Emit("rewards", {{"result", isWin ? "win" : "lose"},
                                   {"coins", coinPrize},
@@ -77,8 +81,9 @@ void RewardsManager::CalculateRewards(bool isWin, int playerKills, bool isMvp, i
                                   {"cups", cupPrize},
                                   {"xp", xpPrize},
                                   {"streak", streak}});
-    // Daily quests measure their progress against the kills counted here.
-    StatsManager::AddToFile(Application::persistentDataPath(), StatsManager::kKills, playerKills);
+    // Daily quests measure their progress against the kills counted here. Only what the store
+    // holds: the kills are part of the payment's commit, and the file follows it.
+    if (saved && countedKills_) StatsManager::SetInFile(dataDir, StatsManager::kKills, *countedKills_);
     DisplayRewards();
     if (ui) ui->UpdateMedals(playerRate);
 }
@@ -106,9 +111,11 @@ void RewardsManager::PrizesOfLoss() {
     if (winStreakPanel) winStreakPanel->SetActive(false);
 }
 
-void RewardsManager::SaveRewards() {
-    // One commit for the whole payment: a crash leaves the match either unpaid or paid.
+bool RewardsManager::SaveRewards() {
+    // One commit for the whole payment, the kills it counts included: a crash leaves the match
+    // either unpaid or paid.
     PrefsTransaction payment;
+    if (countedKills_) PlayerPrefs::SetInt(prefs::stat_kills, *countedKills_);
     PlayerPrefs::SetInt(prefs::win_streak, streak);
     if (currency) {
         currency->AddData(coinPrize, gemPrize, cupPrize);
@@ -116,6 +123,7 @@ void RewardsManager::SaveRewards() {
         Log::Error("RewardsManager has no Currency: coins, gems and cups of this match are not stored");
     }
     PlayerPrefs::SetInt(prefs::xp, Saturated(int64_t{PlayerPrefs::GetInt(prefs::xp)} + xpPrize, 0));
+    return payment.Commit();
 }
 
 void RewardsManager::DisplayRewards() {

@@ -15,6 +15,7 @@
 // the store. A match pays once: a second CalculateRewards in the same scene logs a warning and changes
 // nothing. Main thread only.
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -50,8 +51,9 @@ public:
     // Computes the prizes, then SaveRewards, DisplayRewards and ui->UpdateMedals(playerRate).
     void CalculateRewards(bool isWin, int playerKills, bool isMvp, int playerRate);
     // "win_streak" = streak; the three prizes added to the balances; "xp" read and raised by
-    // the experience prize.
-    void SaveRewards();
+    // the experience prize; after CalculateRewards also "stat_kills", the kills counted with
+    // this match. One commit; true when it was made.
+    bool SaveRewards();
     // ui->ShowRewards(coinPrize, gemPrize, cupPrize, streak).
     void DisplayRewards();
 
@@ -63,6 +65,8 @@ private:
     void PrizesOfLoss();
 
     bool rewarded_ = false;
+    // The "kills" statistic with this match's kills, when there is a data folder to count in.
+    std::optional<int32_t> countedKills_;
 };
 
 }  // namespace hf

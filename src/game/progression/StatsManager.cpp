@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/progression/PrefKeys.h"
 #include "game/progression/QuestData.h"
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
 
@@ -24,7 +26,7 @@ bool StatsManager::ReadFile(const std::string& path, std::vector<std::string>& n
     if (!Files::Exists(path)) return false;
     StatsData record;
     std::string error;
-    bool ok = JsonUtility::ReadFile(path, record, &error);
+    bool ok = ReadStatsFile(path, record, error);
     if (ok && record.stat_names.size() != record.stat_data.size()) {
         ok = false;
         error = path + ": stat_names and stat_data differ in length";
@@ -46,7 +48,46 @@ void StatsManager::Awake() {
     LoadStats();
 }
 
-void StatsManager::LoadStats() { ReadFile(dir, data_name, data); }
+void StatsManager::LoadStats() {
+    ReadFile(dir, data_name, data);
+    CatchUp();
+}
+
+void StatsManager::CatchUp() {
+    const int32_t committed = PlayerPrefs::GetInt(prefs::stat_kills);
+    const int32_t kept = LoadStat(kKills);
+    if (committed <= kept) return;
+    Log::Info("Statistics file behind the last paid match: kills brought up from " + std::to_string(kept) + " to " +
+              std::to_string(committed));
+    SaveStat(kKills, committed);
+}
+
+int32_t StatsManager::CountedKills(const std::string& dataDir) {
+    int32_t kills = 0;
+    std::vector<std::string> names;
+    std::vector<int32_t> values;
+    if (!dataDir.empty() && ReadFile(dataDir + kFileName, names, values)) {
+        const auto at = std::find(names.begin(), names.end(), kKills);
+        if (at != names.end()) kills = values[static_cast<size_t>(at - names.begin())];
+    }
+    return std::max(kills, PlayerPrefs::GetInt(prefs::stat_kills));
+}
+
+bool StatsManager::SetInFile(const std::string& dataDir, const std::string& name, int32_t value) {
+    if (dataDir.empty()) return false;
+    const std::string path = dataDir + kFileName;
+    std::vector<std::string> names;
+    std::vector<int32_t> values;
+    ReadFile(path, names, values);
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end()) {
+        names.push_back(name);
+        values.push_back(value);
+    } else {
+        values[static_cast<size_t>(at - names.begin())] = value;
+    }
+    return Write(path, names, values);
+}
 
 int32_t StatsManager::LoadStat(const std::string& stat_name) const {
     const auto at = std::find(data_name.begin(), data_name.end(), stat_name);

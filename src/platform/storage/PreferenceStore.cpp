@@ -8,6 +8,7 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/storage/StoreFaultInjection.h"
@@ -80,6 +81,7 @@ std::string Quoted(std::string_view key) {
 constexpr int kReadWaitMs = 2000;
 // At close, how long the background writer may go on waiting for another program's lock.
 constexpr std::chrono::milliseconds kCloseWaitLimit(30000);
+std::chrono::milliseconds gCloseWaitLimit = kCloseWaitLimit;
 
 PendingWrite Change(PendingWrite::Type type, std::string_view key = {}, PrefKind kind = PrefKind::Int) {
     PendingWrite w;
@@ -163,6 +165,13 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) 
             why += "; moving it aside failed: " + moveError;
         }
     }
+    if (rc != SQLITE_OK && !IsDamage(rc) && OnlyReadableNow(*store, file)) {
+        // The file is sound but the disk refuses what opening for writes needs (a full disk):
+        // the player's progress is still there to play with.
+        Log::Error("Preference store " + file + " cannot be written (" + why +
+                   "): playing with the stored values, progress will not be saved");
+        return store;
+    }
     if (rc != SQLITE_OK) {
         store->Disconnect();
         Log::Error("Preference store " + file + " could not be opened (" + why +
@@ -172,10 +181,75 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::string& file) 
         return store;
     }
     store->file_ = file;
+    store->SetAsideUnreadable();
     return store;
 }
 
+bool PreferenceStore::OnlyReadableNow(PreferenceStore& store, const std::string& file) {
+    store.Disconnect();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    std::string why;
+    if (store.ConnectReadOnly(file, why) != SQLITE_OK) {
+        store.Disconnect();
+        return false;
+    }
+    store.file_ = file;
+    store.readOnly_ = true;
+    return true;
+}
+
 PreferenceStore::~PreferenceStore() { Disconnect(); }
+
+namespace {
+// Rows no read can use: a kind the store does not know, or a value that is not of its kind (the
+// same test Read applies). Another program, a tool or a damaged page can leave them.
+constexpr const char* kUnreadableRows =
+    "kind NOT IN (1, 2, 3) "
+    "OR (kind = 1 AND (typeof(value) != 'integer' OR value NOT BETWEEN -2147483648 AND 2147483647)) "
+    "OR (kind = 2 AND typeof(value) NOT IN ('real', 'integer')) "
+    "OR (kind = 3 AND typeof(value) != 'text')";
+constexpr size_t kKeysNamed = 20;
+}  // namespace
+
+void PreferenceStore::SetAsideUnreadable() {
+    sqlite3_stmt* find = nullptr;
+    const std::string select = std::string("SELECT key, kind, typeof(value) FROM prefs WHERE ") + kUnreadableRows +
+                               " ORDER BY rowid";
+    if (sqlite3_prepare_v2(db_, select.c_str(), -1, &find, nullptr) != SQLITE_OK) return;
+    std::vector<std::string> found;
+    while (sqlite3_step(find) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(find, 0));
+        const auto* kind = reinterpret_cast<const char*>(sqlite3_column_text(find, 1));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(find, 2));
+        found.push_back(Quoted(key ? key : "") + " (kind " + (kind ? kind : "null") + ", " + (type ? type : "?") +
+                        " value)");
+    }
+    sqlite3_finalize(find);
+    if (found.empty()) return;
+    // Moved, never overwritten: the rows keep their values in a table of their own, and the
+    // keys read as absent, so the game writes them afresh where it needs them.
+    const std::string move = std::string(
+                                 "BEGIN IMMEDIATE; "
+                                 "CREATE TABLE IF NOT EXISTS prefs_aside (key TEXT NOT NULL, kind, value, "
+                                 "set_aside_at TEXT NOT NULL); "
+                                 "INSERT INTO prefs_aside (key, kind, value, set_aside_at) "
+                                 "SELECT key, kind, value, datetime('now') FROM prefs WHERE ") +
+                             kUnreadableRows + "; DELETE FROM prefs WHERE " + kUnreadableRows + "; COMMIT";
+    std::string names;
+    for (size_t i = 0; i < found.size() && i < kKeysNamed; ++i) names += (i ? ", " : "") + found[i];
+    if (found.size() > kKeysNamed) names += " and " + std::to_string(found.size() - kKeysNamed) + " more";
+    if (sqlite3_exec(db_, move.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db_);
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Error("Preference store " + file_ + ": " + std::to_string(found.size()) +
+                   " unreadable rows could not be set aside (" + why + "); they read as absent: " + names);
+        return;
+    }
+    setAside_ = found.size();
+    Log::Error("Preference store " + file_ + ": " + std::to_string(found.size()) +
+               " unreadable rows set aside in its table prefs_aside, their keys read as absent: " + names);
+}
 
 int PreferenceStore::Connect(const std::string& path, std::string& why) {
     const bool memory = path.empty();
@@ -251,14 +325,23 @@ int PreferenceStore::PrepareStatements() {
     return SQLITE_OK;
 }
 
+void PreferenceStore::SetCloseWaitLimit(std::chrono::milliseconds limit) { gCloseWaitLimit = limit; }
+
+size_t PreferenceStore::Settle() {
+    FinishBackground();
+    return unsaved_;
+}
+
 void PreferenceStore::FinishBackground() {
     if (!writer_) return;
     if (deferred_) EndGroup();
     if (writer_->busy()) Log::Warning("Preference store " + file_ + " is still locked: waiting to save what is left");
-    if (const size_t left = writer_->finish(kCloseWaitLimit); left > 0) {
+    if (const size_t left = writer_->finish(gCloseWaitLimit); left > 0) {
+        unsaved_ += left;
         Log::Error("Preference store " + file_ + " stayed locked by another program: " + std::to_string(left) +
                    " writes could not be saved");
     }
+    // Its pending values go with it: reads show the file again.
     writer_.reset();
 }
 
@@ -313,9 +396,16 @@ bool PreferenceStore::Mutate(PendingWrite w) {
         batch_.push_back(std::move(w));
         return true;
     }
+    if (groupFailed_) {
+        ++unsaved_;  // the group it belongs to is undone already
+        return false;
+    }
     if (groupOpen_ || !writer_ || !writer_->busy()) {
         const int rc = Apply(w);
-        if (rc == SQLITE_DONE) return true;
+        if (rc == SQLITE_DONE) {
+            groupWrites_ += groupOpen_ ? 1 : 0;
+            return true;
+        }
         if (!groupOpen_ && IsLocked(rc)) {
             const uint64_t group = Background().Reserve();
             writer_->Stage(w, group);
@@ -325,7 +415,18 @@ bool PreferenceStore::Mutate(PendingWrite w) {
         const std::string what = w.type == PendingWrite::Type::Set      ? "write " + Quoted(w.key)
                                  : w.type == PendingWrite::Type::Delete ? "delete " + Quoted(w.key)
                                                                         : std::string("delete every key");
-        Log::Error("Preference store: could not " + what + " (" + sqlite3_errmsg(db_) + ")");
+        const std::string why = sqlite3_errmsg(db_);
+        ++unsaved_;
+        if (!groupOpen_) {
+            Log::Error("Preference store: could not " + what + " (" + why + ")");
+            return false;
+        }
+        // Half a group must never reach the file: the writes before this one go as well.
+        FailGroup();
+        Log::Error("Preference store: could not " + what + " (" + why + "): its group of writes is undone, " +
+                   std::to_string(groupWrites_ + 1) + " writes are not saved");
+        unsaved_ += groupWrites_;
+        groupWrites_ = 0;
         return false;
     }
     // Earlier writes still wait for the lock: this one queues behind them, in order.
@@ -333,6 +434,12 @@ bool PreferenceStore::Mutate(PendingWrite w) {
     writer_->Stage(w, group);
     writer_->Submit({std::move(w)}, group);
     return true;
+}
+
+void PreferenceStore::FailGroup() {
+    groupFailed_ = true;
+    // SQLite undoes the transaction itself after some failures (a full disk among them).
+    if (!sqlite3_get_autocommit(db_)) Exec("ROLLBACK", "undo a group of writes");
 }
 
 StoreWriter& PreferenceStore::Background() {
@@ -442,6 +549,9 @@ bool PreferenceStore::Write(PendingWrite w) {
     if (const auto old = Read(w.key); old && old->valueMatchesKind && old->kind != w.kind) {
         WarnOnce(w.key, "Preference key " + Quoted(w.key) + " held a " + PrefKindName(old->kind) +
                             ", now written as a " + PrefKindName(w.kind));
+    } else if (old && !old->valueMatchesKind) {
+        // Only when it could not be set aside at open.
+        Log::Warning("Preference key " + Quoted(w.key) + " held an unreadable value: it is overwritten");
     }
     return Mutate(std::move(w));
 }
@@ -536,8 +646,15 @@ bool PreferenceStore::EndGroup() {
     }
     if (!groupOpen_) return false;      // its writes were committed one by one, if at all
     groupOpen_ = false;
-    if (Exec("COMMIT", "commit a group of writes")) return true;
-    Exec("ROLLBACK", "undo a group of writes");
+    const size_t writes = std::exchange(groupWrites_, 0);
+    if (std::exchange(groupFailed_, false)) return false;  // undone and said so at the failed write
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    const std::string why = sqlite3_errmsg(db_);
+    FailGroup();
+    groupFailed_ = false;
+    unsaved_ += writes;
+    Log::Error("Preference store: could not commit a group of " + std::to_string(writes) + " writes (" + why +
+               "): they are not saved");
     return false;
 }
 

@@ -12,17 +12,24 @@
 //     the group or after it, never in between. Reads inside a group see its writes.
 //   - Writes never wait on the caller's frame: when another program holds the store's write lock,
 //     a write (or a whole group) goes to a background writer that commits it, in order, once the
-//     lock is free; reads see it at once. Closing the store waits (up to 30 s) for what is left
-//     and names what could not be saved.
+//     lock is free; reads see it at once. Settle() and closing wait (up to 30 s) for what is
+//     left, name what could not be saved and count it in unsaved(); reads then show the file.
 //   - A store whose folder or file may only be read is opened read-only: every value reads as
-//     stored, writes change nothing and return false, and one error line says so at open.
+//     stored, writes change nothing and return false, and one error line says so at open. So
+//     is a sound store that the disk will not let us open for writing (a full disk).
+//   - A write the disk refuses is an error line and counts in unsaved(); inside a group it
+//     undoes the whole group, as a failed commit does.
+//   - A row no read can use (a kind the store does not know, a value not of its kind, NULL) is
+//     moved at open into the table prefs_aside with its value, never overwritten or deleted;
+//     one error line names them, and their keys read as absent.
 //   - Keys and values only ever reach SQL as bound parameters.
 //   - A file that is not a database, fails its integrity check or has a foreign layout is renamed
 //     aside ("<file>.broken-YYYYMMDD-HHMMSS", with its -wal and -shm beside it), never deleted; the
 //     log says so and a fresh store starts in its place.
-//   - When no file can be used at all (no permission, disk full), the store works in memory for
-//     the run, with an error line; persistent() tells which.
+//   - When no file can be used at all (no permission, a full disk and no store yet), the store
+//     works in memory for the run, with an error line; persistent() tells which.
 // Main thread only.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -70,12 +77,24 @@ public:
     // Runs SQLite's full integrity check.
     bool CheckIntegrity();
 
+    // Waits (up to the close wait limit) for the writes handed to the background writer. What is
+    // still not committed then is given up, with one error line, and counted in unsaved(); from
+    // then on reads show what the file holds. Returns unsaved().
+    size_t Settle();
+    // Writes this store acknowledged or tried that it does not hold: given up by the background
+    // writer, refused by the disk, or part of a group whose commit failed. Writes refused by a
+    // read-only store are not counted: the line at open said that nothing would be saved.
+    size_t unsaved() const { return unsaved_; }
+    // How long Settle() and closing wait for another program's lock: 30 s unless a test sets it.
+    static void SetCloseWaitLimit(std::chrono::milliseconds limit);
+
     // Groups the writes up to the matching EndGroup() into one commit. Groups nest: only the
     // outermost EndGroup() commits. False when the group could not be started (logged); the
     // writes are then committed one by one.
     bool BeginGroup();
     // Ends a group; the outermost one commits it, durably before it returns. False when the
-    // commit failed (logged) and the group's writes were undone.
+    // commit failed and the group's writes were undone (one error line, counted in unsaved()).
+    // A write that fails inside a group undoes the group at once: its later writes are refused.
     bool EndGroup();
     bool inGroup() const { return groupDepth_ > 0; }
 
@@ -86,6 +105,8 @@ public:
     bool readOnly() const { return readOnly_; }
     // Where a damaged file was moved at open; empty when none was.
     const std::string& movedAsideTo() const { return movedAsideTo_; }
+    // Unreadable rows moved to the table prefs_aside at open.
+    size_t setAside() const { return setAside_; }
 
 private:
     struct Row {
@@ -101,6 +122,8 @@ private:
     int Connect(const std::string& path, std::string& why);
     // Opens an existing `path` for reading only (its folder or file refuses writes).
     int ConnectReadOnly(const std::string& path, std::string& why);
+    // After a failed Connect: true when `file` is a sound store that opens for reading.
+    static bool OnlyReadableNow(PreferenceStore& store, const std::string& file);
     int PrepareStatements();
     bool Exec(const char* sql, std::string_view what);
     void Disconnect();
@@ -112,8 +135,12 @@ private:
     int Run(sqlite3_stmt* stmt);
     StoreWriter& Background();
     bool Defer();
+    // A write of the open group failed: the group is undone now and its later writes refused.
+    void FailGroup();
     void FinishBackground();
     void WarnOnce(std::string_view key, const std::string& text);
+    // Moves the rows no read can use into the table prefs_aside (one error line naming them).
+    void SetAsideUnreadable();
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
@@ -130,7 +157,11 @@ private:
     std::vector<PendingWrite> batch_;
     int groupDepth_ = 0;
     bool groupOpen_ = false;  // the outermost BeginGroup started a SQLite transaction
+    bool groupFailed_ = false;  // a write of the open group failed: it is undone
+    size_t groupWrites_ = 0;    // writes made in the open group so far
     bool readOnly_ = false;
+    size_t unsaved_ = 0;
+    size_t setAside_ = 0;
 };
 
 }  // namespace hf

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up and shut-down of everything the game keeps between runs: picks the data folder,
-// creates it, takes the folder's lock (one game per data folder, DataFolderLock) and opens the
-// preference store in it.
+// creates it, takes the folder's lock (one game per data folder, DataFolderLock), removes the
+// "*.json.tmp" files a cut-short write left, and opens the preference store in it.
+#include <cstddef>
 #include <string>
 
 namespace hf {
@@ -23,6 +24,10 @@ public:
     };
     // Start with the outcome told apart. FolderInUse opens no store.
     static Status Open(const std::string& dataDir);
+    // Waits for the store's background writes (PreferenceStore::Settle) and returns the writes
+    // it does not hold: a run that ends with some lost its progress and says so. 0 when no store
+    // is open.
+    static size_t Settle();
     // Closes the store; safe to call twice.
     static void Stop();
     // The store file of a data folder.

@@ -15,6 +15,7 @@ constexpr const char* kVfsName = "herofront-faults";
 
 std::atomic<int64_t> gSeen{0};
 int64_t gExitAt = 0;
+std::atomic<bool> gDiskFull{false};
 sqlite3_vfs* gReal = nullptr;
 sqlite3_vfs gVfs{};
 sqlite3_io_methods gMethods{};
@@ -36,9 +37,14 @@ int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
 int Read(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) { return Real(f)->pMethods->xRead(Real(f), buf, n, at); }
 int Write(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
     Point();
+    if (gDiskFull) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), buf, n, at);
 }
-int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
+int Truncate(sqlite3_file* f, sqlite3_int64 size) {
+    sqlite3_int64 now = 0;
+    if (gDiskFull && Real(f)->pMethods->xFileSize(Real(f), &now) == SQLITE_OK && size > now) return SQLITE_FULL;
+    return Real(f)->pMethods->xTruncate(Real(f), size);
+}
 int Sync(sqlite3_file* f, int flags) {
     Point();
     return Real(f)->pMethods->xSync(Real(f), flags);
@@ -51,6 +57,11 @@ int FileControl(sqlite3_file* f, int op, void* arg) { return Real(f)->pMethods->
 int SectorSize(sqlite3_file* f) { return Real(f)->pMethods->xSectorSize(Real(f)); }
 int DeviceCharacteristics(sqlite3_file* f) { return Real(f)->pMethods->xDeviceCharacteristics(Real(f)); }
 int ShmMap(sqlite3_file* f, int page, int size, int extend, void volatile** out) {
+    // A full disk cannot grow the shared-memory file: only what is already there maps.
+    if (gDiskFull && extend) {
+        const int rc = Real(f)->pMethods->xShmMap(Real(f), page, size, 0, out);
+        return rc == SQLITE_OK && !*out ? SQLITE_IOERR_SHMSIZE : rc;
+    }
     return Real(f)->pMethods->xShmMap(Real(f), page, size, extend, out);
 }
 int ShmLock(sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); }
@@ -128,5 +139,11 @@ void StoreFaultInjection::ExitAt(int64_t point) {
 }
 
 int64_t StoreFaultInjection::pointsSeen() { return gSeen.load(); }
+
+void StoreFaultInjection::SetDiskFull(bool full) {
+    bool& installed = Installed();
+    if (!installed) installed = Install();
+    gDiskFull = full;
+}
 
 }  // namespace hf

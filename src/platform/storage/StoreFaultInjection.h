@@ -1,6 +1,6 @@
 #pragma once
-// A crash switch for the preference store, used by the crash tests: when the environment names
-// a number in HEROFRONT_STORE_EXIT_AT, the store's files go through a thin SQLite file layer
+// Fault switches for the preference store, for tests. The crash switch: when the environment
+// names a number in HEROFRONT_STORE_EXIT_AT, the store's files go through a thin SQLite file layer
 // that counts every write and every disk sync (of the database, its log and its journal, from
 // the moment the process opens the store) and ends the process with _exit(kExitCode) just
 // before the one with that number, the way a kill at that instant would. Unset, empty or not a
@@ -29,6 +29,11 @@ public:
 
     // Writes and syncs counted so far.
     static int64_t pointsSeen();
+
+    // A full disk, switched from code: while on, every write to the store's files fails as the
+    // disk would (SQLITE_FULL), files do not grow, and a shared-memory index cannot be made
+    // bigger than it is. Stores opened after the first call go through the switch.
+    static void SetDiskFull(bool full);
 };
 
 }  // namespace hf

@@ -176,6 +176,15 @@ TEST_F(CurrencyTest, APositionOutsideTheChartIsRecoveredWhenExactlyOneEntryDivid
     }
 }
 
+TEST_F(CurrencyTest, AnAmountWhosePositionIsMissingIsRecoveredNotDividedByTheFirstEntry) {
+    PlayerPrefs::SetInt(prefs::save_system, prefs::kSaveSystemTag);
+    PlayerPrefs::SetInt(prefs::data_10, 838 * 211);  // its position set aside as unreadable
+    LogCapture log;
+    Currency& currency = SceneWithCurrency([](Currency& c) { c.goldDataChart = {17, 23, 211}; });
+    EXPECT_EQ(currency.coins, 838);
+    EXPECT_EQ(log.Count("chart position of coins is missing", LogLevel::Warning), 1);
+}
+
 TEST_F(CurrencyTest, AnUnreadableBalanceKeepsItsStoredNumbersUntilThePlayerEarnsItAgain) {
     PlayerPrefs::SetInt(prefs::save_system, prefs::kSaveSystemTag);
     PlayerPrefs::SetInt(prefs::data_10, 838 * 211);

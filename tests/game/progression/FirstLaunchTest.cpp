@@ -1,6 +1,11 @@
 #include "game/progression/FirstLaunch.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include "game/progression/FirstLaunchGuard.h"
+#include "platform/core/Log.h"
+#include "platform/storage/TempFolder.h"
 
 #include "game/progression/PrefKeys.h"
 #include "platform/device/Screen.h"
@@ -90,6 +95,88 @@ TEST_F(FirstLaunchTest, AfterTheResetOfAllDataSetDefaultGivesAFreshInstallAgain)
     FirstLaunch::SetDefault(intro);
     ExpectFirstLaunchState(intro, [&]() -> Currency& { return SceneWithCurrency(); });
     EXPECT_FALSE(PlayerPrefs::HasKey("win_streak"));
+    Application::SetTargetFrameRate(frameRate);
+}
+
+void Sql(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+int64_t Number(const std::string& file, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    int64_t n = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+        n = sqlite3_column_int64(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+}
+
+TEST_F(FirstLaunchTest, AStoreHoldingProgressWhoseLaunchIsMissingOrUnreadableKeepsEveryStoredValue) {
+    struct Case {
+        const char* name;
+        const char* damage;
+        bool everyRow;  // every row is unreadable: all of it is set aside, the defaults start
+    };
+    const Case cases[] = {
+        {"launch deleted", "DELETE FROM prefs WHERE key = 'launch'", false},
+        {"launch of kind 99", "UPDATE prefs SET kind = 99 WHERE key = 'launch'", false},
+        {"launch NULL", "UPDATE prefs SET value = NULL WHERE key = 'launch'", false},
+        {"every row of kind 99", "UPDATE prefs SET kind = 99", true},
+        {"every value NULL", "UPDATE prefs SET value = NULL", true},
+    };
+    const int frameRate = Application::targetFrameRate();
+    std::string error;
+    ASSERT_TRUE(EconomyCharts::LoadShared(HEROFRONT_CONTENT_DIR, error)) << error;  // the guard's charts
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder dir;
+        const std::string file = dir / "prefs.db";
+        ASSERT_TRUE(PlayerPrefs::Open(file));
+        Currency& played = SceneWithCurrency();
+        FirstLaunch::SetDefault(played);
+        played.SaveCoins(1234);
+        played.SaveGems(55);
+        played.SaveCups(7);
+        PlayerPrefs::SetInt("xp", 4000);
+        PlayerPrefs::SetInt("win_streak", 5);
+        PlayerPrefs::SetInt("quality", 2);
+        PlayerPrefs::SetString("name", "Ada");
+        const auto rows = static_cast<int64_t>(PlayerPrefs::store().Keys().size());
+        PlayerPrefs::Close();
+        Sql(file, c.damage);
+
+        LogCapture log;
+        ASSERT_TRUE(PlayerPrefs::Open(file));
+        EXPECT_TRUE(FirstLaunchGuard::WriteDefaultsIfFresh()) << "\"launch\" reads 0";
+        EXPECT_EQ(PlayerPrefs::GetInt("launch"), 1);
+        Currency& menu = SceneWithCurrency();
+        if (!c.everyRow) {
+            EXPECT_EQ(std::tie(menu.coins, menu.gems, menu.cups), std::make_tuple(1234, 55, 7));
+            EXPECT_EQ(PlayerPrefs::GetInt("xp"), 4000);
+            EXPECT_EQ(PlayerPrefs::GetInt("win_streak"), 5);
+            EXPECT_EQ(PlayerPrefs::GetInt("quality"), 2);
+            EXPECT_EQ(PlayerPrefs::GetString("name"), "Ada");
+            EXPECT_EQ(log.Count("stored values are kept", LogLevel::Warning), 1);
+        } else {
+            EXPECT_EQ(std::tie(menu.coins, menu.gems, menu.cups), std::make_tuple(750, 100, 100))
+                << "nothing readable was left: a first launch";
+        }
+        PlayerPrefs::Close();
+        const bool unreadable = std::string(c.name) != "launch deleted";
+        EXPECT_EQ(log.Count("unreadable rows set aside", LogLevel::Error), unreadable ? 1 : 0);
+        EXPECT_EQ(Number(file, "SELECT count(*) FROM prefs_aside"), c.everyRow ? rows : (unreadable ? 1 : -1))
+            << "every unreadable row is kept aside";
+        if (c.everyRow) {
+            EXPECT_EQ(Number(file, "SELECT count(*) FROM prefs_aside WHERE key = 'xp' AND (value = 4000 OR value IS NULL)"), 1);
+        }
+    }
     Application::SetTargetFrameRate(frameRate);
 }
 

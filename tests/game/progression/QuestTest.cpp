@@ -14,6 +14,8 @@
 #include "platform/core/Random.h"
 #include "platform/device/Screen.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/StoreFaultInjection.h"
+#include "platform/storage/TempFolder.h"
 #include "game/progression/ProgressionFixture.h"
 
 namespace hf::testing {
@@ -59,6 +61,19 @@ protected:
         Step();
         return quests;
     }
+    // A match scene that pays `kills` kills, won or lost.
+    void PayMatch(bool win, int kills) {
+        RewardsManager* rewards = nullptr;
+        Load([&](Scene& s) {
+            GameObject& root = s.CreateGameObject("Match");
+            rewards = &root.AddComponent<RewardsManager>();
+            rewards->currency = &root.AddComponent<Currency>();
+            rewards->currency->UseCharts(charts);
+        }, "match" + std::to_string(++matches));
+        Step();
+        LogCapture quiet;  // no results screen in this scene
+        rewards->CalculateRewards(win, kills, true, 0);
+    }
     std::string Read(const std::string& name) { return Files::ReadAllText((dir / name).string()).value_or(""); }
     int BrokenFiles(const std::string& prefix) {
         int n = 0;
@@ -69,6 +84,7 @@ protected:
     fs::path dir;
     int32_t day = 1000;
     int menus = 0;
+    int matches = 0;
     Currency* currency = nullptr;
 };
 
@@ -140,6 +156,28 @@ TEST_F(QuestTest, KillsCountedByMatchesCompleteTheQuestWhichPaysItsCoinsOnce) {
     EXPECT_EQ(PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_paid_prefix, 0)), 1);
 }
 
+TEST_F(QuestTest, AQuestCompletedButUnpaidIsPaidAtTheDayRolloverBeforeANewOneIsDrawn) {
+    Quest* q = OpenMenu()[0];
+    const int32_t coinsBefore = currency->coins;
+    const int32_t reward = q->coinReward;
+    StatsManager::AddToFile(dir.string(), StatsManager::kKills, q->condition);  // the last match of the day
+    ++day;  // the menu opens again only the next day
+    LogCapture log;
+    q = OpenMenu()[0];
+    EXPECT_EQ(currency->coins, coinsBefore + reward) << "yesterday's quest is paid";
+    EXPECT_EQ(log.Count("of an earlier day was paid", LogLevel::Info), 1);
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::QuestKey(prefs::quest_day_prefix, 0)), day) << "today's quest is drawn";
+    EXPECT_FALSE(q->paid);
+    EXPECT_EQ(q->Progress(), 0);
+    OpenMenu();
+    EXPECT_EQ(currency->coins, coinsBefore + reward) << "paid once";
+
+    ++day;  // an unfinished quest pays nothing at the rollover
+    const int32_t coins = currency->coins;
+    OpenMenu();
+    EXPECT_EQ(currency->coins, coins);
+}
+
 TEST_F(QuestTest, EveryPaidMatchAddsThePlayersKillsToTheStatistics) {
     for (const auto& [win, kills] : std::vector<std::pair<bool, int>>{{true, 3}, {false, 12}}) {
         RewardsManager* rewards = nullptr;
@@ -154,6 +192,49 @@ TEST_F(QuestTest, EveryPaidMatchAddsThePlayersKillsToTheStatistics) {
         rewards->CalculateRewards(win, kills, true, 0);
     }
     EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[15]}");
+}
+
+TEST_F(QuestTest, AMatchsKillsArePartOfItsPaymentAndAStatisticsFileLeftBehindCatchesUpAtTheNextStart) {
+    PayMatch(true, 7);
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::stat_kills), 7);
+    Quest* q = OpenMenu()[0];
+    EXPECT_EQ(q->stat_first, 7);
+    // The game stops after the payment's commit, before the file is renamed into place: here the
+    // write cannot make its temporary file.
+    fs::create_directories(dir / "stats.json.tmp");
+    {
+        LogCapture log;
+        PayMatch(false, 5);
+        EXPECT_TRUE(log.Contains("Statistics could not be saved", LogLevel::Error));
+    }
+    fs::remove_all(dir / "stats.json.tmp");
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[7]}") << "the file is behind";
+    EXPECT_EQ(PlayerPrefs::GetInt(prefs::stat_kills), 12) << "the payment's commit holds the kills";
+
+    LogCapture log;
+    q = OpenMenu()[0];
+    EXPECT_EQ(q->Progress(), 5) << "no kill is lost to the quest";
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[12]}");
+    EXPECT_EQ(log.Count("kills brought up from 7 to 12", LogLevel::Info), 1);
+    PayMatch(true, 1);
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[13]}");
+}
+
+TEST_F(QuestTest, AMatchWhosePaymentTheStoreCannotKeepCountsNoKills) {
+    PayMatch(true, 7);
+    TempFolder store;
+    {
+        auto made = PreferenceStore::Open(store / "prefs.db");
+        made->SetInt(prefs::save_system, prefs::kSaveSystemTag);
+    }
+    StoreFaultInjection::SetDiskFull(true);  // too full to open for writing: read-only
+    PlayerPrefs::Open(store / "prefs.db");
+    ASSERT_TRUE(PlayerPrefs::store().readOnly());
+    PayMatch(true, 4);
+    StoreFaultInjection::SetDiskFull(false);
+    EXPECT_EQ(Read("stats.json"), "{\"stat_names\":[\"kills\"],\"stat_data\":[7]}")
+        << "kills are counted with the payment or not at all";
+    PlayerPrefs::UseMemoryStore();
 }
 
 TEST_F(QuestTest, WithoutAStatisticsFileProgressStartsAtZeroAndCountingSaturates) {
@@ -192,6 +273,52 @@ TEST_F(QuestTest, DamagedFilesAreSetAsideOnceAndReplacedWithoutTouchingAnythingE
         EXPECT_EQ(PlayerPrefs::GetInt(prefs::xp), 1234);
         const std::string fresh = Read("Quest0.json");
         EXPECT_NE(fresh.find("\"quest_index\":0"), std::string::npos);
+    }
+}
+
+// A quest file of today, complete by the statistics, carrying `file` as its text.
+TEST_F(QuestTest, ANumberOutOfBoundsInAQuestOrStatisticsFileSetsItAsideAndPaysNothing) {
+    struct Case {
+        const char* file;
+        std::string text;
+    };
+    auto quest = [](const std::string& reward, const std::string& condition = "10") {
+        return "{\"quest_index\":0,\"index\":0,\"additional_index\":-1,\"coinReward\":" + reward +
+               ",\"gemReward\":0,\"itemRewardIndex\":0,\"capsuleRewardIndex\":0,\"condition\":" + condition + "}";
+    };
+    const Case cases[] = {
+        {"Quest0.json", quest("-1000000")},     // would take the player's coins
+        {"Quest0.json", quest("4294967295")},   // wraps to -1 in 32 bits
+        {"Quest0.json", quest("1e308")},        // beyond every integer
+        {"Quest0.json", quest("12.5")},         // not a whole number
+        {"Quest0.json", quest("1001")},         // more than any quest pays
+        {"Quest0.json", quest("50", "-10")},    // complete before a kill
+        {"Quest0.json", quest("50", "0")},
+        {"stats.json", "{\"stat_names\":[\"kills\"],\"stat_data\":[1e308]}"},
+        {"stats.json", "{\"stat_names\":[\"kills\"],\"stat_data\":[-5]}"},
+        {"stats.json", "{\"stat_names\":[\"kills\"],\"stat_data\":[4294967295]}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ++day;
+        StatsManager::AddToFile(dir.string(), StatsManager::kKills, 40);
+        OpenMenu();  // today's quest, drawn at 40 kills
+        PlayerPrefs::SetInt(prefs::QuestKey(prefs::quest_first_prefix, 0), 40);
+        currency->SaveCoins(500);
+        if (std::string(c.file) == "Quest0.json") {
+            StatsManager::AddToFile(dir.string(), StatsManager::kKills, 60);  // complete by any sound condition
+        }
+        { std::ofstream(dir / c.file) << c.text; }
+        LogCapture log;
+        Quest& q = *OpenMenu()[0];
+        EXPECT_EQ(BrokenFiles(c.file), 1) << "set aside as damaged";
+        EXPECT_EQ(log.Count("Damaged", LogLevel::Error), 1);
+        EXPECT_GE(q.coinReward, 10);
+        EXPECT_LE(q.coinReward, 120);
+        EXPECT_FALSE(q.paid) << "a fresh quest, not yet complete";
+        EXPECT_EQ(currency->coins, 500) << "nothing paid or taken";
     }
 }
 

@@ -228,6 +228,64 @@ TEST_F(PreferenceStoreTest, TwoDamagedFilesInARowAreBothKept) {
     EXPECT_EQ(kept, 2);
 }
 
+// --- Unreadable rows --------------------------------------------------------------------------
+
+int64_t Count(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    int64_t n = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
+        n = sqlite3_column_int64(s, 0);
+    }
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+}
+
+TEST_F(PreferenceStoreTest, RowsNoReadCanUseAreSetAsideWithTheirValuesAndTheirKeysReadAsAbsent) {
+    {
+        auto store = PreferenceStore::Open(file());
+        store->SetInt("coins", 12);
+        store->SetString("name", "Ada");
+    }
+    struct Row {
+        const char* key;
+        const char* sql;  // the row as another program left it
+    };
+    const Row unreadable[] = {
+        {"launch", "INSERT INTO prefs VALUES ('launch', 99, 4)"},
+        {"xp", "INSERT INTO prefs VALUES ('xp', 1, NULL)"},
+        {"hero", "INSERT INTO prefs VALUES ('hero', 1, 'two')"},
+        {"win_streak", "INSERT INTO prefs VALUES ('win_streak', 1, 1099511627776)"},
+        {"Warning!", "INSERT INTO prefs VALUES ('Warning!', 3, 7)"},
+        {"volume", "INSERT INTO prefs VALUES ('volume', 2, 'loud')"},
+    };
+    for (const Row& r : unreadable) SqliteFileWith(file(), r.sql);
+
+    LogCapture log;
+    auto store = PreferenceStore::Open(file());
+    EXPECT_EQ(store->setAside(), std::size(unreadable));
+    EXPECT_EQ(log.Count("unreadable rows set aside", LogLevel::Error), 1) << "one line names them all";
+    for (const Row& r : unreadable) {
+        SCOPED_TRACE(r.key);
+        EXPECT_FALSE(store->HasKey(r.key));
+        EXPECT_TRUE(log.Contains(std::string("'") + r.key + "'"));
+    }
+    EXPECT_EQ(store->GetInt("coins"), 12) << "readable rows stay as they are";
+    EXPECT_EQ(store->GetString("name"), "Ada");
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"coins", "name"}));
+    store.reset();
+
+    EXPECT_EQ(Count(file(), "SELECT count(*) FROM prefs_aside"), static_cast<int64_t>(std::size(unreadable)));
+    EXPECT_EQ(Count(file(), "SELECT value FROM prefs_aside WHERE key = 'launch' AND kind = 99"), 4) << "kept as it was";
+    EXPECT_EQ(Count(file(), "SELECT value FROM prefs_aside WHERE key = 'win_streak'"), 1099511627776);
+    LogCapture again;
+    auto reopened = PreferenceStore::Open(file());
+    EXPECT_EQ(reopened->setAside(), 0u);
+    EXPECT_EQ(again.Count("", LogLevel::Error), 0) << "set aside once";
+}
+
 // --- Killed writer ----------------------------------------------------------------------------
 
 std::string RoundKey(int round, const std::string& what) { return "round" + std::to_string(round) + "/" + what; }

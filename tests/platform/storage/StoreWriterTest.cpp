@@ -88,5 +88,36 @@ TEST(StoreWriterTest, AGroupWaitingForTheLockIsCommittedWholeAfterTheWritesQueue
     EXPECT_EQ(other.Read("b"), 3) << "the last write wins, as written";
 }
 
+TEST(StoreWriterTest, WritesStillLockedOutWhenTheWaitEndsAreCountedAndReadsThenShowTheFile) {
+    TempFolder dir;
+    const std::string file = dir / "prefs.db";
+    auto store = PreferenceStore::Open(file);
+    ASSERT_TRUE(store->SetInt("coins", 1));
+    PreferenceStore::SetCloseWaitLimit(std::chrono::milliseconds(200));
+    OtherProgram other(file);
+    ASSERT_TRUE(other.Exec("BEGIN IMMEDIATE"));
+    LogCapture log;
+    store->SetInt("coins", 2);
+    store->BeginGroup();
+    store->SetInt("coins", 3);
+    store->SetInt("xp", 10);
+    store->EndGroup();
+    EXPECT_EQ(store->GetInt("coins"), 3);
+    EXPECT_EQ(store->unsaved(), 0u) << "nothing is lost while the writer still waits";
+
+    EXPECT_EQ(store->Settle(), 3u) << "one write and a group of two";
+    PreferenceStore::SetCloseWaitLimit(std::chrono::milliseconds(30000));
+    EXPECT_EQ(log.Count("3 writes could not be saved", LogLevel::Error), 1);
+    EXPECT_EQ(store->unsaved(), 3u);
+    EXPECT_EQ(store->GetInt("coins"), 1) << "reads show what the file holds";
+    EXPECT_FALSE(store->HasKey("xp"));
+
+    ASSERT_TRUE(other.Exec("COMMIT"));
+    EXPECT_TRUE(store->SetInt("coins", 4)) << "the store goes on working";
+    store.reset();
+    EXPECT_EQ(other.Read("coins"), 4);
+    EXPECT_EQ(other.Read("xp"), -1);
+}
+
 }  // namespace
 }  // namespace hf::testing
