@@ -69,7 +69,9 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
 }
 
 TEST(AppCommandLineTest, HeroIsStoredBeforeTheFirstSceneAndTheMatchReportsSkillUse) {
-    const std::string dir = ::testing::TempDir() + "herofront-hero-option";
+    // A folder of its own: a fixed name would be shared by test runs side by side.
+    const hf::testing::TempFolder folder;
+    const std::string dir = folder.path();
     const ProcessResult r = RunGame("--headless --scene tdm --seconds 1 --hero 2 --data-dir " + dir);
     ASSERT_EQ(r.exitCode, 0) << r.err;
     ASSERT_TRUE(Storage::Start(dir));
