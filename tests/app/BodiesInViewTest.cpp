@@ -4,6 +4,8 @@
 // camera that draws the world is ever inside a bot's figure or the bag the hero throws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "app/App.h"
@@ -23,6 +25,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "scenes/GameContent.h"
 #include "scenes/Scenes.h"
+#include "scenes/match/BotTemplate.h"
 #include "scenes/match/MatchScene.h"
 #include "support/GameSceneFixture.h"
 
@@ -115,6 +118,8 @@ TEST_P(BodiesInViewTest, NoLimbOutreachesItsBotAndNoCameraIsInsideABody) {
     ASSERT_NE(player_, nullptr);
     int overreach = 0;
     int inside = 0;
+    int swung = 0;
+    float widest = 0.0f;
     std::ostringstream first;
     const auto checkCameras = [&](const MeshRenderer& r, const std::vector<const Camera*>& cameras, int frame,
                                   const std::string& whose, float clearance) {
@@ -142,6 +147,19 @@ TEST_P(BodiesInViewTest, NoLimbOutreachesItsBotAndNoCameraIsInsideABody) {
                 }
                 checkCameras(*r, cameras, frame, e->id, kEyeClearance);
             }
+            // The arms turn with the gun: held within their cone in front of the chest, never
+            // across the body and out sideways or back.
+            const Transform* figure = e->bot->model->Find("Figure");
+            const Transform* gun = figure ? figure->Find("Gun") : nullptr;
+            // Standing, that is: a bot that falls, or rises from its fall, throws its gun aside.
+            const bool standing = figure && glm::dot(figure->up(), e->bot->model->up()) > std::cos(glm::radians(20.0f));
+            if (e->alive && gun && standing) {
+                const float off = glm::degrees(std::acos(std::clamp(glm::dot(gun->forward(), figure->forward()), -1.0f, 1.0f)));
+                widest = std::max(widest, off);
+                if (off > BotTemplate::kGunReach + 1.0f && swung++ == 0) {
+                    first << "frame " << frame << ": the arms of " << e->id << " turned " << off << " degrees from its chest\n";
+                }
+            }
         }
         // Bags in flight or in a hand, the hero's own too: only never through the near plane
         // (the hero's own bag rests a hand's length from the eye).
@@ -153,6 +171,7 @@ TEST_P(BodiesInViewTest, NoLimbOutreachesItsBotAndNoCameraIsInsideABody) {
     }
     EXPECT_GT(BagThrower::playerThrows + BagThrower::botThrows, 0) << "the minute had a bag throw in it";
     EXPECT_EQ(overreach, 0) << first.str();
+    EXPECT_EQ(swung, 0) << first.str() << "the widest turn: " << widest << " degrees";
     EXPECT_EQ(inside, 0) << first.str();
 }
 
