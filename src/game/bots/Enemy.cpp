@@ -266,7 +266,8 @@ void Enemy::Eliminate() {
         TutorialEliminate();
         return;
     }
-    LogKill();
+    if (!killLogged_) LogKill();
+    killLogged_ = false;
     if ((red_team || grey) && assistor) assistor->Disable();
     SetHitVolume(false);
     ShowHealthBar(false);
@@ -446,6 +447,11 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
 }
 
 void Enemy::KilledByPlayer() {
+    // The log tells the kill before what it earns the player (a deathmatch lead, say).
+    if (!tutorial_mode) {
+        LogKill();
+        killLogged_ = true;
+    }
     DrawUI();
     Eliminate();
     if (damageEffectManager) damageEffectManager->KilledEnemy();
