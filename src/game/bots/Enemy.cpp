@@ -267,8 +267,12 @@ void Enemy::Eliminate() {
         return;
     }
     // After the result nobody falls: the kill would change what the result told.
-    if (UI::resultDeclared()) return;
-    LogKill();
+    if (UI::resultDeclared()) {
+        killLogged_ = false;
+        return;
+    }
+    if (!killLogged_) LogKill();
+    killLogged_ = false;
     if ((red_team || grey) && assistor) assistor->Disable();
     SetHitVolume(false);
     ShowHealthBar(false);
@@ -451,6 +455,11 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
 }
 
 void Enemy::KilledByPlayer() {
+    // The log tells the kill before what it earns the player (a deathmatch lead, say).
+    if (!tutorial_mode && !UI::resultDeclared()) {
+        LogKill();
+        killLogged_ = true;
+    }
     DrawUI();
     Eliminate();
     if (damageEffectManager) damageEffectManager->KilledEnemy();

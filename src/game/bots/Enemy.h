@@ -246,6 +246,7 @@ private:
     RoutineHandle poisonBulletTimer_;
     std::string hitWeapon_;
     const char* hitPart_ = nullptr;
+    bool killLogged_ = false;  // this death's "kill" is in the log already
 };
 
 }  // namespace hf

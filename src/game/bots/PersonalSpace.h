@@ -14,9 +14,10 @@ class Transform;
 
 class PersonalSpace : public Component {
 public:
-    // The hero's body capsule (0.4) and a bot's (0.35), with room for the gun it holds and
-    // far enough that a bot in a close fight is seen whole rather than as a wall of colour.
-    static constexpr float kDistance = 1.4f;
+    // The hero's body capsule (0.4) and a bot's (0.35), with room for the gun it holds out
+    // (its muzzle reaches 1.1 from the bot) to stay well clear of the hero's eye, and far
+    // enough that a bot in a close fight is seen whole rather than as a wall of colour.
+    static constexpr float kDistance = 1.8f;
 
     Ref<Transform> other;
     float distance = kDistance;

@@ -1,6 +1,7 @@
 #include "game/skills/ToxicantBag.h"
 
 #include "game/match/Tags.h"
+#include "game/player/PlayerCharacterController.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -46,6 +47,7 @@ void ToxicantBag::Throw() {
         rb->SetIsKinematic(false);
         rb->AddForce(Vec3::up * (force * 0.25f), ForceMode::Impulse);
         rb->AddForce(-transform().up() * force, ForceMode::Impulse);
+        if (carrier) rb->AddForce(carrier->characterVelocity, ForceMode::VelocityChange);
     }
     active_ = true;
     if (gas) gas->Stop();

@@ -6,6 +6,9 @@
 // trigger with a PoisonProp, on the layer rays ignore) for `time` seconds. The gas then stops,
 // and kReturnDelay seconds later the bag is back in the hand, hidden (ReAttach).
 //
+// A bag thrown on the run keeps its thrower's speed as well (`carrier`): a hero running as fast
+// as the throw would otherwise catch up with the bag and see it from the inside.
+//
 // A bag that meets no ground within kMaxFlight seconds (thrown over the map's edge) returns to
 // the hand the same way, so its thrower never loses the skill.
 #include "platform/core/Component.h"
@@ -17,6 +20,7 @@ class ParticleSystem;
 class BoxCollider;
 class Rigidbody;
 class Collider;
+class PlayerCharacterController;
 
 class ToxicantBag : public Component {
 public:
@@ -31,6 +35,8 @@ public:
     Ref<GameObject> poison;
     Rigidbody* rb = nullptr;
     Ref<GameObject> normalParent;
+    // The hero's movement when the hero throws; null for a bot (bots walk far slower than a bag).
+    const PlayerCharacterController* carrier = nullptr;
     float force = 12.0f;
     Vector3 rotation{360.0f, 90.0f, 180.0f};
     float rotSpeed = 1.0f;

@@ -6,8 +6,9 @@
 
 namespace hf {
 
-void RigLayer::AddAim(Transform& bone, Transform& target, const Vector3& aimAxis, float w) {
+void RigLayer::AddAim(Transform& bone, Transform& target, const Vector3& aimAxis, float w, float maxDegrees) {
     Aim a;
+    a.maxDegrees = maxDegrees;
     a.bone = Ref<Transform>(bone);
     a.target = Ref<Transform>(target);
     a.axis = Vec3::Normalized(aimAxis);
@@ -46,7 +47,8 @@ void RigLayer::ApplyAim(Aim& aim, float layerWeight) {
         const Vector3 toTarget = (target ? target->position() : aim.point) - bone->position();
         const Vector3 facing = world * aim.axis;
         if (Vec3::Magnitude(toTarget) > 1e-5f) {
-            const Quaternion aimed = Quat::FromToRotation(facing, Vec3::Normalized(toTarget)) * world;
+            Quaternion aimed = Quat::FromToRotation(facing, Vec3::Normalized(toTarget)) * world;
+            if (aim.maxDegrees < 180.0f) aimed = Quat::RotateTowards(world, aimed, aim.maxDegrees);
             result = glm::inverse(parentRotation) * Quat::Slerp(world, aimed, w);
         }
     }

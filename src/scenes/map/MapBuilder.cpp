@@ -60,6 +60,13 @@ Look PieceLook(const Look& box, const MapPiece& piece) {
 // The piece's mesh in its own space, its texture laid at the look's size in the world: a box
 // face takes the two axes it spans, so every wall and crate shows the same grain size.
 std::shared_ptr<Mesh> Textured(const MapPiece& piece, float tile, const Vector3& worldOffset) {
+    if (piece.shape == MapPiece::Shape::Sphere) {
+        static const auto ball = Mesh::Sphere(0.5f, 10, 7);
+        auto mesh = Mesh::Combine({{ball, glm::scale(Matrix4x4(1.0f), piece.size)}});
+        const Vector2 repeats(3.14159f * piece.size.x / tile, piece.size.y / tile);
+        for (Vector2& uv : mesh->uvs) uv *= repeats;
+        return mesh;
+    }
     if (piece.shape == MapPiece::Shape::Cylinder) {
         auto mesh = Mesh::Cylinder(piece.size.x * 0.5f, piece.size.y, 12);
         const Vector2 repeats(3.14159f * piece.size.x / tile, piece.size.y / tile);

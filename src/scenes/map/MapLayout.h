@@ -24,7 +24,9 @@
 //               (framed, wood), "barrel" (a ribbed drum, metal), "low_wall" (capped, concrete),
 //               "wall_opening" (a wall with a doorway or window, concrete), "ramp" (a pitched
 //               slab), "platform" (a raised deck on posts, metal) or "landmark" (the map's one
-//               tall sight line marker: a mast with a tank and a beacon above the box);
+//               tall sight line marker: a mast with a tank and a beacon above the box),
+//               "obelisk", "clock_tower" or "signal_tower" (other maps' landmarks), and the
+//               props "container", "shed", "kiosk", "planter" and "bench" (README of the maps);
 //   "opening"   for "wall_opening": [width, height, sill] of the gap at the wall's middle
 //               (default [1.6, 2.2, 0]; a sill above 0 makes a window).
 // A kind's material is used when the box names none. The floor takes "material", "color",

@@ -13,14 +13,22 @@ struct Kind {
     const char* material;
 };
 
-const std::array<Kind, 8> kKinds{{{"block", ""},
-                                  {"crate", "wood"},
-                                  {"barrel", "metal"},
-                                  {"low_wall", "concrete"},
-                                  {"wall_opening", "concrete"},
-                                  {"ramp", "concrete"},
-                                  {"platform", "metal"},
-                                  {"landmark", "concrete"}}};
+const std::array<Kind, 16> kKinds{{{"block", ""},
+                                   {"crate", "wood"},
+                                   {"barrel", "metal"},
+                                   {"low_wall", "concrete"},
+                                   {"wall_opening", "concrete"},
+                                   {"ramp", "concrete"},
+                                   {"platform", "metal"},
+                                   {"landmark", "concrete"},
+                                   {"obelisk", "concrete"},
+                                   {"clock_tower", "plaster"},
+                                   {"signal_tower", "metal"},
+                                   {"container", "metal"},
+                                   {"shed", "metal"},
+                                   {"kiosk", "plaster"},
+                                   {"planter", "concrete"},
+                                   {"bench", "wood"}}};
 
 const Color kShade{0.6f, 0.6f, 0.6f, 1.0f};
 
@@ -118,6 +126,211 @@ std::vector<MapPiece> Landmark(const Vector3& s) {
             beacon};
 }
 
+
+MapPiece Visual(MapPiece::Shape shape, const Vector3& center, const Vector3& size, const char* material = nullptr,
+                const Color& tint = Color{1.0f, 1.0f, 1.0f, 1.0f}, const Color& emissive = Color{0.0f, 0.0f, 0.0f, 1.0f}) {
+    return {shape, center, size, false, true, material, tint, emissive};
+}
+
+const Color kBeaconTint{1.0f, 0.35f, 0.2f, 1.0f};
+const Color kBeaconGlow{0.9f, 0.25f, 0.1f, 1.0f};
+
+// A stepped plinth filling the box, and above it a shaft that narrows in three drums to a
+// glowing cap: the pit's marker, seen over its walls from every side.
+std::vector<MapPiece> Obelisk(const Vector3& s) {
+    std::vector<MapPiece> out = {Solid(Vec3::zero, s)};
+    const float top = s.y * 0.5f;
+    out.push_back(Trim({0.0f, top + 0.1f, 0.0f}, {s.x * 0.8f, 0.2f, s.z * 0.8f}));
+    float y = top + 0.2f;
+    float w = std::min(s.x, s.z) * 0.45f;
+    for (const float h : {3.0f, 2.6f, 2.2f}) {
+        out.push_back(Visual(MapPiece::Shape::Box, {0.0f, y + h * 0.5f, 0.0f}, {w, h, w}));
+        out.push_back(Trim({0.0f, y + h, 0.0f}, {w * 1.12f, 0.12f, w * 1.12f}, "metal", Color{0.8f, 0.7f, 0.45f, 1.0f}));
+        y += h;
+        w *= 0.78f;
+    }
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, y + 0.35f, 0.0f}, {w * 0.9f, 0.7f, w * 0.9f}, "paint", kBeaconTint,
+                         kBeaconGlow));
+    return out;
+}
+
+// A square tower on the box with a clock face on each side, a cornice and a pointed roof
+// in steps, with the beacon at its tip: the plaza's marker.
+std::vector<MapPiece> ClockTower(const Vector3& s) {
+    std::vector<MapPiece> out = {Solid(Vec3::zero, s)};
+    const float base = s.y * 0.5f;
+    const float w = std::min(s.x, s.z) * 0.7f;
+    const float shaft = std::max(5.0f, s.y * 2.0f);
+    out.push_back(Trim({0.0f, base + 0.1f, 0.0f}, {s.x + 0.1f, 0.2f, s.z + 0.1f}, "concrete", Color{0.85f, 0.85f, 0.85f, 1.0f}));
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, base + shaft * 0.5f, 0.0f}, {w, shaft, w}));
+    const float clock = base + shaft - w * 0.55f;
+    const Color face{0.95f, 0.93f, 0.86f, 1.0f};
+    const Color hands{0.12f, 0.12f, 0.14f, 1.0f};
+    for (const float side : {-1.0f, 1.0f}) {
+        const float d = w * 0.5f + 0.03f;
+        out.push_back(Visual(MapPiece::Shape::Box, {0.0f, clock, side * d}, {w * 0.7f, w * 0.7f, 0.06f}, "paint", face));
+        out.push_back(Visual(MapPiece::Shape::Box, {side * d, clock, 0.0f}, {0.06f, w * 0.7f, w * 0.7f}, "paint", face));
+        out.push_back(Visual(MapPiece::Shape::Box, {0.0f, clock + w * 0.12f, side * (d + 0.03f)}, {0.07f, w * 0.26f, 0.04f}, "paint", hands));
+        out.push_back(Visual(MapPiece::Shape::Box, {w * 0.09f, clock, side * (d + 0.03f)}, {w * 0.2f, 0.07f, 0.04f}, "paint", hands));
+        out.push_back(Visual(MapPiece::Shape::Box, {side * (d + 0.03f), clock + w * 0.12f, 0.0f}, {0.04f, w * 0.26f, 0.07f}, "paint", hands));
+        out.push_back(Visual(MapPiece::Shape::Box, {side * (d + 0.03f), clock, w * 0.09f}, {0.04f, 0.07f, w * 0.2f}, "paint", hands));
+    }
+    float y = base + shaft;
+    out.push_back(Trim({0.0f, y + 0.1f, 0.0f}, {w * 1.2f, 0.2f, w * 1.2f}, "concrete", Color{0.85f, 0.85f, 0.85f, 1.0f}));
+    y += 0.2f;
+    const Color roof{0.55f, 0.3f, 0.22f, 1.0f};
+    float r = w * 1.1f;
+    for (int i = 0; i < 4; ++i) {
+        out.push_back(Visual(MapPiece::Shape::Box, {0.0f, y + 0.3f, 0.0f}, {r, 0.6f, r}, "wood", roof));
+        y += 0.6f;
+        r *= 0.7f;
+    }
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, y + 0.25f, 0.0f}, {0.4f, 0.5f, 0.4f}, "paint", kBeaconTint, kBeaconGlow));
+    return out;
+}
+
+// A lattice mast on the box (its footing): four legs braced in bands, a cross arm with lamp
+// hoods and a lamp that glows at the top: the railway's marker beside the track.
+std::vector<MapPiece> SignalTower(const Vector3& s) {
+    std::vector<MapPiece> out = {Solid(Vec3::zero, s)};
+    const float base = s.y * 0.5f;
+    const float height = std::max(8.0f, s.y * 3.0f);
+    const float half = std::min(s.x, s.z) * 0.35f;
+    for (const float x : {-half, half}) {
+        for (const float z : {-half, half}) {
+            out.push_back(Visual(MapPiece::Shape::Box, {x, base + height * 0.5f, z}, {0.12f, height, 0.12f}));
+        }
+    }
+    for (float y = base + 1.5f; y < base + height; y += 1.5f) {
+        for (const float side : {-half, half}) {
+            out.push_back(Trim({0.0f, y, side}, {half * 2.0f, 0.08f, 0.08f}));
+            out.push_back(Trim({side, y, 0.0f}, {0.08f, 0.08f, half * 2.0f}));
+        }
+    }
+    const float top = base + height;
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, top + 0.1f, 0.0f}, {half * 2.4f, 0.2f, half * 2.4f}));
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, top - 1.0f, 0.0f}, {4.0f, 0.25f, 0.25f}, "paint", Color{0.2f, 0.2f, 0.22f, 1.0f}));
+    for (const float x : {-1.6f, 1.6f}) {
+        out.push_back(Visual(MapPiece::Shape::Box, {x, top - 1.45f, 0.0f}, {0.5f, 0.7f, 0.45f}, "paint", Color{0.15f, 0.15f, 0.16f, 1.0f}));
+        out.push_back(Visual(MapPiece::Shape::Box, {x, top - 1.45f, 0.24f}, {0.3f, 0.3f, 0.04f}, "paint", Color{1.0f, 0.8f, 0.3f, 1.0f},
+                             Color{0.7f, 0.5f, 0.1f, 1.0f}));
+    }
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, top + 0.5f, 0.0f}, {0.5f, 0.6f, 0.5f}, "paint", kBeaconTint, kBeaconGlow));
+    return out;
+}
+
+// A shipping container along its longer side: ribs down both long walls, a frame round each
+// end, and door bars with their handles on the end that faces +z (or +x).
+std::vector<MapPiece> Container(const Vector3& s) {
+    std::vector<MapPiece> out = {Solid(Vec3::zero, s)};
+    const bool alongX = s.x >= s.z;
+    const float length = alongX ? s.x : s.z;
+    const float width = alongX ? s.z : s.x;
+    auto at = [&](float along, float y, float across) {
+        return alongX ? Vector3(along, y, across) : Vector3(across, y, along);
+    };
+    auto sized = [&](float along, float y, float across) {
+        return alongX ? Vector3(along, y, across) : Vector3(across, y, along);
+    };
+    const int ribs = std::max(2, static_cast<int>(length / 0.6f));
+    for (int i = 1; i < ribs; ++i) {
+        const float a = -length * 0.5f + length * static_cast<float>(i) / static_cast<float>(ribs);
+        out.push_back(Trim(at(a, 0.0f, 0.0f), sized(0.12f, s.y * 0.92f, width + 0.06f), nullptr, Color{0.82f, 0.82f, 0.82f, 1.0f}));
+    }
+    for (const float end : {-1.0f, 1.0f}) {
+        const float a = end * (length * 0.5f - 0.06f);
+        for (const float y : {-1.0f, 1.0f}) {
+            out.push_back(Trim(at(a, y * (s.y * 0.5f - 0.06f), 0.0f), sized(0.14f, 0.14f, width + 0.04f)));
+        }
+        for (const float c : {-1.0f, 1.0f}) {
+            out.push_back(Trim(at(a, 0.0f, c * (width * 0.5f - 0.06f)), sized(0.14f, s.y + 0.02f, 0.14f)));
+        }
+    }
+    const float door = length * 0.5f + 0.03f;
+    for (const float c : {-0.3f, -0.1f, 0.1f, 0.3f}) {
+        out.push_back(Trim(at(door, 0.0f, c * width), sized(0.05f, s.y * 0.85f, 0.06f), "metal", Color{0.75f, 0.75f, 0.75f, 1.0f}));
+    }
+    return out;
+}
+
+// A shed or warehouse: the box, a roof slab overhanging every side, a wide dark door and a
+// strip of windows on its long sides.
+std::vector<MapPiece> Shed(const Vector3& s) {
+    std::vector<MapPiece> out = {Solid(Vec3::zero, s)};
+    const Color dark{0.22f, 0.24f, 0.27f, 1.0f};
+    out.push_back(Trim({0.0f, s.y * 0.5f + 0.12f, 0.0f}, {s.x + 0.6f, 0.24f, s.z + 0.6f}, "metal", Color{0.5f, 0.42f, 0.36f, 1.0f}));
+    const bool alongX = s.x >= s.z;
+    const float length = alongX ? s.x : s.z;
+    const float width = alongX ? s.z : s.x;
+    for (const float side : {-1.0f, 1.0f}) {
+        const float d = width * 0.5f + 0.03f;
+        const Vector3 door = alongX ? Vector3(0.0f, -s.y * 0.5f + 1.3f, side * d) : Vector3(side * d, -s.y * 0.5f + 1.3f, 0.0f);
+        const Vector3 doorSize = alongX ? Vector3(std::min(3.0f, length * 0.3f), 2.6f, 0.06f)
+                                        : Vector3(0.06f, 2.6f, std::min(3.0f, length * 0.3f));
+        out.push_back(Visual(MapPiece::Shape::Box, door, doorSize, "metal", dark));
+        const float windowY = s.y * 0.5f - 0.7f;
+        for (const float a : {-0.35f, 0.35f}) {
+            const Vector3 w = alongX ? Vector3(a * length, windowY, side * d) : Vector3(side * d, windowY, a * length);
+            const Vector3 ws = alongX ? Vector3(length * 0.18f, 0.6f, 0.06f) : Vector3(0.06f, 0.6f, length * 0.18f);
+            out.push_back(Visual(MapPiece::Shape::Box, w, ws, "paint", Color{0.35f, 0.45f, 0.52f, 1.0f}));
+        }
+    }
+    return out;
+}
+
+// A market booth: the box as its body, a counter hatch on each side under an awning that
+// sticks out, and a sign board on the roof.
+std::vector<MapPiece> Kiosk(const Vector3& s) {
+    std::vector<MapPiece> out = {Solid(Vec3::zero, s)};
+    const Color awning{0.92f, 0.62f, 0.2f, 1.0f};
+    const Color hatch{0.25f, 0.2f, 0.18f, 1.0f};
+    for (const float side : {-1.0f, 1.0f}) {
+        out.push_back(Visual(MapPiece::Shape::Box, {0.0f, 0.15f, side * (s.z * 0.5f + 0.03f)}, {s.x * 0.7f, s.y * 0.32f, 0.06f},
+                             "paint", hatch));
+        out.push_back(Visual(MapPiece::Shape::Box, {0.0f, s.y * 0.5f - 0.35f, side * (s.z * 0.5f + 0.35f)}, {s.x + 0.2f, 0.08f, 0.7f},
+                             "paint", awning));
+        out.push_back(Visual(MapPiece::Shape::Box, {side * (s.x * 0.5f + 0.03f), 0.15f, 0.0f}, {0.06f, s.y * 0.32f, s.z * 0.7f},
+                             "paint", hatch));
+    }
+    out.push_back(Trim({0.0f, s.y * 0.5f + 0.06f, 0.0f}, {s.x + 0.2f, 0.12f, s.z + 0.2f}, "wood", Color{0.6f, 0.45f, 0.32f, 1.0f}));
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, s.y * 0.5f + 0.45f, 0.0f}, {s.x * 0.8f, 0.6f, 0.12f}, "paint",
+                         Color{0.95f, 0.9f, 0.75f, 1.0f}));
+    return out;
+}
+
+// A square planter: the box with a rim, dark soil and a round bush with a smaller one on top.
+std::vector<MapPiece> Planter(const Vector3& s) {
+    const Color leaves{0.36f, 0.58f, 0.27f, 1.0f};
+    const float w = std::min(s.x, s.z);
+    const float top = s.y * 0.5f;
+    return {Solid(Vec3::zero, s),
+            Trim({0.0f, top + 0.04f, 0.0f}, {s.x + 0.1f, 0.08f, s.z + 0.1f}, nullptr, Color{0.85f, 0.85f, 0.85f, 1.0f}),
+            Visual(MapPiece::Shape::Box, {0.0f, top + 0.02f, 0.0f}, {s.x - 0.2f, 0.06f, s.z - 0.2f}, "sand", Color{0.35f, 0.26f, 0.18f, 1.0f}),
+            Visual(MapPiece::Shape::Sphere, {0.0f, top + w * 0.45f, 0.0f}, {w * 0.95f, w * 0.8f, w * 0.95f}, "grass", leaves),
+            Visual(MapPiece::Shape::Sphere, {w * 0.1f, top + w * 0.95f, -w * 0.05f}, {w * 0.55f, w * 0.5f, w * 0.55f}, "grass", leaves)};
+}
+
+// A park bench along the box's longer side: the seat slats over two dark legs and a back
+// rest on the -z (or -x) side; the whole box is its collider.
+std::vector<MapPiece> Bench(const Vector3& s) {
+    MapPiece hull = Solid(Vec3::zero, s);
+    hull.drawn = false;
+    const bool alongX = s.x >= s.z;
+    const float length = alongX ? s.x : s.z;
+    const float depth = alongX ? s.z : s.x;
+    auto v = [&](float along, float y, float across) { return alongX ? Vector3(along, y, across) : Vector3(across, y, along); };
+    const Color iron{0.2f, 0.21f, 0.23f, 1.0f};
+    std::vector<MapPiece> out = {hull};
+    const float seat = -s.y * 0.5f + s.y * 0.6f;
+    out.push_back(Visual(MapPiece::Shape::Box, {0.0f, seat, 0.0f}, v(length, 0.08f, depth * 0.7f)));
+    out.push_back(Visual(MapPiece::Shape::Box, v(0.0f, s.y * 0.3f, -depth * 0.42f), v(length, s.y * 0.35f, 0.07f)));
+    for (const float a : {-0.4f, 0.4f}) {
+        out.push_back(Visual(MapPiece::Shape::Box, v(a * length, (seat - s.y * 0.5f) * 0.5f, 0.0f), v(0.08f, seat + s.y * 0.5f, depth * 0.75f),
+                             "metal", iron));
+    }
+    return out;
+}
+
 }  // namespace
 
 bool MapProps::Known(const std::string& kind) {
@@ -144,6 +357,14 @@ std::vector<MapPiece> MapProps::Pieces(const MapBox& box) {
     if (box.kind == "wall_opening") return WallOpening(box.size, box.opening);
     if (box.kind == "platform") return Platform(box);
     if (box.kind == "landmark") return Landmark(box.size);
+    if (box.kind == "obelisk") return Obelisk(box.size);
+    if (box.kind == "clock_tower") return ClockTower(box.size);
+    if (box.kind == "signal_tower") return SignalTower(box.size);
+    if (box.kind == "container") return Container(box.size);
+    if (box.kind == "shed") return Shed(box.size);
+    if (box.kind == "kiosk") return Kiosk(box.size);
+    if (box.kind == "planter") return Planter(box.size);
+    if (box.kind == "bench") return Bench(box.size);
     return {Solid(Vec3::zero, box.size)};
 }
 

@@ -14,10 +14,10 @@ namespace hf {
 struct MapBox;
 
 struct MapPiece {
-    enum class Shape { Box, Cylinder };
+    enum class Shape { Box, Cylinder, Sphere };
     Shape shape = Shape::Box;
     Vector3 center{0.0f};
-    Vector3 size{1.0f};     // a cylinder: diameter in x and z, height in y
+    Vector3 size{1.0f};     // a cylinder: diameter in x and z, height in y; a sphere: its extent
     bool solid = true;       // a collider as well as a surface
     bool drawn = true;       // false: a collider only (a barrel's box around its drum)
     const char* material = nullptr;  // null: the box's own look

@@ -51,9 +51,12 @@ GameObject& Part(GameObject& parent, const char* name, const Vector3& local) {
 // a level ray meets the hit volumes of bots and of the player.
 constexpr float kEyeHeight = -0.6f;
 
-RigController& Rig(GameObject& bone, Transform& lookTarget, float speed) {
+// The aim turns a bone at most `reach` degrees from the figure's own facing: the look target
+// eases across to a new opponent and may pass beside or through the bot, and an arm turned
+// with it would swing across the body and out at whoever stands close.
+RigController& Rig(GameObject& bone, Transform& lookTarget, float speed, float reach) {
     auto& layer = bone.AddComponent<RigLayer>();
-    layer.AddAim(bone.transform(), lookTarget);
+    layer.AddAim(bone.transform(), lookTarget, Vec3::forward, 1.0f, reach);
     layer.weight = 0.0f;
     auto& controller = bone.AddComponent<RigController>();
     controller.rig = &layer;
@@ -71,8 +74,8 @@ void BuildCombat(GameObject& root, GameObject& body, GameObject& model, GameObje
     Transform& lookTarget = Part(body, "LookTarget", {0.0f, kEyeHeight, -6.0f}).transform();
     bot.lookTarget = &lookTarget;
     Transform* figure = model.transform().Find("Figure");
-    bot.rigControllers.push_back(&Rig(figure->Find("Gun")->gameObject(), lookTarget, 8.0f));
-    bot.headRig = &Rig(figure->Find("Head")->gameObject(), lookTarget, 4.0f);
+    bot.rigControllers.push_back(&Rig(figure->Find("Gun")->gameObject(), lookTarget, 8.0f, BotTemplate::kGunReach));
+    bot.headRig = &Rig(figure->Find("Head")->gameObject(), lookTarget, 4.0f, BotTemplate::kHeadReach);
     auto& anim = model.AddComponent<Animator>(BotFigure::Controller());
     bot.anim = &anim;
     model.AddComponent<AnimatorHandler>().anim = &anim;

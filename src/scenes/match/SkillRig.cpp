@@ -22,17 +22,18 @@ namespace {
 
 constexpr float kBagSize = 0.28f;
 
-// The hand comes up with the bag, then flicks forward and lets go.
-std::shared_ptr<const AnimatorController> ThrowController() {
-    static const auto controller = AnimatorController::Builder()
+// The hand comes up with the bag from below and behind where it rests, then flicks forward
+// and lets go there. The track moves the hand in its parent's space, so it is laid about the
+// hand's own rest place (`rest`): a hand at the camera must never pass through the eye.
+std::shared_ptr<const AnimatorController> ThrowController(const Vector3& rest) {
+    return AnimatorController::Builder()
         .State("idle", 1.0f).Loop()
         .State("throw", 0.5f)
             .Event(0.05f, "ActivateBag")
-            .Move("", Vector3(0.0f, -0.25f, -0.1f), Vector3(0.0f), 0.0f, 0.25f, Easing::EaseOut)
+            .Move("", rest + Vector3(0.0f, -0.25f, -0.1f), rest, 0.0f, 0.25f, Easing::EaseOut)
             .Event(0.3f, "ThrowBag")
         .Transition("throw", "idle")
         .Build();
-    return controller;
 }
 
 GameObject& BuildCloud(Scene& scene, const ToxicBagTuning& t) {
@@ -78,7 +79,7 @@ BagThrower& BuildHand(GameObject& parent, const Vector3& local, const ToxicBagTu
     handler.bag = &bag;
     handler.bagObject = &bagObj;
     auto& thrower = hand.AddComponent<BagThrower>();
-    thrower.anim = &hand.AddComponent<Animator>(ThrowController());
+    thrower.anim = &hand.AddComponent<Animator>(ThrowController(local));
     thrower.bag = &bag;
     thrower.cloud = cloud.GetComponent<PoisonProp>();
     thrower.hand = &hand.transform();
@@ -93,6 +94,7 @@ BagThrower* SkillRig::AddPlayerBag(Player& player, const ToxicBagTuning& t) {
     if (!player.cam) return nullptr;
     BagThrower& thrower = BuildHand(*player.cam, Vector3(-0.32f, -0.22f, 0.55f), t);
     thrower.player = true;
+    thrower.bag->carrier = player.coreController;
     return &thrower;
 }
 

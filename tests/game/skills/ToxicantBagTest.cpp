@@ -8,6 +8,7 @@
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/Enemy.h"
 #include "game/bots/PoisonProp.h"
+#include "game/player/PlayerCharacterController.h"
 #include "game/match/Tags.h"
 #include "game/skills/BagThrower.h"
 #include "game/player/Player.h"
@@ -136,6 +137,35 @@ TEST_F(ToxicantBagTest, TheThrowShowsTheBagThenLaunchesItForward) {
     StepSeconds(0.2);
     EXPECT_GT(bag->transform().position().z, 0.3f);
     EXPECT_FALSE(thrower->Use());  // one bag at a time
+}
+
+// A hero running as fast as its throw would otherwise catch up with its own bag and see it
+// from the inside: a bag thrown on the run leaves with the runner's speed added.
+TEST_F(ToxicantBagTest, ABagThrownOnTheRunKeepsAheadOfTheRunner) {
+    struct Case {
+        bool carried;
+        float minSpeed;
+        float maxSpeed;
+    };
+    for (const Case c : {Case{false, 3.5f, 4.5f}, Case{true, 13.5f, 14.5f}}) {
+        SCOPED_TRACE(c.carried ? "thrown on the run" : "thrown standing");
+        Build(0.0f);
+        PlayerCharacterController* runner = nullptr;
+        if (c.carried) {
+            runner = &hand->AddComponent<PlayerCharacterController>();
+            runner->SetEnabled(false);
+            runner->characterVelocity = Vector3(0.0f, 0.0f, 10.0f);
+            bag->carrier = runner;
+        }
+        ASSERT_TRUE(thrower->Use());
+        for (int i = 0; i < 60 && !bag->flying(); ++i) Step();
+        ASSERT_TRUE(bag->flying());
+        const float z = bag->transform().position().z;
+        Step(6);
+        const float speed = (bag->transform().position().z - z) / static_cast<float>(6 * kFrame);
+        EXPECT_GT(speed, c.minSpeed);
+        EXPECT_LT(speed, c.maxSpeed);
+    }
 }
 
 TEST_F(ToxicantBagTest, ABagLandingOnARaisedGroundRestsAtTheFixedHeightAndGases) {

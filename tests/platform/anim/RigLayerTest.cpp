@@ -46,6 +46,33 @@ INSTANTIATE_TEST_SUITE_P(Weights, RigWeightTest,
                                            WeightCase{"BelowZeroIsOff", -1.0f, 0.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A bounded aim turns the bone to the edge of its cone and no further, whichever side the
+// target is on, and still aims exactly at a target inside the cone.
+TEST_F(RigLayerTest, ABoundedAimStopsAtTheEdgeOfItsCone) {
+    struct Case {
+        Vector3 target;
+        float yaw;
+    };
+    const Case cases[] = {
+        {{10, 0, 0}, 45.0f},      // to the right: the edge
+        {{-10, 0, 0}, -45.0f},    // to the left
+        {{-1, 0, -10}, -45.0f},   // behind and a little left: the nearer edge
+        {{10, 0, 20}, 26.565f},   // inside the cone: aimed at
+    };
+    for (const Case& c : cases) {
+        Load([&](Scene& s) {
+            GameObject& bot = s.CreateGameObject("bot");
+            arm = &s.CreateGameObject("Arm", &bot.transform()).transform();
+            target = &s.CreateGameObject("lookTarget").transform();
+            target->SetPosition(c.target);
+            rig = &bot.AddComponent<RigLayer>();
+            rig->AddAim(*arm, *target, Vec3::forward, 1.0f, 45.0f);
+        });
+        Step(5);
+        EXPECT_NEAR(YawOfArm(), c.yaw, 0.05f) << c.target.x << ", " << c.target.z;
+    }
+}
+
 TEST_F(RigLayerTest, AimFollowsAMovingTargetAndLetsGoWhenTheWeightDrops) {
     Build(1.0f);
     Step();
