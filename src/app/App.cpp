@@ -35,6 +35,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/FrameLoop.h"
 #include "platform/window/SoftwareRasterizer.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -173,6 +174,9 @@ long long HeadlessFrameCount(const AppOptions& options) {
     return std::max(1LL, std::llround(seconds / options.fixedDt));
 }
 
+static void PrintSummary(Engine& engine, const AppOptions& options, const std::string& scene, long long run,
+                         long long wallMs);
+
 static int RunHeadless(Engine& engine, const AppOptions& options, const std::string& scene) {
     const auto wallStart = std::chrono::steady_clock::now();
     const long long frames = HeadlessFrameCount(options);
@@ -188,7 +192,13 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     }
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
+    PrintSummary(engine, options, scene, run, wallMs);
+    return 0;
+}
 
+// The end-of-run summary on standard output (a page shows it in the browser's console).
+static void PrintSummary(Engine& engine, const AppOptions& options, const std::string& scene, long long run,
+                         long long wallMs) {
     SummaryBase base;
     base.scene = engine.activeScene() ? engine.activeScene()->name() : scene;
     base.startScene = scene;
@@ -200,7 +210,6 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     base.logErrors = Log::ErrorCount();
     std::fflush(stderr);
     std::cout << FormatSummary(base, RunSummary::Fields()) << std::endl;
-    return 0;
 }
 
 int RunApp(int argc, const char* const* argv) {
@@ -298,7 +307,15 @@ int RunApp(int argc, const char* const* argv) {
     if (const int failed = ReportedFailure()) return failed;
     int code = 0;
     if (window) {
-        code = RunWindowed(engine, options, *window);
+        // A browser page has no exit code and no terminal: its run ends with the summary that a
+        // headless run prints, which the page's console shows.
+        std::function<void(long long, long long)> finished;
+        if (FrameLoop::BrowserPaced()) {
+            finished = [&engine, &options, scene](long long frames, long long wallMs) {
+                PrintSummary(engine, options, scene, frames, wallMs);
+            };
+        }
+        code = RunWindowed(engine, options, *window, std::move(finished));
     } else if (!options.screenshot.empty()) {
         Log::Error("Screenshot needs a window: " + options.screenshot + " was not written");
         RunHeadless(engine, options, scene);

@@ -11,6 +11,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/StoreFaultInjection.h"
+#include "platform/storage/PersistSync.h"
 #include "platform/storage/StoreWriter.h"
 
 namespace hf {
@@ -284,6 +285,7 @@ int PreferenceStore::Run(sqlite3_stmt* stmt) {
     sqlite3_busy_timeout(db_, kReadWaitMs);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) PersistSync::Request();
     return rc;
 }
 
@@ -536,7 +538,10 @@ bool PreferenceStore::EndGroup() {
     }
     if (!groupOpen_) return false;      // its writes were committed one by one, if at all
     groupOpen_ = false;
-    if (Exec("COMMIT", "commit a group of writes")) return true;
+    if (Exec("COMMIT", "commit a group of writes")) {
+        PersistSync::Request();
+        return true;
+    }
     Exec("ROLLBACK", "undo a group of writes");
     return false;
 }
