@@ -95,3 +95,13 @@ test('a match won in the browser keeps its rewards after the page is reloaded', 
   assert.deepStrictEqual(page.errors, []);
   await context.close();
 });
+
+test('the online screen says that online play needs the desktop build', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await phonePage(context);
+  await page.goto(server.url + '?scene=online');
+  await sceneIs(page, 'online');
+  assert.ok(page.lines.some((l) => /Online play needs the desktop build/.test(l)), page.lines.join('\n'));
+  assert.deepStrictEqual(page.errors, []);
+  await context.close();
+});
