@@ -313,6 +313,7 @@ int RunApp(int argc, const char* const* argv) {
         if (FrameLoop::BrowserPaced()) {
             finished = [&engine, &options, scene](long long frames, long long wallMs) {
                 PrintSummary(engine, options, scene, frames, wallMs);
+                if (options.profile) std::cerr << Profiler::Report(kProfileLines) << std::flush;
             };
         }
         code = RunWindowed(engine, options, *window, std::move(finished));
