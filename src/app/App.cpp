@@ -36,6 +36,7 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/storage/Storage.h"
+#include "platform/window/FrameLoop.h"
 #include "platform/window/SoftwareRasterizer.h"
 #include "platform/window/Window.h"
 #include "scenes/GameContent.h"
@@ -195,6 +196,10 @@ long long HeadlessFrameCount(const AppOptions& options) {
     return std::max(1LL, std::llround(seconds / options.fixedDt));
 }
 
+// Returns the run's exit code: kExitUnsaved when the store lost writes.
+static int PrintSummary(Engine& engine, const AppOptions& options, const std::string& scene, long long run,
+                        long long wallMs);
+
 static int RunHeadless(Engine& engine, const AppOptions& options, const std::string& scene) {
     const auto wallStart = std::chrono::steady_clock::now();
     const long long frames = HeadlessFrameCount(options);
@@ -210,7 +215,12 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     }
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
+    return PrintSummary(engine, options, scene, run, wallMs);
+}
 
+// The end-of-run summary on standard output (a page shows it in the browser's console).
+static int PrintSummary(Engine& engine, const AppOptions& options, const std::string& scene, long long run,
+                        long long wallMs) {
     SummaryBase base;
     base.scene = engine.activeScene() ? engine.activeScene()->name() : scene;
     base.startScene = scene;
@@ -321,7 +331,16 @@ int RunApp(int argc, const char* const* argv) {
     if (const int failed = ReportedFailure()) return failed;
     int code = 0;
     if (window) {
-        code = RunWindowed(engine, options, *window);
+        // A browser page has no exit code and no terminal: its run ends with the summary that a
+        // headless run prints, which the page's console shows.
+        std::function<void(long long, long long)> finished;
+        if (FrameLoop::BrowserPaced()) {
+            finished = [&engine, &options, scene](long long frames, long long wallMs) {
+                PrintSummary(engine, options, scene, frames, wallMs);
+                if (options.profile) std::cerr << Profiler::Report(kProfileLines) << std::flush;
+            };
+        }
+        code = RunWindowed(engine, options, *window, std::move(finished));
         if (SettleStore() > 0 && code == 0) code = kExitUnsaved;
     } else if (!options.screenshot.empty()) {
         Log::Error("Screenshot needs a window: " + options.screenshot + " was not written");

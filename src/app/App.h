@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // The executable's logic, kept out of main() so tests can run it in-process.
 #include <cstdint>
 #include <optional>
@@ -58,7 +59,9 @@ long long HeadlessFrameCount(const AppOptions& options);
 // reproducible, and returns 1 when the PNG could not be written.
 class Engine;
 class Window;
-int RunWindowed(Engine& engine, const AppOptions& options, Window& window);
+// `finished` (if set) hears the frames run and the wall milliseconds when the run ends.
+int RunWindowed(Engine& engine, const AppOptions& options, Window& window,
+                std::function<void(long long frames, long long wallMs)> finished = {});
 
 // Runs the program; returns the process exit code.
 int RunApp(int argc, const char* const* argv);

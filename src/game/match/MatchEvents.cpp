@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/Time.h"
 #include "platform/storage/LineFile.h"
 
@@ -170,9 +171,7 @@ void MatchEvents::AppendReal(std::string& out, double value) {
     }
     double rounded = std::round(value * 1000.0) / 1000.0;
     if (rounded == 0.0) rounded = 0.0;  // no "-0.000"
-    char buf[48];
-    const auto r = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, 3);
-    out.append(buf, r.ptr);
+    NumberText::AppendFixed(out, rounded, 3);
 }
 
 }  // namespace hf

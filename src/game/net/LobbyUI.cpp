@@ -3,6 +3,7 @@
 #include "game/net/Client.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/net/NetAvailability.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 
@@ -10,13 +11,18 @@ namespace hf {
 
 LobbyUI* LobbyUI::instance = nullptr;
 
-void LobbyUI::Awake() { instance = this; }
+void LobbyUI::Awake() {
+    instance = this;
+    // Where the build cannot open sockets (a browser), the screen says so before any try.
+    if (!NetAvailability::Available()) Log::Info(NetAvailability::Reason());
+}
 
 void LobbyUI::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
 void LobbyUI::ConnectToServer() {
+    if (!NetAvailability::Available()) return;  // the status line already says why
     if (menu) menu->SetActive(false);
     if (nameBar) nameBar->SetActive(false);
     if (!Client::instance) {
@@ -44,6 +50,11 @@ std::string LobbyUI::TypedName() const {
 }
 
 void LobbyUI::Update() {
+    if (!NetAvailability::Available()) {
+        const std::string why = NetAvailability::Reason();
+        if (status && status->text != why) status->text = why;
+        return;
+    }
     const Client* client = Client::instance;
     if (!client) return;
     const int now = static_cast<int>(client->status);

@@ -356,7 +356,8 @@ void Animator::SamplePose(const PoseTrack& pose, float t, std::vector<Sample>& o
     std::vector<const std::string*> bones;
     for (const PoseKey* k : {&k0, &k1}) {
         for (const auto& [bone, euler] : k->pose) {
-            if (std::none_of(bones.begin(), bones.end(), [&](const std::string* b) { return *b == bone; })) {
+            const std::string& name = bone;  // a lambda may not name a structured binding in every compiler
+            if (std::none_of(bones.begin(), bones.end(), [&](const std::string* b) { return *b == name; })) {
                 bones.push_back(&bone);
             }
         }
@@ -383,7 +384,8 @@ void Animator::SamplePose(const PoseTrack& pose, float t, std::vector<Sample>& o
 
 void Animator::WriteRestPose(const std::vector<const std::string*>& keyed, std::vector<Sample>& out) {
     for (const auto& [path, rest] : rest_) {
-        if (std::any_of(keyed.begin(), keyed.end(), [&](const std::string* b) { return *b == path; })) continue;
+        const std::string& name = path;  // a lambda may not name a structured binding in every compiler
+        if (std::any_of(keyed.begin(), keyed.end(), [&](const std::string* b) { return *b == name; })) continue;
         if (GameObject* go = Resolve(path)) out.push_back({go, Channel::Rotation, FromQuat(rest)});
     }
 }

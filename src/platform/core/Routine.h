@@ -11,7 +11,18 @@
 // destroyed or its object is deactivated, and StopRoutine / StopAllRoutines end it early.
 // Waits resume in the frame loop's routine phase (after Update) or, for endOfFrame(), after
 // rendering. No wait resumes within the frame it began, so wait(0) lasts one frame.
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The web toolchain's standard library has the coroutine support only under its older name.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::coroutine_traits;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -1,6 +1,6 @@
 #include "platform/render/Renderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +22,7 @@
 #include "platform/render/ShadowFrustum.h"
 #include "platform/render/ShadowRefresh.h"
 #include "platform/render/WorldOverlay.h"
+#include "platform/render/gl/GlDialect.h"
 #include "platform/render/gl/GlRenderTarget.h"
 #include "platform/render/gl/OverlayDrawer.h"
 #include "platform/render/gl/PostEffectChain.h"
@@ -254,6 +255,10 @@ void Renderer::Impl::WriteScreenshots(int width, int height) {
 }
 
 void Renderer::Impl::CheckGlErrors() {
+    // In a browser the question waits until the GPU process has run every command so far, so the
+    // page could not build its next frame while the last one draws: it asks every 120th frame.
+    constexpr int kBrowserCheckEvery = 120;
+    if (GlDialect::IsEs() && frame % kBrowserCheckEvery != 0) return;
     const GLenum error = glGetError();
     if (error == GL_NO_ERROR || warnedGlError) return;
     char code[16];

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/storage/PersistSync.h"
+
 namespace hf {
 namespace {
 
@@ -98,6 +100,7 @@ bool Files::WriteAllText(const std::string& path, std::string_view text, std::st
         return Fail(error, why);
     }
     SyncFolder(path);
+    PersistSync::Request();
     return true;
 }
 
@@ -106,6 +109,7 @@ bool Files::Delete(const std::string& path, std::string* error) {
     if (fs::is_directory(path, ec)) return Fail(error, "cannot delete " + path + ": it is a folder");
     fs::remove(path, ec);
     if (ec) return Fail(error, "cannot delete " + path + ": " + ec.message());
+    PersistSync::Request();
     return true;
 }
 

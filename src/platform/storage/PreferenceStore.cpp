@@ -12,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/StoreFaultInjection.h"
+#include "platform/storage/PersistSync.h"
 #include "platform/storage/StoreWriter.h"
 
 namespace hf {
@@ -367,6 +368,7 @@ int PreferenceStore::Run(sqlite3_stmt* stmt) {
     sqlite3_busy_timeout(db_, kReadWaitMs);
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) PersistSync::Request();
     return rc;
 }
 
@@ -648,7 +650,10 @@ bool PreferenceStore::EndGroup() {
     groupOpen_ = false;
     const size_t writes = std::exchange(groupWrites_, 0);
     if (std::exchange(groupFailed_, false)) return false;  // undone and said so at the failed write
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+        PersistSync::Request();
+        return true;
+    }
     const std::string why = sqlite3_errmsg(db_);
     FailGroup();
     groupFailed_ = false;

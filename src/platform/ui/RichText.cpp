@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+
+#include "platform/core/NumberText.h"
 
 namespace hf {
 namespace {
@@ -56,9 +57,8 @@ std::optional<Tag> ReadTag(std::string_view body) {
 }
 
 std::optional<float> ParseSize(std::string_view v) {
-    float f = 0.0f;
-    const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
-    if (ec != std::errc() || end != v.data() + v.size() || !(f > 0.0f)) return std::nullopt;
+    const std::optional<float> f = NumberText::ParseFloat(v);
+    if (!f || !(*f > 0.0f)) return std::nullopt;
     return f;
 }
 

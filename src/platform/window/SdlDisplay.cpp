@@ -87,6 +87,9 @@ void SdlDisplay::EnterDesktopFullScreen() {
 // would fill only the old window's corner. Placing the X window ourselves is what a window
 // manager would do, and a no-op under one that already did it.
 void SdlDisplay::PlaceNativeWindow(bool fullScreen) {
+#if !defined(SDL_VIDEO_DRIVER_X11)
+    (void)fullScreen;  // no X here (the browser build): the page places the canvas
+#else
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window_, &info) || info.subsystem != SDL_SYSWM_X11) return;
@@ -96,6 +99,7 @@ void SdlDisplay::PlaceNativeWindow(bool fullScreen) {
     XMoveResizeWindow(info.info.x11.display, info.info.x11.window, r.x, r.y, static_cast<unsigned>(r.w),
                       static_cast<unsigned>(r.h));
     XFlush(info.info.x11.display);
+#endif
 }
 
 void SdlDisplay::SetVSyncCount(int count) {

@@ -14,9 +14,11 @@ constexpr int kMostThreads = 16;  // the rasteriser's own limit
 
 // Cores this process may run on (a `taskset` or container limit counts, not the machine's).
 int AvailableCores() {
+#if !defined(__EMSCRIPTEN__)  // a page has no affinity to ask for
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 

@@ -1,7 +1,9 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/GlDialect.h"
 
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
@@ -65,9 +67,11 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so
 
 std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string& error) {
     if (!InitVideo(error)) return nullptr;
+    // GL 3.3 core on the desktop; ES 3.0 (WebGL 2) in a browser.
+    const bool es = GlDialect::IsEs();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     // With a depth buffer the scene can be drawn straight into the window when nothing needs a
     // target of its own (multisampling, scaling, post effects).
@@ -84,13 +88,15 @@ std::unique_ptr<Window> Window::Open(const WindowSettings& settings, std::string
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        error = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+        error = std::string(es ? "no WebGL 2 context: " : "no OpenGL 3.3 core context: ") + SDL_GetError();
         return nullptr;
     }
+#if !defined(__EMSCRIPTEN__)
     if (epoxy_gl_version() < 33) {
         error = "the OpenGL driver offers version " + std::to_string(epoxy_gl_version()) + ", 3.3 is needed";
         return nullptr;
     }
+#endif
     PinLoadedLibraries();
     if (SDL_GL_GetAttribute(SDL_GL_DEPTH_SIZE, &w->depthBits_) != 0) w->depthBits_ = 0;
     Log::Info(std::string("Window opened: OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +

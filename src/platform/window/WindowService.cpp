@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/device/Screen.h"
 #include "platform/window/SdlDisplay.h"
@@ -14,6 +18,20 @@ bool WindowService::IsFullScreenToggle(int scancode, int modifiers) {
     return scancode == SDL_SCANCODE_F11 || (scancode == SDL_SCANCODE_RETURN && (modifiers & KMOD_ALT) != 0);
 }
 
+namespace {
+
+// A browser's SDL learns of the touch screen only with its first touch; the page knows at once,
+// and the match's controls are chosen before anyone touches.
+bool ScreenHasTouch() {
+#if defined(__EMSCRIPTEN__)
+    return EM_ASM_INT({ return (navigator.maxTouchPoints > 0 || 'ontouchstart' in window) ? 1 : 0; }) != 0;
+#else
+    return SdlInputTranslator::TouchScreenCount() > 0;
+#endif
+}
+
+}  // namespace
+
 WindowService::WindowService(Window& window, bool mouseAsTouch)
     : window_(window), translator_(std::make_unique<SdlInputTranslator>(Input::state())), mouseAsTouch_(mouseAsTouch) {
     translator_->SetMouseAsTouch(mouseAsTouch);
@@ -21,7 +39,7 @@ WindowService::WindowService(Window& window, bool mouseAsTouch)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // A touchpad is a touch device too, but not a touch screen: it keeps desktop play.
-    Input::state().SetTouchSupported(mouseAsTouch || SdlInputTranslator::TouchScreenCount() > 0);
+    Input::state().SetTouchSupported(mouseAsTouch || ScreenHasTouch());
     // Controllers plugged in before start arrive as "device added" events on the first pump.
 }
 

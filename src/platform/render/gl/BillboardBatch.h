@@ -1,6 +1,6 @@
 #pragma once
 // Collects textured, coloured quads on the CPU and draws them in one call (sprites, particles).
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Lighting, sky and shadow values shared by every camera of a frame, already in the form the
 // shaders take (linear colours where lighting needs them).
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include "platform/core/Math.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // GPU copies of meshes, uploaded on first use and again when a mesh's revision changes.
 // Entries of meshes not drawn for a while are released (a mesh id is never reused).
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #pragma once
 // An off-screen framebuffer with colour and depth. Single-sampled targets hold textures that
 // later passes can read; multisampled ones hold renderbuffers and are resolved by BlitTo.
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace hf {
 

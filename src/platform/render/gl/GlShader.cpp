@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/render/gl/GlDialect.h"
 
 namespace hf {
 namespace {
 
-GLuint Compile(const std::string& name, GLenum type, const char* source) {
+GLuint Compile(const std::string& name, GLenum type, const char* desktopSource) {
+    const std::string dialected = GlDialect::Source(desktopSource);
+    const char* source = dialected.c_str();
     const GLuint shader = glCreateShader(type);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);

@@ -1,6 +1,6 @@
 #pragma once
 // A linked GLSL program with cached uniform locations. Needs a current GL context.
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlTextureCache.h"
 
+#include "platform/render/gl/GlDialect.h"
+
 #include "platform/render/TextureGenerator.h"
 
 #include <algorithm>
@@ -38,7 +40,7 @@ void GlTextureCache::ApplyFiltering(ProceduralTexture kind) const {
     }
     const GLint nearestLevel = smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, trilinear_ ? GL_LINEAR_MIPMAP_LINEAR : nearestLevel);
-    if (!epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) return;
+    if (!GlDialect::HasExtension("GL_EXT_texture_filter_anisotropic")) return;
     GLfloat most = 1.0f;
     glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &most);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, std::clamp(static_cast<GLfloat>(anisotropy_), 1.0f, most));

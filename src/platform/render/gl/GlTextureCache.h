@@ -1,7 +1,7 @@
 #pragma once
 // One GPU texture per procedural texture kind, generated on first use, plus a 1 x 1 white
 // texture that stands for "no texture".
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 #include <array>
 

@@ -120,15 +120,24 @@ bool OverlayBatch::Ensure() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);  // recorded in the vertex array
-    const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, pos)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(ImDrawVert, col)));
+    PointAttributes(0);
     glBindVertexArray(0);
     return true;
+}
+
+// ES 3.0 has no draw call with a base vertex: the attributes start at the command's first
+// vertex instead, in both dialects.
+void OverlayBatch::PointAttributes(size_t firstVertex) {
+    const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
+    const size_t base = firstVertex * sizeof(ImDrawVert);
+    const auto at = [base](size_t field) { return reinterpret_cast<void*>(base + field); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(ImDrawVert, pos)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(ImDrawVert, uv)));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(ImDrawVert, col)));
+    pointedVertex_ = firstVertex;
 }
 
 void OverlayBatch::Runs(const ImDrawList& list, const ImDrawCmd& cmd, bool onAtlas, const ImVec2& whiteUv,
@@ -212,13 +221,13 @@ void OverlayBatch::DrawList(const ImDrawList& list, const ImDrawData& data) {
                   static_cast<int>(hi.y - lo.y));
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<intptr_t>(cmd.TextureId)));
         Runs(list, cmd, cmd.TextureId == atlas, white, runs_);
+        if (cmd.VtxOffset != pointedVertex_) PointAttributes(cmd.VtxOffset);
         for (const Run& run : runs_) {
             const GlShader* want = run.plain ? &plain_ : &textured_;
             if (want != current) want->Use();
             current = want;
             const size_t first = (cmd.IdxOffset + run.first * 3) * sizeof(ImDrawIdx);
-            glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(run.count * 3), kIndexType,
-                                     reinterpret_cast<void*>(first), static_cast<GLint>(cmd.VtxOffset));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count * 3), kIndexType, reinterpret_cast<void*>(first));
         }
     }
 }

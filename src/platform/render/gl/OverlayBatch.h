@@ -5,7 +5,7 @@
 // plain triangles draw with a program that skips the lookup, which a software rasteriser pays
 // for pixel by pixel; the white texel is exactly 1, so the pixels come out the same.
 // Needs a current GL context; ImGui's backend still owns the font atlas texture.
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 #include <imgui.h>
 
 #include "platform/render/gl/GlShader.h"
@@ -36,12 +36,14 @@ public:
 private:
     void SetUpState(const ImDrawData& data);
     void DrawList(const ImDrawList& list, const ImDrawData& data);
+    void PointAttributes(size_t firstVertex);
 
     GlShader textured_;
     GlShader plain_;
     GLuint vao_ = 0;
     GLuint vbo_ = 0;
     GLuint ebo_ = 0;
+    size_t pointedVertex_ = 0;  // the vertex the attributes start at
     bool failed_ = false;
     ImVector<Run> runs_;
 };

@@ -1,6 +1,7 @@
 #include "platform/render/gl/OverlayDrawer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
+#include "platform/render/gl/GlDialect.h"
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
 
@@ -19,7 +20,7 @@ bool OverlayDrawer::EnsureBackend() {
     if (current == backendContext_) return true;
     // A new context (the old one was shut down with its backend data): set the backend up again.
     backendContext_ = nullptr;
-    if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    if (!ImGui_ImplOpenGL3_Init(GlDialect::IsEs() ? "#version 300 es" : "#version 330 core")) {
         Log::Error("The UI renderer could not start; the UI is not drawn");
         return false;
     }

@@ -83,9 +83,7 @@ bool SceneDrawer::Init() {
 
 void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& casters, const FrameLighting& lighting,
                                     ShadowMap& map) {
-    map.Bind();
-    glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    map.BeginCasters();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -125,6 +123,7 @@ void SceneDrawer::DrawShadowCasters(const std::vector<const MeshRenderer*>& cast
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    map.EndCasters();
     // A software rasteriser starts on the map now, while the cameras' queues are built; the
     // scene that reads it cannot start before it is done.
     glFlush();

@@ -1,7 +1,7 @@
 #pragma once
 // The depth texture the directional light renders into, read back with hardware depth
 // comparison (each tap is filtered over four texels, which softens the edge).
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace hf {
 
@@ -16,7 +16,10 @@ public:
     bool Resize(int size);
     int size() const { return size_; }
     bool ready() const { return fbo_ != 0; }
-    void Bind() const;
+    // Binds the map and clears it to the far plane; casters then draw inside its edge texels
+    // only, until EndCasters.
+    void BeginCasters() const;
+    void EndCasters() const;
     GLuint texture() const { return texture_; }
 
 private:

@@ -4,7 +4,7 @@
 //
 // Passes leave depth alone: they draw over the picture in place (PostEffectPass::drawsInPlace),
 // so the scene's depth stays where the passes and cameras after them find it.
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace hf {
 

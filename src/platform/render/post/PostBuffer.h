@@ -1,7 +1,7 @@
 #pragma once
 // A colour-only off-screen buffer for the intermediate pictures of a post effect (occlusion
 // terms, blurred terms), in whatever format the pass needs. Needs a current GL context.
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace hf {
 
