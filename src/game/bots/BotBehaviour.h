@@ -20,6 +20,13 @@
 // The figure faces the body's backward axis: a body at local yaw 180 looks along its root's
 // forward, and targetRot = bearing + 180 turns it toward the target.
 //
+// Skill (from the match's difficulty): a new target is first fired at after `reactionTime`,
+// with a bearing error drawn within `aimError` degrees that shrinks at `aimSettle` a second.
+// A firing bot with `strafe` > 0 steps that far sideways to its target now and then; a bot
+// whose health falls below `retreatHp` of its bar breaks off once a life toward the map point
+// farthest from its threat, and looks for no one on the way (kCoverSeconds at most). In
+// demolition a bot holds its fire for kSpawnHoldFire seconds after spawning.
+//
 // Random draws go through Random so a seeded run repeats.
 #include <string>
 #include <vector>
@@ -52,6 +59,12 @@ public:
     static constexpr float kRagdollImpulse = 250.0f;
 
     static constexpr float kLookRate = 3.0f;  // easing rate of the rig's look target
+    static constexpr float kSpawnHoldFire = 2.0f;
+    static constexpr float kCoverSeconds = 3.0f;
+    // Seconds between two sideways steps of a firing bot, drawn in this range.
+    static constexpr float kStrafeMinSeconds = 0.8f;
+    static constexpr float kStrafeMaxSeconds = 1.8f;
+    static constexpr int kCoverCandidates = 4;  // map points weighed for cover
 
     Ref<GameObject> parent;     // the bot's root object
     Transform* rot = nullptr;   // aim pivot under the root, turned to the target for its bearing
@@ -88,6 +101,11 @@ public:
     float checkDelay = 0.5f;  // seconds between sight checks, from the spawner
     float rotSpeed = 5.0f;    // turning rate, from the spawner
     float checkTime = 0.0f;
+    float reactionTime = 0.0f;  // seconds from a new target to the first shot at it
+    float aimError = 0.0f;      // degrees, the largest bearing error at a new target
+    float aimSettle = 0.0f;     // the error's exponential decay rate, a second
+    float strafe = 0.0f;        // sideways step while firing, units; 0 stands still
+    float retreatHp = 0.0f;     // share of the health bar below which the bot takes cover
     float targetRot = 180.0f;  // the body's wanted local yaw, degrees
     Vector3 targetRotVector{0.0f, 180.0f, 0.0f};
     Vector3 lookTargetStartPos{0.0f};
@@ -165,6 +183,13 @@ public:
     void Respawn();
     void ResetModelPos();
     void LowHp();
+    // Health fell to `share` of the bar: breaks off toward cover once a life (see retreatHp).
+    void Hurt(float share);
+    // The bot came into play: in demolition it holds fire for kSpawnHoldFire seconds.
+    void Spawned();
+    bool holdingFire() const { return holdFire_ > 0.0f; }
+    bool takingCover() const { return coverLeft_ > 0.0f; }
+    float aimOffset() const { return aimOffset_; }
     void UpdateGamemode(bool tdm_, bool train_, bool demolition_, bool deathmatch_);
     // Tags the root "Red".
     void UpdateParentTag();
@@ -183,6 +208,10 @@ private:
     void CycleMagazine(float dt);
     void Act(float dt, bool acting);
     void FirePellets(Transform& muzzle);
+    // A new target: the reaction delay and a fresh aim error.
+    void Engage();
+    void Strafe(float dt);
+    void TakeCover();
     // A shot left: counts it, flashes the muzzle and plays the shot sound.
     void Fired();
     // One acting frame for BotActivity.
@@ -193,6 +222,13 @@ private:
     bool fired_ = false;    // a shot left this frame
     Routine BlindTimer();
     Ref<GameObject> marker_;  // the bot's own destination marker in train mode
+    Ref<GameObject> engaged_;  // the target the reaction and aim error were drawn for
+    float reactLeft_ = 0.0f;
+    float aimOffset_ = 0.0f;  // degrees added to the muzzle's bearing
+    float strafeTimer_ = 0.0f;
+    float holdFire_ = 0.0f;
+    float coverLeft_ = 0.0f;
+    bool coverTaken_ = false;  // this life
 };
 
 }  // namespace hf

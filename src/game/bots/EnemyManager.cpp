@@ -31,6 +31,16 @@ int EnemyManager::CalculateBotCount() {
     return -1;
 }
 
+void EnemyManager::ApplyDifficulty(BotDifficulty::Level level, const BotDifficulty::Values& values) {
+    difficulty = level;
+    skill = values;
+    spreadMultiplier = values.spreadMultiplier;
+    damageMultiplier = values.damageMultiplier;
+    delayMultiplier = values.delayMultiplier;
+    checkDelay = values.checkDelay;
+    rotSpeed = values.rotSpeed;
+}
+
 void EnemyManager::SpawnEnemies() {
     enemies.clear();
     redEnemies.clear();
@@ -180,6 +190,11 @@ void EnemyManager::LoadEnemies() {
             enemy->bot->mapPoints = mapPoints;
             enemy->bot->checkDelay = checkDelay;
             enemy->bot->rotSpeed = rotSpeed;
+            enemy->bot->reactionTime = skill.reactionTime;
+            enemy->bot->aimError = skill.aimError;
+            enemy->bot->aimSettle = skill.aimSettle;
+            enemy->bot->strafe = skill.strafe;
+            enemy->bot->retreatHp = skill.retreatHp;
         }
     }
     LoadEnemyIndex();

@@ -12,6 +12,7 @@
 // it is logged and the side gets fewer bots.
 #include <vector>
 
+#include "game/bots/BotDifficulty.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -73,6 +74,9 @@ public:
     float delayMultiplier = 1.0f;
     float checkDelay = 0.5f;
     float rotSpeed = 5.0f;
+    // The skill level every bot of the match plays at; its values reach each bot at load.
+    BotDifficulty::Level difficulty = BotDifficulty::Normal;
+    BotDifficulty::Values skill;
 
     // Bots of the payload mode, whatever preferedBotCount says.
     static constexpr int kTrainBots = 7;
@@ -80,6 +84,8 @@ public:
     // Builds the whole roster (idle bots), then LoadEnemies(). "No Active Gamemodes!!" (error)
     // when no mode flag is set.
     void SpawnEnemies();
+    // Sets the level, the three multipliers, checkDelay, rotSpeed and the bots' fight values.
+    void ApplyDifficulty(BotDifficulty::Level level, const BotDifficulty::Values& values);
     // The bot count for the mode, or -1 when none is set; writes enableTeams.
     int CalculateBotCount();
     void LoadEnemies();

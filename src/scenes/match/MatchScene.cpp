@@ -71,6 +71,8 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots, Transfor
     manager.spawnPoints = Refs(map.Points("spawn"));
     manager.respawnPoints = Refs(map.Points("spawn"));
     manager.preferedBotCount = bots;
+    const BotDifficulty::Level level = BotDifficulty::Stored();
+    manager.ApplyDifficulty(level, GameContent::difficulty().For(level));
     auto& points = scene.CreateGameObject("MapPoints").AddComponent<MapPoints>();
     points.points = Refs(map.Points("roam"));
     manager.mapPoints = &points;
