@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/autopilot/AutopilotSkill.h"
 #include "app/autopilot/LookSteering.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -52,8 +53,9 @@ public:
     // Walking for this long while covering less than kStuckDistance means stuck.
     static constexpr float kStuckSeconds = 0.6f;
     static constexpr float kStuckDistance = 0.5f;
-    // Half size of the box the aim error is drawn from, in world units around the bot's centre.
-    static constexpr float kAimError = 0.6f;
+    Autopilot() : Autopilot(AutopilotSkill::Average()) {}
+    explicit Autopilot(const AutopilotSkill& skill) : skill_(skill) { steering_.maxTurnRate = skill.maxTurnRate; }
+    const AutopilotSkill& skill() const { return skill_; }
 
     void BeginFrame() override;
     void OnSceneUnloading(Scene& scene) override;
@@ -110,6 +112,7 @@ private:
     float Uniform(float lo, float hi);
     uint64_t NextBits();
 
+    AutopilotSkill skill_;
     Ref<Player> player_;
     Ref<EnemyManager> spawner_;
     Ref<Tutorial> tutorial_;
