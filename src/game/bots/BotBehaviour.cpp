@@ -43,11 +43,11 @@ void BotBehaviour::LoadEnemies() {
         if (!listed) Log::Error("somethings off");
     } else if (main->red_team) {
         targetTag = tags::Blue;
-        trainRate = 2;
+        trainRate = kRedObjectiveRate;
         enemies = manager ? &manager->blueEnemies : nullptr;
     } else {
         targetTag = tags::Red;
-        trainRate = 5;
+        trainRate = kBlueObjectiveRate;
         enemies = manager ? &manager->redEnemies : nullptr;
     }
 }
@@ -62,15 +62,14 @@ void BotBehaviour::StartBot() {
 
 void BotBehaviour::Move() {
     if (!active || freeze) return;
-    if (train) {
-        const int r = Random::Range(0, trainRate);
-        if (r == 0 && trainTransform && marker_) {
-            const Vector3 offset{Random::Range(-6.0f, 6.0f), 0.0f, Random::Range(-6.0f, 6.0f)};
-            marker_->transform().SetPosition(trainTransform->position() + offset);
-            targetPoint = &marker_->transform();
-            GoTo(targetPoint->position());
-            return;
-        }
+    Transform* goal = train ? trainTransform : objective;
+    if (goal && marker_ && Random::Range(0, trainRate) == 0) {
+        const Vector2 half = train ? Vector2(kTrainSpread) : objectiveHalfSize;
+        const Vector3 offset{Random::Range(-half.x, half.x), 0.0f, Random::Range(-half.y, half.y)};
+        marker_->transform().SetPosition(goal->position() + offset);
+        targetPoint = &marker_->transform();
+        GoTo(targetPoint->position());
+        return;
     }
     Transform* point = mapPoints ? mapPoints->RandomPoint() : nullptr;
     if (!point) {
@@ -334,7 +333,10 @@ void BotBehaviour::UpdateGamemode(bool tdm_, bool train_, bool demolition_, bool
     demolition = demolition_;
     deathmatch = deathmatch_;
     bulletGrey = demolition_ || deathmatch_;
-    if (!train_) return;
+    if (!train_) {
+        if (objective && !marker_) marker_ = &scene().CreateGameObject("BotDestination");
+        return;
+    }
     if (main && main->trainManager) {
         trainTransform = main->trainManager->trainTransform;
     } else {

@@ -65,6 +65,11 @@ public:
     static constexpr float kStrafeMinSeconds = 0.8f;
     static constexpr float kStrafeMaxSeconds = 1.8f;
     static constexpr int kCoverCandidates = 4;  // map points weighed for cover
+    // Objective modes: one destination in this many is by the wagon or in the zone, for each
+    // side (the red bots defend it, so they keep to it more).
+    static constexpr int kRedObjectiveRate = 1;
+    static constexpr int kBlueObjectiveRate = 2;
+    static constexpr float kTrainSpread = 6.0f;  // a destination by the wagon, either way
 
     Ref<GameObject> parent;     // the bot's root object
     Transform* rot = nullptr;   // aim pivot under the root, turned to the target for its bearing
@@ -81,6 +86,9 @@ public:
     MapPoints* mapPoints = nullptr;  // written by the spawner
     Transform* model = nullptr;      // put back to local (0, -0.5, 0) at respawn
     Transform* trainTransform = nullptr;
+    // The capture zone's centre, and half its width and depth, in the zone mode (else null).
+    Transform* objective = nullptr;
+    Vector2 objectiveHalfSize{0.0f};
     BotBulletPool* pool = nullptr;  // the bullet pool of the bot's side, written at load
 
     bool active = false;  // the bot acts
@@ -115,7 +123,8 @@ public:
     const std::vector<Ref<GameObject>>* enemies = nullptr;
     std::vector<Ref<GameObject>> targetEnemies;
     Ref<GameObject> targetEnemy;
-    int trainRate = 2;  // one destination in trainRate is next to the train
+    // One destination in trainRate is next to the train, or inside the capture zone.
+    int trainRate = 2;
 
     int heroIndex = 0;
     float maxBullets = 0.0f;

@@ -55,6 +55,9 @@ public:
     Scoreboard* scoreboard = nullptr;
     DamageEffectManager* damageEffectManager = nullptr;
     Train* trainManager = nullptr;
+    // The capture zone (its centre) and half its width and depth, in the zone mode.
+    Transform* zone = nullptr;
+    Vector2 zoneHalfSize{0.0f};
     UI* userInterface = nullptr;
     MapPoints* mapPoints = nullptr;
     GameController* controller = nullptr;
@@ -105,6 +108,9 @@ private:
     int ChooseTemplate();
     // Draws a point index in [0, count - reserve) and removes it; false (logged) when none is left.
     bool DrawPoint(std::vector<Ref<Transform>>& points, int reserve, Vector3& out);
+    // Demolition: the first point at random, then each time the usable point farthest from
+    // every point drawn so far, so one-life bots start apart instead of in one another's sights.
+    bool DrawApart(std::vector<Ref<Transform>>& points, int reserve, const std::vector<Vector3>& drawn, Vector3& out);
     // Draws a point while the list lasts; once it is used up, the points drawn so far are
     // used again in the order they were drawn, so a map holds more bots than it has spawns.
     bool DrawOrReuse(std::vector<Ref<Transform>>& points, int reserve, std::vector<Vector3>& drawn, int index,

@@ -160,6 +160,8 @@ void BuildZone(const ModeParts& m) {
         return;
     }
     zone->controller = &m.controller;
+    m.manager.zone = &zone->transform();
+    m.manager.zoneHalfSize = Vector2(m.layout.zone.size.x, m.layout.zone.size.z) * 0.4f;  // well inside the edges
     if (Canvas* canvas = m.ui.GetComponent<Canvas>()) ModeHud::BuildZone(*canvas, *zone);
     m.summary.zone = zone;
 }
