@@ -8,6 +8,7 @@
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
 #include "game/match/Tags.h"
+#include "game/match/Train.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
@@ -230,7 +231,14 @@ void Autopilot::Play(Scene& scene, const Player& player) {
         intent = Engage(player, view, *bot);
     } else {
         seenSince_ = -1.0f;
-        intent = bot ? Travel(view, bot->transform().root().position()) : Intent{};
+        // With no one to fight it plays the objective: it walks to the wagon or the zone and
+        // waits there; without one it goes hunting.
+        const Transform* goal = Objective();
+        if (goal) {
+            if (FlatDistance(view.feet, goal->position()) > kObjectiveReach) intent = Travel(view, goal->position());
+        } else if (bot) {
+            intent = Travel(view, bot->transform().root().position());
+        }
         intent.fire = WantsFire(player, view);
     }
     Apply(player, intent);
@@ -265,6 +273,12 @@ void Autopilot::ChooseTarget(Scene&, const View& view) {
         seenSince_ = -1.0f;
     }
     target_ = best ? &best->gameObject() : nullptr;
+}
+
+const Transform* Autopilot::Objective() const {
+    if (!spawner_) return nullptr;
+    if (spawner_->train && spawner_->trainManager) return spawner_->trainManager->trainTransform;
+    return spawner_->zone;
 }
 
 const std::vector<Enemy*>* Autopilot::Candidates() const {

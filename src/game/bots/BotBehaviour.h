@@ -69,7 +69,7 @@ public:
     // side (the red bots defend it, so they keep to it more).
     static constexpr int kRedObjectiveRate = 1;
     static constexpr int kBlueObjectiveRate = 2;
-    static constexpr float kTrainSpread = 6.0f;  // a destination by the wagon, either way
+    static constexpr float kTrainSpread = 4.0f;  // a destination by the wagon, either way: inside its area
 
     Ref<GameObject> parent;     // the bot's root object
     Transform* rot = nullptr;   // aim pivot under the root, turned to the target for its bearing
