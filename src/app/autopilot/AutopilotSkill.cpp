@@ -7,11 +7,11 @@ AutopilotSkill AutopilotSkill::Novice() {
     s.name = "novice";
     s.reactionMin = 0.35f;
     s.reactionMax = 0.55f;
-    s.aimError = 1.1f;
+    s.aimError = 1.4f;
     s.aimHoldMin = 0.2f;
     s.aimHoldMax = 0.5f;
-    s.maxTurnRate = 100.0f;  // a thumb on glass
-    s.reacquire = 0.7f;
+    s.maxTurnRate = 90.0f;  // a thumb on glass
+    s.reacquire = 0.8f;
     s.usesUlti = false;
     s.usesBag = false;
     return s;

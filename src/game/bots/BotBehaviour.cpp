@@ -444,7 +444,7 @@ void BotBehaviour::Engage() {
 }
 
 void BotBehaviour::Strafe(float dt) {
-    if (strafe <= 0.0f || !targetEnemy || !parent) return;
+    if (!targetEnemy || !parent) return;
     strafeTimer_ -= dt;
     if (strafeTimer_ > 0.0f) return;
     strafeTimer_ = Random::Range(kStrafeMinSeconds, kStrafeMaxSeconds);
@@ -452,7 +452,12 @@ void BotBehaviour::Strafe(float dt) {
     Vector3 toward = targetEnemy->transform().position() - at;
     toward.y = 0.0f;
     const float length = glm::length(toward);
-    if (length < 1e-3f) return;
+    // A shotgun out of range closes in: from afar its rounds are spent without a shot.
+    if (isShotgun && length > pelletRange) {
+        GoTo(targetEnemy->transform().position());
+        return;
+    }
+    if (strafe <= 0.0f || length < 1e-3f) return;
     const Vector3 side = Vector3(-toward.z, 0.0f, toward.x) / length;
     GoTo(at + side * (Random::Range(0, 2) == 0 ? strafe : -strafe));
 }

@@ -25,7 +25,8 @@
 // A firing bot with `strafe` > 0 steps that far sideways to its target now and then; a bot
 // whose health falls below `retreatHp` of its bar breaks off once a life toward the map point
 // farthest from its threat, and looks for no one on the way (kCoverSeconds at most). In
-// demolition a bot holds its fire for kSpawnHoldFire seconds after spawning.
+// demolition a bot holds its fire for kSpawnHoldFire seconds after spawning. A shotgun bot
+// whose target is out of its pellets' range walks toward it.
 //
 // Random draws go through Random so a seeded run repeats.
 #include <string>
