@@ -69,7 +69,7 @@ public:
     // Objective modes: one destination in this many is by the wagon or in the zone, for each
     // side (the red bots defend it, so they keep to it more).
     static constexpr int kRedObjectiveRate = 1;
-    static constexpr int kBlueObjectiveRate = 2;
+    static constexpr int kBlueObjectiveRate = 4;
     static constexpr float kTrainSpread = 4.0f;  // a destination by the wagon, either way: inside its area
 
     Ref<GameObject> parent;     // the bot's root object
