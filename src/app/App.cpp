@@ -13,6 +13,7 @@
 #include "app/ContentLocation.h"
 #include "app/HeadlessSummary.h"
 #include "app/OptionChecks.h"
+#include "game/bots/BotDifficulty.h"
 #include "app/ProgressLine.h"
 #include "app/script/InputScript.h"
 #include "app/Services.h"
@@ -109,6 +110,12 @@ void StoreHero(int hero) {
     Roster::GrantHero(hero);
     PlayerPrefs::SetInt(prefs::hero, hero);
 }
+void StoreDifficulty(const std::string& name) {
+    BotDifficulty::Level level = BotDifficulty::Normal;
+    if (!BotDifficulty::FromName(name, level)) return;  // the option's check lets only the names through
+    FirstLaunchGuard::WriteDefaultsIfFresh();
+    BotDifficulty::Store(level);
+}
 }  // namespace
 
 bool ParseWindowSize(const std::string& text, int& width, int& height) {
@@ -154,6 +161,10 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     // The autopilot plays with keyboard and mouse, which touch play ignores.
     app.add_flag("--autoplay", out.autoplay, "Let the demo autopilot play the local hero (keyboard and mouse) (default: off)")
         ->excludes(touch);
+    app.add_option("--autoplay-skill", out.autoplaySkill, "The autopilot's hand: novice, average or expert (default: average)")
+        ->check(CLI::IsMember({"novice", "average", "expert"}));
+    app.add_option("--difficulty", out.difficulty, "Bot difficulty, stored as \"difficulty\" before the first scene: easy, normal or hard (default: the stored level, normal on a first launch)")
+        ->check(CLI::IsMember({"easy", "normal", "hard"}));
     app.add_option("--hero", out.hero, "Hero to play, stored as \"hero\" before the first scene: 0 Striker, 1 medusa, 2 leo, 3 Plague (default: the stored hero, 0 on a first launch)")
         ->check(OptionChecks::WholeRange(0, 3));
     app.add_option("--events", out.events, "Write the match event log to this file, one JSON object a line (default: none)")
@@ -318,6 +329,8 @@ int RunApp(int argc, const char* const* argv) {
     MatchScene::OverrideBotCount(options.bots);
     if (options.quality) QualitySettings::SetQualityLevel(*options.quality);
     if (options.hero) StoreHero(*options.hero);
+    if (options.difficulty) StoreDifficulty(*options.difficulty);
+    RunSummary::Set("autoplay_skill", options.autoplay ? options.autoplaySkill.c_str() : "off");
     Profiler::SetEnabled(options.profile);
     Profiler::Reset();
     // Printed when the run returns, whichever way it ends.

@@ -30,6 +30,10 @@ struct AppOptions {
     bool fullScreen = false;
     // The demo autopilot plays the local hero through scripted input.
     bool autoplay = false;
+    // The autopilot's hand: "novice", "average" or "expert".
+    std::string autoplaySkill = "average";
+    // Stored as "difficulty" before the first scene: "easy", "normal" or "hard".
+    std::optional<std::string> difficulty;
     // Stored as "hero" before the first scene, so the match loads that hero.
     std::optional<int> hero;
     // The match event log, one JSON object a line; empty: none written (still counted and hashed).

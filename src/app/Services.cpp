@@ -23,7 +23,11 @@ void AddServices(Engine& engine, const AppOptions& options, std::vector<ScriptSt
     Window* window = Window::Main();
     // 0. the demo autopilot (--autoplay): queues this frame's keys and mouse motion before the
     //    input service applies scripted input
-    if (options.autoplay) engine.AddService<Autopilot>();
+    if (options.autoplay) {
+        AutopilotSkill skill = AutopilotSkill::Average();
+        AutopilotSkill::FromName(options.autoplaySkill, skill);  // the option's check lets only the names through
+        engine.AddService<Autopilot>(skill);
+    }
     //    and the front-end script (--script), the same way
     if (!script.empty()) engine.AddService<InputScript>(std::move(script));
     //    the chain of scenes the run goes through, for the summary

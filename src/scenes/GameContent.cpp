@@ -14,6 +14,7 @@ struct Content {
     std::string dir;
     HeroCatalog heroes;
     BotStatRecords bots;
+    BotDifficulty difficulty;
     SkillTuning skills;
     ModeCatalog modes;
     std::map<std::string, MapLayout> maps;
@@ -61,6 +62,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
     if (!Roster::LoadShared(contentDir, error)) return false;
     if (!HeroCatalog::Load((fs::path(contentDir) / HeroCatalog::kFileName).string(), fresh.heroes, error)) return false;
     if (!BotStatRecords::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.bots, error)) return false;
+    if (!BotDifficulty::Load((fs::path(contentDir) / BotStatRecords::kFileName).string(), fresh.difficulty, error)) return false;
     if (!CheckBotRecords(contentDir, fresh.heroes, fresh.bots, error)) return false;
     if (!SkillTuning::Load((fs::path(contentDir) / SkillTuning::kFileName).string(), fresh.skills, error)) return false;
     if (!ModeCatalog::Load((fs::path(contentDir) / ModeCatalog::kFileName).string(), fresh.modes, error)) return false;
@@ -73,6 +75,7 @@ bool GameContent::Load(const std::string& contentDir, std::string& error) {
 bool GameContent::loaded() { return State().loaded; }
 const HeroCatalog& GameContent::heroes() { return State().heroes; }
 const BotStatRecords& GameContent::bots() { return State().bots; }
+const BotDifficulty& GameContent::difficulty() { return State().difficulty; }
 const SkillTuning& GameContent::skills() { return State().skills; }
 const ModeCatalog& GameContent::modes() { return State().modes; }
 const std::string& GameContent::directory() { return State().dir; }

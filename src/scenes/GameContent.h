@@ -3,6 +3,7 @@
 // message naming the file and the field; scenes then read the loaded copies.
 #include <string>
 
+#include "game/bots/BotDifficulty.h"
 #include "game/bots/BotStatRecords.h"
 #include "game/frontend/ModeCatalog.h"
 #include "game/player/HeroCatalog.h"
@@ -18,6 +19,8 @@ public:
 
     static const HeroCatalog& heroes();
     static const BotStatRecords& bots();
+    // The bots' skill levels, from the same file.
+    static const BotDifficulty& difficulty();
     static const SkillTuning& skills();
     // The front end's modes, by mode index.
     static const ModeCatalog& modes();

@@ -59,6 +59,9 @@ TEST(AppCommandLineTest, BadInputExitsWithCodeTwoAndAClearMessage) {
         {"--headless --window 0x600", "--window"},
         {"--headless --window 800x-6", "--window"},
         {"--headless --bots 0", "--bots"},
+        {"--headless --difficulty insane", "--difficulty"},
+        {"--headless --difficulty Hard", "--difficulty"},
+        {"--headless --autoplay --autoplay-skill pro", "--autoplay-skill"},
     };
     for (const Case& c : cases) {
         const ProcessResult r = RunGame(c.args);
@@ -82,6 +85,31 @@ TEST(AppCommandLineTest, HeroIsStoredBeforeTheFirstSceneAndTheMatchReportsSkillU
     EXPECT_EQ(j["ultis_used"], 0);
     EXPECT_EQ(j["skills_used"], 0);
     EXPECT_EQ(j["log_errors"], 0);
+}
+
+TEST(AppCommandLineTest, DifficultyIsStoredBeforeTheFirstSceneAndTheSummaryNamesItAndTheHand) {
+    struct Case {
+        std::string args;
+        int32_t stored;
+        const char* difficulty;
+        const char* skill;
+    };
+    const Case cases[] = {
+        {"--difficulty hard --autoplay --autoplay-skill novice", 2, "hard", "novice"},
+        {"--difficulty easy --autoplay", 1, "easy", "average"},
+        {"", 0, "normal", "off"},
+    };
+    for (const Case& c : cases) {
+        const hf::testing::TempFolder folder;
+        const ProcessResult r = RunGame("--headless --scene tdm --seconds 1 " + c.args + " --data-dir " + folder.path());
+        ASSERT_EQ(r.exitCode, 0) << c.args << ": " << r.err;
+        ASSERT_TRUE(Storage::Start(folder.path()));
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::difficulty), c.stored) << c.args;
+        Storage::Stop();
+        const auto j = nlohmann::json::parse(LastLine(r.out))["summary"];
+        EXPECT_EQ(j["difficulty"], c.difficulty) << c.args;
+        EXPECT_EQ(j["autoplay_skill"], c.skill) << c.args;
+    }
 }
 
 // Values that ran a NaN clock, wrapped, threw or silently used the real data folder.

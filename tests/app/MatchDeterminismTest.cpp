@@ -21,8 +21,10 @@ namespace {
 const char* const kModeScenes[] = {"tdm", "demolition", "deathmatch", "train", "zone"};
 
 std::string PlayInProcess(const std::string& scene, const std::string& dataDir, const std::string& log) {
+    // In payload both sides first walk to the wagon, so the first fight comes later.
+    const std::string seconds = scene == "train" ? "30" : "15";
     const std::vector<std::string> args = {"herofront", "--headless", "--autoplay", "--scene", scene, "--seconds",
-                                           "15", "--seed", "11", "--data-dir", dataDir, "--events", log};
+                                           seconds, "--seed", "11", "--data-dir", dataDir, "--events", log};
     std::vector<const char*> argv;
     for (const auto& a : args) argv.push_back(a.c_str());
     EXPECT_EQ(RunApp(static_cast<int>(argv.size()), argv.data()), 0);
@@ -62,7 +64,7 @@ void ExpectAnOrderlyLog(const std::vector<nlohmann::json>& events, const std::st
             down[e["name"]] -= 1;
         }
     }
-    EXPECT_GT(kills, 0) << scene << ": somebody fell in 15 s";
+    EXPECT_GT(kills, 0) << scene << ": somebody fell in the run";
 }
 
 // Team deathmatch: kills credited to each side equal the last scores.

@@ -62,9 +62,10 @@ TEST(MatchResultTest, NothingKillsOrScoresAfterTheResultAndTheSummaryTellsTheRes
     }
 }
 
-// Fewer bots than the nine eliminations: the match is won once every bot is out.
+// Fewer bots than the nine eliminations: the match is won once every bot is out. The bots
+// start apart and hold their fire at first, so the autopilot has to do some of the work.
 TEST(MatchResultTest, ADemolitionWithThreeBotsEndsWithAResult) {
-    const std::string args = "--scene demolition --bots 3 --seconds 30 --seed 1";
+    const std::string args = "--scene demolition --bots 3 --seconds 60 --seed 1 --autoplay --difficulty easy";
     const Played p = Play(args);
     ExpectTheResultEndsPlay(p, args);
     EXPECT_EQ(p.summary["result"], "win");

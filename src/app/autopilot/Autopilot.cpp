@@ -8,6 +8,7 @@
 #include "game/bots/EnemyManager.h"
 #include "game/hud/UI.h"
 #include "game/match/Tags.h"
+#include "game/match/Train.h"
 #include "game/player/AutoShoot.h"
 #include "game/player/Player.h"
 #include "game/player/PlayerCharacterController.h"
@@ -35,7 +36,6 @@ namespace {
 // Degrees of yaw off the next corner beyond which it turns before walking on.
 constexpr float kWalkCone = 50.0f;
 // Seconds between looks for a better target, and how much nearer a new one must be.
-constexpr float kTargetCheckSeconds = 0.4f;
 constexpr float kSwitchFactor = 0.7f;
 constexpr float kSearchSeconds = 1.0f;
 // Share of fight moments spent sidestepping rather than standing still.
@@ -199,6 +199,7 @@ void Autopilot::TakeControl(const Player& player) {
         0.001f * player.playerInputHandler->lookSensitivity * player.coreController->mouseRotationSpeed;
     if (guess > 0.0f && steering_.degreesPerPixel() == LookSteering().degreesPerPixel()) {
         steering_ = LookSteering(guess);
+        steering_.maxTurnRate = skill_.maxTurnRate;
     }
 }
 
@@ -224,13 +225,20 @@ void Autopilot::Play(Scene& scene, const Player& player) {
     if (engaging_) {
         if (seenSince_ < 0.0f) {
             seenSince_ = now;
-            reaction_ = Uniform(0.3f, 0.6f);
+            reaction_ = Uniform(skill_.reactionMin, skill_.reactionMax);
             bagThisSighting_ = Uniform(0.0f, 1.0f) < kBagShare;
         }
         intent = Engage(player, view, *bot);
     } else {
         seenSince_ = -1.0f;
-        intent = bot ? Travel(view, bot->transform().root().position()) : Intent{};
+        // With no one to fight it plays the objective: it walks to the wagon or the zone and
+        // waits there; without one it goes hunting.
+        const Transform* goal = Objective();
+        if (goal) {
+            if (FlatDistance(view.feet, goal->position()) > kObjectiveReach) intent = Travel(view, goal->position());
+        } else if (bot) {
+            intent = Travel(view, bot->transform().root().position());
+        }
         intent.fire = WantsFire(player, view);
     }
     Apply(player, intent);
@@ -240,7 +248,7 @@ void Autopilot::ChooseTarget(Scene&, const View& view) {
     Enemy* current = target();
     const bool keep = current && IsHostile(*current);
     if (keep && Time::time() < nextTargetCheckAt_) return;
-    nextTargetCheckAt_ = Time::time() + kTargetCheckSeconds;
+    nextTargetCheckAt_ = Time::time() + skill_.reacquire;
     const std::vector<Enemy*>* candidates = Candidates();
     if (!candidates) {
         target_ = nullptr;
@@ -265,6 +273,12 @@ void Autopilot::ChooseTarget(Scene&, const View& view) {
         seenSince_ = -1.0f;
     }
     target_ = best ? &best->gameObject() : nullptr;
+}
+
+const Transform* Autopilot::Objective() const {
+    if (!spawner_) return nullptr;
+    if (spawner_->train && spawner_->trainManager) return spawner_->trainManager->trainTransform;
+    return spawner_->zone;
 }
 
 const std::vector<Enemy*>* Autopilot::Candidates() const {
@@ -319,8 +333,9 @@ bool Autopilot::WantsFire(const Player& player, const View& view) const {
 Autopilot::Intent Autopilot::Engage(const Player& player, const View& view, const Enemy& bot) {
     const float now = Time::time();
     if (now >= nextAimErrorAt_) {
-        aimError_ = Vector3(Uniform(-kAimError, kAimError), Uniform(-kAimError, kAimError), Uniform(-kAimError, kAimError));
-        nextAimErrorAt_ = now + Uniform(0.3f, 0.8f);
+        const float e = skill_.aimError;
+        aimError_ = Vector3(Uniform(-e, e), Uniform(-e, e), Uniform(-e, e));
+        nextAimErrorAt_ = now + Uniform(skill_.aimHoldMin, skill_.aimHoldMax);
     }
     if (now >= nextStrafeAt_) {
         // Mostly it stands and shoots; now and then it sidesteps.
@@ -425,11 +440,11 @@ void Autopilot::Tap(KeyCode key, bool wanted, bool& held) {
 }
 
 bool Autopilot::WantsUlti(const Player& player) const {
-    return player.ultiManager && player.ultiManager->ready;
+    return skill_.usesUlti && player.ultiManager && player.ultiManager->ready;
 }
 
 bool Autopilot::WantsBag(const Player& player, float distance) {
-    if (!bagThisSighting_ || distance > kBagRange || !player.cam) return false;
+    if (!skill_.usesBag || !bagThisSighting_ || distance > kBagRange || !player.cam) return false;
     const BagThrower* bag = player.cam->GetComponentInChildren<BagThrower>();
     if (!bag || !bag->ready()) return false;
     bagThisSighting_ = false;  // one throw a sighting

@@ -12,7 +12,8 @@
 // hero's AutoShoot `shooting` flag while auto-shoot is switched on, else its own crosshair ray). In a
 // fight it taps R once the ultimate is ready, and now and then E to throw the bag at a bot close
 // enough. While the hero is dead, frozen or not yet in control it holds nothing and waits.
-// In the tutorial it walks to the marked point of the current objective first, and hunts the
+// In payload and the capture zone, with no bot in sight, it walks to the wagon or the zone and
+// holds there. In the tutorial it walks to the marked point of the current objective first, and hunts the
 // standing tutorial bots while no such point is left.
 //
 // The aim error, reaction delays and strafe timing come from a generator seeded once from the
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/autopilot/AutopilotSkill.h"
 #include "app/autopilot/LookSteering.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -30,6 +32,7 @@
 namespace hf {
 
 class Enemy;
+class Transform;
 class EnemyManager;
 class Player;
 class Tutorial;
@@ -48,12 +51,15 @@ public:
     static constexpr float kCloseInRange = 6.0f;
     // Path corners closer than this (horizontally) count as reached.
     static constexpr float kCornerReached = 0.8f;
+    // Closer than this to the wagon or the zone's centre it stands and holds.
+    static constexpr float kObjectiveReach = 2.5f;
     static constexpr float kReplanSeconds = 0.5f;
     // Walking for this long while covering less than kStuckDistance means stuck.
     static constexpr float kStuckSeconds = 0.6f;
     static constexpr float kStuckDistance = 0.5f;
-    // Half size of the box the aim error is drawn from, in world units around the bot's centre.
-    static constexpr float kAimError = 0.6f;
+    Autopilot() : Autopilot(AutopilotSkill::Average()) {}
+    explicit Autopilot(const AutopilotSkill& skill) : skill_(skill) { steering_.maxTurnRate = skill.maxTurnRate; }
+    const AutopilotSkill& skill() const { return skill_; }
 
     void BeginFrame() override;
     void OnSceneUnloading(Scene& scene) override;
@@ -84,6 +90,8 @@ private:
     void ChooseTarget(Scene& scene, const View& view);
     // The bots to hunt: the spawner's, or the tutorial's.
     const std::vector<Enemy*>* Candidates() const;
+    // The wagon in payload, the zone in the capture zone mode, else null.
+    const Transform* Objective() const;
     // The nearest point still to be walked to for the tutorial's current objective, or null.
     const TutorialPoint* CurrentPoint(const View& view) const;
     bool InSight(const View& view, const Enemy& bot) const;
@@ -110,6 +118,7 @@ private:
     float Uniform(float lo, float hi);
     uint64_t NextBits();
 
+    AutopilotSkill skill_;
     Ref<Player> player_;
     Ref<EnemyManager> spawner_;
     Ref<Tutorial> tutorial_;

@@ -43,11 +43,11 @@ void BotBehaviour::LoadEnemies() {
         if (!listed) Log::Error("somethings off");
     } else if (main->red_team) {
         targetTag = tags::Blue;
-        trainRate = 2;
+        trainRate = kRedObjectiveRate;
         enemies = manager ? &manager->blueEnemies : nullptr;
     } else {
         targetTag = tags::Red;
-        trainRate = 5;
+        trainRate = kBlueObjectiveRate;
         enemies = manager ? &manager->redEnemies : nullptr;
     }
 }
@@ -62,15 +62,14 @@ void BotBehaviour::StartBot() {
 
 void BotBehaviour::Move() {
     if (!active || freeze) return;
-    if (train) {
-        const int r = Random::Range(0, trainRate);
-        if (r == 0 && trainTransform && marker_) {
-            const Vector3 offset{Random::Range(-6.0f, 6.0f), 0.0f, Random::Range(-6.0f, 6.0f)};
-            marker_->transform().SetPosition(trainTransform->position() + offset);
-            targetPoint = &marker_->transform();
-            GoTo(targetPoint->position());
-            return;
-        }
+    Transform* goal = train ? trainTransform : objective;
+    if (goal && marker_ && Random::Range(0, trainRate) == 0) {
+        const Vector2 half = train ? Vector2(kTrainSpread) : objectiveHalfSize;
+        const Vector3 offset{Random::Range(-half.x, half.x), 0.0f, Random::Range(-half.y, half.y)};
+        marker_->transform().SetPosition(goal->position() + offset);
+        targetPoint = &marker_->transform();
+        GoTo(targetPoint->position());
+        return;
     }
     Transform* point = mapPoints ? mapPoints->RandomPoint() : nullptr;
     if (!point) {
@@ -166,7 +165,7 @@ void BotBehaviour::Shoot() {
         FirePellets(muzzle);
         return;
     }
-    const float yaw = muzzle.eulerAngles().y;
+    const float yaw = muzzle.eulerAngles().y + aimOffset_;
     pool->ShootBullet(name, static_cast<int>(std::trunc(damage)), &gameObject(), muzzle.position(), spread, yaw,
                       yaw + 180.0f, bulletGrey);
     Fired();
@@ -175,7 +174,7 @@ void BotBehaviour::Shoot() {
 void BotBehaviour::FirePellets(Transform& muzzle) {
     if (!targetEnemy) return;
     if (Vec3::Distance(muzzle.position(), targetEnemy->transform().position()) > pelletRange) return;
-    const float yaw = muzzle.eulerAngles().y;
+    const float yaw = muzzle.eulerAngles().y + aimOffset_;
     for (int i = 0; i < pelletCount; ++i) {
         const float fan = Random::Range(-pelletSpread, pelletSpread);
         pool->ShootBullet(name, static_cast<int>(std::trunc(damage)), &gameObject(), muzzle.position(), spread, yaw,
@@ -282,7 +281,41 @@ void BotBehaviour::Respawn() {
     targetEnemy = nullptr;
     checkTime = 0.0f;
     low_hp = false;
+    coverTaken_ = false;
+    coverLeft_ = 0.0f;
+    engaged_ = nullptr;
+    Spawned();
     Move();
+}
+
+void BotBehaviour::Spawned() { holdFire_ = demolition ? kSpawnHoldFire : 0.0f; }
+
+void BotBehaviour::Hurt(float share) {
+    if (!active || freeze || coverTaken_ || share >= retreatHp) return;
+    coverTaken_ = true;
+    TakeCover();
+}
+
+void BotBehaviour::TakeCover() {
+    GameObject* threat = targetEnemy ? targetEnemy.Get() : (main ? main->playerObject.Get() : nullptr);
+    if (!mapPoints || !threat) return;
+    const Vector3 from = threat->transform().position();
+    Transform* best = nullptr;
+    float bestDistance = -1.0f;
+    for (int i = 0; i < kCoverCandidates; ++i) {
+        Transform* point = mapPoints->RandomPoint();
+        if (!point) continue;
+        const float d = Vec3::Distance(point->position(), from);
+        if (d > bestDistance) {
+            best = point;
+            bestDistance = d;
+        }
+    }
+    if (!best) return;
+    StopAttack();
+    coverLeft_ = kCoverSeconds;
+    targetPoint = best;
+    GoTo(best->position());
 }
 
 void BotBehaviour::ResetModelPos() {
@@ -300,7 +333,10 @@ void BotBehaviour::UpdateGamemode(bool tdm_, bool train_, bool demolition_, bool
     demolition = demolition_;
     deathmatch = deathmatch_;
     bulletGrey = demolition_ || deathmatch_;
-    if (!train_) return;
+    if (!train_) {
+        if (objective && !marker_) marker_ = &scene().CreateGameObject("BotDestination");
+        return;
+    }
     if (main && main->trainManager) {
         trainTransform = main->trainManager->trainTransform;
     } else {
@@ -358,7 +394,10 @@ void BotBehaviour::TrackActivity(float dt) {
 }
 
 void BotBehaviour::Act(float dt, bool acting) {
-    if (acting) Turn(dt);
+    if (acting) {
+        Turn(dt);
+        holdFire_ = std::max(0.0f, holdFire_ - dt);
+    }
     if (moving && acting) {
         if (transform().localPosition().x != 0.0f) transform().SetLocalPosition({0.0f, kWalkHeight, 0.0f});
         if (agent && agent->RemainingDistanceBelow(kArrivalDistance)) Move();
@@ -383,7 +422,9 @@ void BotBehaviour::Turn(float dt) {
 
 void BotBehaviour::Roam(float dt) {
     targetRot = 180.0f;
-    if (checkTime < checkDelay) {
+    if (coverLeft_ > 0.0f) {
+        coverLeft_ -= dt;  // on the way to cover it looks for no one
+    } else if (checkTime < checkDelay) {
         checkTime += dt;
     } else {
         CheckForEnemy();
@@ -395,12 +436,42 @@ void BotBehaviour::Roam(float dt) {
     }
 }
 
+void BotBehaviour::Engage() {
+    engaged_ = targetEnemy;
+    reactLeft_ = reactionTime;
+    aimOffset_ = aimError > 0.0f ? Random::Range(-aimError, aimError) : 0.0f;
+    strafeTimer_ = Random::Range(kStrafeMinSeconds, kStrafeMaxSeconds);
+}
+
+void BotBehaviour::Strafe(float dt) {
+    if (!targetEnemy || !parent) return;
+    strafeTimer_ -= dt;
+    if (strafeTimer_ > 0.0f) return;
+    strafeTimer_ = Random::Range(kStrafeMinSeconds, kStrafeMaxSeconds);
+    const Vector3 at = parent->transform().position();
+    Vector3 toward = targetEnemy->transform().position() - at;
+    toward.y = 0.0f;
+    const float length = glm::length(toward);
+    // A shotgun out of range closes in: from afar its rounds are spent without a shot.
+    if (isShotgun && length > pelletRange) {
+        GoTo(targetEnemy->transform().position());
+        return;
+    }
+    if (strafe <= 0.0f || length < 1e-3f) return;
+    const Vector3 side = Vector3(-toward.z, 0.0f, toward.x) / length;
+    GoTo(at + side * (Random::Range(0, 2) == 0 ? strafe : -strafe));
+}
+
 void BotBehaviour::Fight(float dt) {
+    if (targetEnemy != engaged_) Engage();
+    reactLeft_ = std::max(0.0f, reactLeft_ - dt);
+    aimOffset_ *= std::exp(-aimSettle * dt);
     if (lookTarget && targetEnemy) {
         lookTarget->SetPosition(Vec3::Lerp(lookTarget->position(), targetEnemy->transform().position(),
                                            std::clamp(dt * kLookRate, 0.0f, 1.0f)));
     }
-    CycleMagazine(dt);
+    if (reactLeft_ <= 0.0f && holdFire_ <= 0.0f) CycleMagazine(dt);
+    Strafe(dt);
     if (rot && targetEnemy) {
         rot->SetPosition(transform().position());
         rot->LookAt(targetEnemy->transform().position());

@@ -20,6 +20,14 @@
 // The figure faces the body's backward axis: a body at local yaw 180 looks along its root's
 // forward, and targetRot = bearing + 180 turns it toward the target.
 //
+// Skill (from the match's difficulty): a new target is first fired at after `reactionTime`,
+// with a bearing error drawn within `aimError` degrees that shrinks at `aimSettle` a second.
+// A firing bot with `strafe` > 0 steps that far sideways to its target now and then; a bot
+// whose health falls below `retreatHp` of its bar breaks off once a life toward the map point
+// farthest from its threat, and looks for no one on the way (kCoverSeconds at most). In
+// demolition a bot holds its fire for kSpawnHoldFire seconds after spawning. A shotgun bot
+// whose target is out of its pellets' range walks toward it.
+//
 // Random draws go through Random so a seeded run repeats.
 #include <string>
 #include <vector>
@@ -52,6 +60,17 @@ public:
     static constexpr float kRagdollImpulse = 250.0f;
 
     static constexpr float kLookRate = 3.0f;  // easing rate of the rig's look target
+    static constexpr float kSpawnHoldFire = 2.0f;
+    static constexpr float kCoverSeconds = 3.0f;
+    // Seconds between two sideways steps of a firing bot, drawn in this range.
+    static constexpr float kStrafeMinSeconds = 0.8f;
+    static constexpr float kStrafeMaxSeconds = 1.8f;
+    static constexpr int kCoverCandidates = 4;  // map points weighed for cover
+    // Objective modes: one destination in this many is by the wagon or in the zone, for each
+    // side (the red bots defend it, so they keep to it more).
+    static constexpr int kRedObjectiveRate = 1;
+    static constexpr int kBlueObjectiveRate = 4;
+    static constexpr float kTrainSpread = 4.0f;  // a destination by the wagon, either way: inside its area
 
     Ref<GameObject> parent;     // the bot's root object
     Transform* rot = nullptr;   // aim pivot under the root, turned to the target for its bearing
@@ -68,6 +87,9 @@ public:
     MapPoints* mapPoints = nullptr;  // written by the spawner
     Transform* model = nullptr;      // put back to local (0, -0.5, 0) at respawn
     Transform* trainTransform = nullptr;
+    // The capture zone's centre, and half its width and depth, in the zone mode (else null).
+    Transform* objective = nullptr;
+    Vector2 objectiveHalfSize{0.0f};
     BotBulletPool* pool = nullptr;  // the bullet pool of the bot's side, written at load
 
     bool active = false;  // the bot acts
@@ -88,6 +110,11 @@ public:
     float checkDelay = 0.5f;  // seconds between sight checks, from the spawner
     float rotSpeed = 5.0f;    // turning rate, from the spawner
     float checkTime = 0.0f;
+    float reactionTime = 0.0f;  // seconds from a new target to the first shot at it
+    float aimError = 0.0f;      // degrees, the largest bearing error at a new target
+    float aimSettle = 0.0f;     // the error's exponential decay rate, a second
+    float strafe = 0.0f;        // sideways step while firing, units; 0 stands still
+    float retreatHp = 0.0f;     // share of the health bar below which the bot takes cover
     float targetRot = 180.0f;  // the body's wanted local yaw, degrees
     Vector3 targetRotVector{0.0f, 180.0f, 0.0f};
     Vector3 lookTargetStartPos{0.0f};
@@ -97,7 +124,8 @@ public:
     const std::vector<Ref<GameObject>>* enemies = nullptr;
     std::vector<Ref<GameObject>> targetEnemies;
     Ref<GameObject> targetEnemy;
-    int trainRate = 2;  // one destination in trainRate is next to the train
+    // One destination in trainRate is next to the train, or inside the capture zone.
+    int trainRate = 2;
 
     int heroIndex = 0;
     float maxBullets = 0.0f;
@@ -165,6 +193,13 @@ public:
     void Respawn();
     void ResetModelPos();
     void LowHp();
+    // Health fell to `share` of the bar: breaks off toward cover once a life (see retreatHp).
+    void Hurt(float share);
+    // The bot came into play: in demolition it holds fire for kSpawnHoldFire seconds.
+    void Spawned();
+    bool holdingFire() const { return holdFire_ > 0.0f; }
+    bool takingCover() const { return coverLeft_ > 0.0f; }
+    float aimOffset() const { return aimOffset_; }
     void UpdateGamemode(bool tdm_, bool train_, bool demolition_, bool deathmatch_);
     // Tags the root "Red".
     void UpdateParentTag();
@@ -183,6 +218,10 @@ private:
     void CycleMagazine(float dt);
     void Act(float dt, bool acting);
     void FirePellets(Transform& muzzle);
+    // A new target: the reaction delay and a fresh aim error.
+    void Engage();
+    void Strafe(float dt);
+    void TakeCover();
     // A shot left: counts it, flashes the muzzle and plays the shot sound.
     void Fired();
     // One acting frame for BotActivity.
@@ -193,6 +232,13 @@ private:
     bool fired_ = false;    // a shot left this frame
     Routine BlindTimer();
     Ref<GameObject> marker_;  // the bot's own destination marker in train mode
+    Ref<GameObject> engaged_;  // the target the reaction and aim error were drawn for
+    float reactLeft_ = 0.0f;
+    float aimOffset_ = 0.0f;  // degrees added to the muzzle's bearing
+    float strafeTimer_ = 0.0f;
+    float holdFire_ = 0.0f;
+    float coverLeft_ = 0.0f;
+    bool coverTaken_ = false;  // this life
 };
 
 }  // namespace hf

@@ -176,6 +176,7 @@ void Enemy::StartBot() {
         bot->active = true;
         bot->freeze = false;
         bot->reloading = false;
+        bot->Spawned();
         bot->Move();
     }
     alive = true;
@@ -190,7 +191,10 @@ void Enemy::StartBot() {
     transform().SetPosition(spawnPos);
     UpdateHP();
     ShowHealthBar(true);
-    MatchEvents::Emit("spawn", {{"name", id}, {"side", sideName()}, {"hero", database ? database->heroName : ""}});
+    MatchEvents::Emit("spawn", {{"name", id},
+                                {"side", sideName()},
+                                {"hero", database ? database->heroName : ""},
+                                {"difficulty", BotDifficulty::Name(enemyManager ? enemyManager->difficulty : BotDifficulty::Normal)}});
 }
 
 void Enemy::UpdateHP() {
@@ -199,6 +203,7 @@ void Enemy::UpdateHP() {
         scale.x = hpa > 0.0f ? hp / hpa : 0.0f;
         hpbar->transform().SetLocalScale(scale);
     }
+    if (bot && hpa > 0.0f) bot->Hurt(hp / hpa);
     if (hp < kLowHp) {
         if (bot) {
             bot->low_hp = true;

@@ -3,6 +3,7 @@
 #include "game/player/Player.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/bots/BotActivity.h"
 #include "game/bots/BotBehaviour.h"
@@ -29,6 +30,16 @@ int EnemyManager::CalculateBotCount() {
         return preferedBotCount;
     }
     return -1;
+}
+
+void EnemyManager::ApplyDifficulty(BotDifficulty::Level level, const BotDifficulty::Values& values) {
+    difficulty = level;
+    skill = values;
+    spreadMultiplier = values.spreadMultiplier;
+    damageMultiplier = values.damageMultiplier;
+    delayMultiplier = values.delayMultiplier;
+    checkDelay = values.checkDelay;
+    rotSpeed = values.rotSpeed;
 }
 
 void EnemyManager::SpawnEnemies() {
@@ -110,10 +121,32 @@ bool EnemyManager::DrawPoint(std::vector<Ref<Transform>>& points, int reserve, V
     return true;
 }
 
+bool EnemyManager::DrawApart(std::vector<Ref<Transform>>& points, int reserve, const std::vector<Vector3>& drawn,
+                             Vector3& out) {
+    if (drawn.empty()) return DrawPoint(points, reserve, out);
+    const int usable = static_cast<int>(points.size()) - reserve;
+    int best = -1;
+    float bestGap = -1.0f;
+    for (int i = 0; i < usable; ++i) {
+        const Transform* point = points[static_cast<size_t>(i)].Get();
+        if (!point) continue;
+        float gap = std::numeric_limits<float>::max();
+        for (const Vector3& d : drawn) gap = std::min(gap, Vec3::Distance(point->position(), d));
+        if (gap > bestGap) {
+            best = i;
+            bestGap = gap;
+        }
+    }
+    if (best < 0) return DrawPoint(points, reserve, out);  // only broken points left: says so
+    out = points[static_cast<size_t>(best)]->position();
+    points.erase(points.begin() + best);
+    return true;
+}
+
 bool EnemyManager::DrawOrReuse(std::vector<Ref<Transform>>& points, int reserve, std::vector<Vector3>& drawn,
                                int index, Vector3& out) {
     if (static_cast<int>(points.size()) - reserve >= 1) {
-        if (!DrawPoint(points, reserve, out)) return false;
+        if (!(demolition ? DrawApart(points, reserve, drawn, out) : DrawPoint(points, reserve, out))) return false;
         drawn.push_back(out);
         return true;
     }
@@ -180,6 +213,13 @@ void EnemyManager::LoadEnemies() {
             enemy->bot->mapPoints = mapPoints;
             enemy->bot->checkDelay = checkDelay;
             enemy->bot->rotSpeed = rotSpeed;
+            enemy->bot->reactionTime = skill.reactionTime;
+            enemy->bot->aimError = skill.aimError;
+            enemy->bot->aimSettle = skill.aimSettle;
+            enemy->bot->strafe = skill.strafe;
+            enemy->bot->retreatHp = skill.retreatHp;
+            enemy->bot->objective = zone;
+            enemy->bot->objectiveHalfSize = zoneHalfSize;
         }
     }
     LoadEnemyIndex();

@@ -12,6 +12,7 @@
 // it is logged and the side gets fewer bots.
 #include <vector>
 
+#include "game/bots/BotDifficulty.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Prefab.h"
@@ -54,6 +55,9 @@ public:
     Scoreboard* scoreboard = nullptr;
     DamageEffectManager* damageEffectManager = nullptr;
     Train* trainManager = nullptr;
+    // The capture zone (its centre) and half its width and depth, in the zone mode.
+    Transform* zone = nullptr;
+    Vector2 zoneHalfSize{0.0f};
     UI* userInterface = nullptr;
     MapPoints* mapPoints = nullptr;
     GameController* controller = nullptr;
@@ -73,6 +77,9 @@ public:
     float delayMultiplier = 1.0f;
     float checkDelay = 0.5f;
     float rotSpeed = 5.0f;
+    // The skill level every bot of the match plays at; its values reach each bot at load.
+    BotDifficulty::Level difficulty = BotDifficulty::Normal;
+    BotDifficulty::Values skill;
 
     // Bots of the payload mode, whatever preferedBotCount says.
     static constexpr int kTrainBots = 7;
@@ -80,6 +87,8 @@ public:
     // Builds the whole roster (idle bots), then LoadEnemies(). "No Active Gamemodes!!" (error)
     // when no mode flag is set.
     void SpawnEnemies();
+    // Sets the level, the three multipliers, checkDelay, rotSpeed and the bots' fight values.
+    void ApplyDifficulty(BotDifficulty::Level level, const BotDifficulty::Values& values);
     // The bot count for the mode, or -1 when none is set; writes enableTeams.
     int CalculateBotCount();
     void LoadEnemies();
@@ -99,6 +108,9 @@ private:
     int ChooseTemplate();
     // Draws a point index in [0, count - reserve) and removes it; false (logged) when none is left.
     bool DrawPoint(std::vector<Ref<Transform>>& points, int reserve, Vector3& out);
+    // Demolition: the first point at random, then each time the usable point farthest from
+    // every point drawn so far, so one-life bots start apart instead of in one another's sights.
+    bool DrawApart(std::vector<Ref<Transform>>& points, int reserve, const std::vector<Vector3>& drawn, Vector3& out);
     // Draws a point while the list lasts; once it is used up, the points drawn so far are
     // used again in the order they were drawn, so a map holds more bots than it has spawns.
     bool DrawOrReuse(std::vector<Ref<Transform>>& points, int reserve, std::vector<Vector3>& drawn, int index,

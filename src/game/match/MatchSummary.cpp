@@ -1,5 +1,7 @@
 #include "game/match/MatchSummary.h"
 
+#include "game/bots/BotDifficulty.h"
+
 #include <cmath>
 
 #include "game/bots/BotActivity.h"
@@ -55,6 +57,7 @@ void MatchSummary::ReportLoadout() const {
     RunSummary::Set("hero_index", static_cast<int64_t>(hero));
     RunSummary::Set("gun", gunName);
     RunSummary::Set("gun_index", static_cast<int64_t>(gunIndex));
+    RunSummary::Set("difficulty", BotDifficulty::Name(BotDifficulty::Stored()));
 }
 
 void MatchSummary::ReportBalances() {

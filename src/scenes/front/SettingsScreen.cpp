@@ -178,7 +178,8 @@ void BuildGamePage(Page& page, Settings& settings, const SettingsScreen::Options
         HudScaler::SetPercent(static_cast<int>(f));
         hudValue->text = std::to_string(static_cast<int>(f)) + "%";
     });
-    if (o.inMatch) return;
+    if (o.inMatch) return;  // the bots' level is set for a whole match
+    ListRow(page, 1, prefs::difficulty, "Bots", SettingsScreen::DifficultyOptions());
     RectTransform& keys = Row(page, 1, "Controls", "Keys");
     Control(keys, "OpenControls", "CHANGE", UiBuilder::style().button)
         .onClick.AddListener([] { SceneManager::LoadScene(SettingsScreen::kControlsScene); });
@@ -294,6 +295,12 @@ const std::vector<std::string>& SettingsScreen::FpsOptions() {
 
 const std::vector<std::string>& SettingsScreen::QualityOptions() {
     static const std::vector<std::string> options{"Low", "Medium", "High"};
+    return options;
+}
+
+const std::vector<std::string>& SettingsScreen::DifficultyOptions() {
+    // In stored order: the absent value, 0, is normal.
+    static const std::vector<std::string> options{"Normal", "Easy", "Hard"};
     return options;
 }
 

@@ -27,6 +27,8 @@ public:
     static const std::vector<std::string>& FpsOptions();
     static const std::vector<std::string>& QualityOptions();
     static const std::vector<std::string>& PaletteOptions();
+    // The bot difficulty levels by stored "difficulty" value.
+    static const std::vector<std::string>& DifficultyOptions();
 
     struct Options {
         std::string name = "Settings";

@@ -71,6 +71,8 @@ EnemyManager& BuildSpawner(Scene& scene, const BuiltMap& map, int bots, Transfor
     manager.spawnPoints = Refs(map.Points("spawn"));
     manager.respawnPoints = Refs(map.Points("spawn"));
     manager.preferedBotCount = bots;
+    const BotDifficulty::Level level = BotDifficulty::Stored();
+    manager.ApplyDifficulty(level, GameContent::difficulty().For(level));
     auto& points = scene.CreateGameObject("MapPoints").AddComponent<MapPoints>();
     points.points = Refs(map.Points("roam"));
     manager.mapPoints = &points;
@@ -158,6 +160,8 @@ void BuildZone(const ModeParts& m) {
         return;
     }
     zone->controller = &m.controller;
+    m.manager.zone = &zone->transform();
+    m.manager.zoneHalfSize = Vector2(m.layout.zone.size.x, m.layout.zone.size.z) * 0.4f;  // well inside the edges
     if (Canvas* canvas = m.ui.GetComponent<Canvas>()) ModeHud::BuildZone(*canvas, *zone);
     m.summary.zone = zone;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "game/bots/BotFixture.h"
@@ -89,6 +90,29 @@ TEST_F(EnemyManagerTest, FreeForAllNeverUsesTheLastSpawnPointAndNeverSharesOne) 
         ASSERT_EQ(manager->spawnPoints.size(), 1u);
         EXPECT_EQ(manager->spawnPoints.front()->position().x, 304.0f);
     }
+}
+
+// One-life bots drawn side by side killed one another within seconds of the start.
+TEST_F(EnemyManagerTest, DemolitionBotsStartAsFarApartAsThePointsAllow) {
+    int closeInDeathmatch = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        for (const bool demolition : {true, false}) {
+            Roster r;
+            r.freePoints = 5;  // 300..303 usable, 304 kept free
+            Arena(r);
+            Random::InitState(seed);
+            SpawnMode(false, false, demolition, !demolition, 2);
+            ASSERT_EQ(manager->enemies.size(), 2u);
+            const float gap = std::abs(manager->enemies[0]->transform().position().x -
+                                       manager->enemies[1]->transform().position().x);
+            if (demolition) {
+                EXPECT_GE(gap, 2.0f) << "seed " << seed;
+            } else {
+                closeInDeathmatch += gap < 1.5f;
+            }
+        }
+    }
+    EXPECT_GT(closeInDeathmatch, 0) << "other modes draw at random";
 }
 
 TEST_F(EnemyManagerTest, FreeForAllTargetListHoldsThePlayerFirstThenEveryBotAsGreyRedTagged) {

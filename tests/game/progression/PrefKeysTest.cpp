@@ -11,7 +11,7 @@ TEST(PrefKeysTest, EveryFixedKeyIsNamedOnceWithTheFirstLaunchKeysFirst) {
     const auto fixed = prefs::FixedKeys();
     const auto first = prefs::FirstLaunchValues();
     ASSERT_EQ(first.size(), 22u);
-    ASSERT_EQ(fixed.size(), 39u);
+    ASSERT_EQ(fixed.size(), 40u);
     std::set<std::string_view> names;
     for (const auto& k : fixed) EXPECT_TRUE(names.insert(k.key).second) << "named twice: " << k.key;
     for (size_t i = 0; i < first.size(); ++i) {
@@ -35,6 +35,7 @@ TEST(PrefKeysTest, KindsOfFixedAndDynamicKeys) {
         {"data_39", PrefKind::Int},
         {"map_index", PrefKind::Int},
         {"stat_kills", PrefKind::Int},
+        {"difficulty", PrefKind::Int},
         {prefs::HeroKey(0), PrefKind::Int},
         {prefs::HeroLevelKey(12), PrefKind::Int},
         {prefs::PrimaryGunKey(3), PrefKind::Int},

@@ -208,6 +208,8 @@ TEST_F(MatchSceneTest, ARedBotInFrontOfTheHeroSeesAndShootsIt) {
             shooter = e;
         } else {
             e->bot->Freeze();
+            // Out of play, so the hero is the one target in sight (a frozen blue bot is another).
+            if (!e->red_team && e->bot->parent) e->bot->parent->SetActive(false);
         }
     }
     ASSERT_NE(shooter, nullptr);
