@@ -44,6 +44,9 @@ inline constexpr std::string_view primary = "primary";              // int: equi
 inline constexpr std::string_view secondary = "secondary";          // int: equipped secondary gun
 inline constexpr std::string_view level = "level";                  // int: never written
 inline constexpr std::string_view map_index = "map_index";          // int: never written
+// float: music and effects levels on the scale of "volume"; absent until first moved.
+inline constexpr std::string_view music = "music";
+inline constexpr std::string_view effects = "effects";
 // int: the "kills" statistic as paid with the last match, in the payment's own commit, so
 // stats.json (written after it) catches up at the next start if the game stops in between.
 inline constexpr std::string_view stat_kills = "stat_kills";

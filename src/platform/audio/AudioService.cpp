@@ -234,6 +234,7 @@ VoiceOutput AudioService::Mix(const Voice& v, const Listener& listener) {
 
 void AudioService::Render(Scene& scene) {
     backend_->Advance(Time::unscaledDeltaTime());
+    UpdateDucking(Time::unscaledDeltaTime());
     const Listener listener = ListenerOf(&scene);
     for (size_t i = voices_.size(); i-- > 0;) {
         Voice& v = voices_[i];
@@ -245,6 +246,17 @@ void AudioService::Render(Scene& scene) {
         v.output = Mix(v, listener);
         backend_->Update(v.handle, v.output);
     }
+}
+
+void AudioService::UpdateDucking(double seconds) {
+    bool speaking = false;
+    for (const auto& v : voices_) speaking = speaking || (v.group == "Voice" && !backend_->IsFinished(v.handle));
+    const float depth = std::min(0.0f, settings_.voiceDuckDb);
+    const float target = speaking ? depth : 0.0f;
+    const float span = speaking ? settings_.duckAttack : settings_.duckRelease;
+    const float step = span > 0.0f ? -depth * static_cast<float>(seconds) / span : -depth;
+    duck_ = duck_ > target ? std::max(target, duck_ - step) : std::min(target, duck_ + step);
+    AudioMixer::main().SetDuck("Music", duck_);
 }
 
 void AudioService::OnSceneUnloading(Scene&) { StopAll(); }

@@ -14,6 +14,9 @@
 //
 // Backend: silent when the application is headless or no output device opens, with one info
 // line saying so; OpenAL Soft otherwise. Scene unload stops every voice.
+//
+// Ducking: each Render, before the voices are mixed, the music is ducked while the announcer
+// speaks (see AudioServiceSettings::voiceDuckDb).
 // Main thread only.
 #include <cstdint>
 #include <deque>
@@ -64,6 +67,11 @@ struct AudioServiceSettings {
     int maxVoices = 32;
     int maxVoicesPerClip = 6;
     size_t historySize = 256;
+    // While a voice on the "Voice" group plays, the "Music" group is cut by this much, falling
+    // within duckAttack seconds and recovering over duckRelease seconds.
+    float voiceDuckDb = -10.0f;
+    float duckAttack = 0.08f;
+    float duckRelease = 0.6f;
 };
 
 class AudioService : public EngineService {
@@ -144,6 +152,7 @@ private:
     VoiceOutput Mix(const Voice& voice, const Listener& listener);
     int ResolveGroup(const std::string& group);
     const Voice* FindVoice(VoiceId id) const;
+    void UpdateDucking(double seconds);
 
     std::unique_ptr<AudioBackend> backend_;
     AudioServiceSettings settings_;
@@ -154,6 +163,7 @@ private:
     uint64_t nextOrder_ = 1;
     int dropped_ = 0;
     bool warnedNoClip_ = false;
+    float duck_ = 0.0f;
 };
 
 }  // namespace hf

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioMath.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
@@ -110,6 +111,22 @@ TEST_F(AudioServiceTest, AUiClickIsRecordedWithItsClipGroupAndVolume) {
     Step();
     EXPECT_NEAR(OnlyVoice().gain, 0.8f * 0.49f, 1e-4f) << "the mixer reaches voices already playing";
     EXPECT_NEAR(silent_->voices().begin()->second.output.gain, 0.8f * 0.49f, 1e-4f);
+}
+
+TEST_F(AudioServiceTest, TheAnnouncerDucksTheMusicWhileItSpeaksAndTheMusicComesBackAfter) {
+    Load([](Scene& s) { AddListener(s, Vec3::zero); });
+    const VoiceId music = audio_->PlayAtPoint(Tone("theme", 5.0f), Vec3::zero, 1.0f, "Music", 0.0f, 1.0f);
+    Step();
+    EXPECT_NEAR(GainOf(music), 1.0f, 1e-4f);
+    const AudioClip voice = Tone("fight", 0.3f);
+    ASSERT_TRUE(audio_->PlayAtPoint(voice, Vec3::zero, 1.0f, "Voice", 0.0f, 1.0f));
+    Step(10);
+    EXPECT_NEAR(AudioMixer::main().GetDuck("Music"), settings_.voiceDuckDb, 1e-3f);
+    EXPECT_NEAR(GainOf(music), AudioMath::DbToGain(settings_.voiceDuckDb), 1e-3f);
+    // The spoken clip ends after 0.3 s; the release takes duckRelease more.
+    Step(static_cast<int>((voice.length() + settings_.duckRelease) / kFrame) + 4);
+    EXPECT_FLOAT_EQ(AudioMixer::main().GetDuck("Music"), 0.0f);
+    EXPECT_NEAR(GainOf(music), 1.0f, 1e-4f);
 }
 
 TEST_F(AudioServiceTest, GroupFadersScaleOnlyTheSoundsRoutedThroughThem) {
