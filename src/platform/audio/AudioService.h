@@ -13,7 +13,8 @@
 // quietest (oldest first among equals), unless it would be quieter still, when it is dropped.
 //
 // Backend: silent when the application is headless or no output device opens, with one info
-// line saying so; OpenAL Soft otherwise. Scene unload stops every voice.
+// line saying so; OpenAL Soft otherwise. Scene unload stops every voice but the music, which
+// fades from one theme to the next across scenes. The voice limit never takes the music.
 //
 // Ducking: each Render, before the voices are mixed, the music is ducked while the announcer
 // speaks (see AudioServiceSettings::voiceDuckDb).
@@ -100,6 +101,13 @@ public:
     // Play starts (it loops with the source), the others are one-shots at volume × volumeScale.
     // 0 when not started (no clip, source not enabled and active, or the voice limit).
     VoiceId PlayFromSource(AudioSource& source, const AudioClip& clip, float volumeScale, bool main);
+    // Music: one looping, centred theme on the "Music" group that outlives scene changes. A new
+    // theme fades in over `fadeSeconds` while the one before fades out (0: cut at once); asking
+    // for the theme already playing only moves it to `volume`. 0 when not started.
+    VoiceId PlayMusic(const AudioClip& clip, float fadeSeconds, float volume = 1.0f);
+    void StopMusic(float fadeSeconds);
+    // The clip name of the theme fading in or playing, "" for none.
+    std::string currentMusic() const;
     void Stop(VoiceId voice);
     void StopAllFrom(const AudioSource& source);
     void StopAll();
@@ -141,6 +149,11 @@ private:
         Vector3 position{0.0f};
         uint64_t order = 0;
         VoiceOutput output;
+        // Music only: the fade level, where it is heading and how fast (per second).
+        bool music = false;
+        float fade = 1.0f;
+        float fadeTarget = 1.0f;
+        float fadeSpeed = 0.0f;
     };
 
     static Listener ListenerOf(Scene* scene);
@@ -153,6 +166,8 @@ private:
     int ResolveGroup(const std::string& group);
     const Voice* FindVoice(VoiceId id) const;
     void UpdateDucking(double seconds);
+    // Moves music fades on; false when the voice has faded out and should go.
+    static bool AdvanceFade(Voice& voice, double seconds);
 
     std::unique_ptr<AudioBackend> backend_;
     AudioServiceSettings settings_;

@@ -1,5 +1,7 @@
 #include "scenes/front/MenuScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include <array>
 
 #include "game/frontend/GameLoader.h"
@@ -190,6 +192,7 @@ void BuildProgression(Scene& scene, RectTransform& root, Menu& menu) {
 }  // namespace
 
 void MenuScene::Build(Scene& scene) {
+    MusicDirector::AddTo(scene, MusicThemes::kMenu);
     Currency& currency = FrontScenery::Stage(scene);
     Menu& menu = currency.gameObject().AddComponent<Menu>();
     menu.currency = &currency;

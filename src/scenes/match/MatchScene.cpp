@@ -1,5 +1,7 @@
 #include "scenes/match/MatchScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include "game/bots/BotBulletPool.h"
 #include "game/bots/BotDatabase.h"
 #include "game/bots/EnemyManager.h"
@@ -274,6 +276,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     controller.tdmPanel = ui.tdmPanel;
     player.gameController = &controller;
     player.ui = &ui;
+    MusicDirector::AddTo(scene, MusicThemes::kMatch, &controller);
 
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;
