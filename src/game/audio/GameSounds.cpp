@@ -13,6 +13,11 @@ void GameSounds::Play(std::string_view clip, std::string_view group, float volum
     audio->PlayAtPoint(ClipLibrary::Get(clip), Vector3{0.0f}, volume, group, 0.0f, 1.0f);
 }
 
+void GameSounds::PlayerHit(bool head, bool killed) {
+    if (killed) Play("kill", "SFX", 0.8f);
+    else Play(head ? "hit_head" : "hit", "SFX", head ? 0.75f : 0.55f);
+}
+
 void GameSounds::InstallInterfaceHook() {
     UiSound::SetHook([](UiSoundKind kind) {
         switch (kind) {

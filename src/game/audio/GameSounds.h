@@ -22,6 +22,8 @@ public:
     static void Reward() { Play("reward"); }
     static void QuestPaid() { Play("quest_paid"); }
     static void PlayerFound() { Play("player_found", "UI", 0.7f); }
+    // The player's bullet landed: a tick, heavier for the head, or the kill sound.
+    static void PlayerHit(bool head, bool killed);
 };
 
 }  // namespace hf

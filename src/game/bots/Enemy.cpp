@@ -1,3 +1,4 @@
+#include "game/audio/GameSounds.h"
 #include "game/bots/Enemy.h"
 
 #include <algorithm>
@@ -440,6 +441,7 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
     hp -= c;
     // The number first, so the hit that kills shows in the kill colour even on a fresh number.
     ShowEffect(static_cast<int>(c));
+    GameSounds::PlayerHit(std::string_view(HitPart(y)) == "head", hp < kDeathHp);
     if (hp < kDeathHp) {
         KilledByPlayer();
         EffectsManager::EnemyKilled();

@@ -1,5 +1,6 @@
 #include "scenes/match/MatchScene.h"
 
+#include "game/audio/MatchFeedback.h"
 #include "game/audio/MusicDirector.h"
 #include "game/audio/MusicThemes.h"
 #include "game/bots/BotBulletPool.h"
@@ -277,6 +278,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.gameController = &controller;
     player.ui = &ui;
     MusicDirector::AddTo(scene, MusicThemes::kMatch, &controller);
+    match.AddComponent<MatchFeedback>().player = &player;
 
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;

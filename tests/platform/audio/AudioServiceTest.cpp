@@ -129,6 +129,41 @@ TEST_F(AudioServiceTest, TheAnnouncerDucksTheMusicWhileItSpeaksAndTheMusicComesB
     EXPECT_NEAR(GainOf(music), 1.0f, 1e-4f);
 }
 
+float MusicGain(AudioService& audio, const std::string& clip) {
+    for (const auto& v : audio.voices()) {
+        if (v.clip == clip) return v.gain;
+    }
+    return -1.0f;
+}
+
+TEST_F(AudioServiceTest, MusicCrossFadesBetweenThemesAndOutlivesASceneChange) {
+    Load([](Scene& s) { AddListener(s, Vec3::zero); });
+    const AudioClip calm = Tone("calm", 2.0f), busy = Tone("busy", 2.0f, 660.0f);
+    ASSERT_TRUE(audio_->PlayMusic(calm, 1.0f));
+    Step(30);
+    EXPECT_NEAR(MusicGain(*audio_, "calm"), 0.5f, 0.03f) << "half-way through its fade-in";
+    Step(40);
+    EXPECT_FLOAT_EQ(MusicGain(*audio_, "calm"), 1.0f);
+    EXPECT_EQ(audio_->currentMusic(), "calm");
+    EXPECT_TRUE(audio_->PlayMusic(calm, 1.0f)) << "the same theme again keeps playing";
+    EXPECT_EQ(audio_->voiceCount(), 1);
+    Step(200);
+    EXPECT_FLOAT_EQ(MusicGain(*audio_, "calm"), 1.0f) << "a theme loops";
+
+    Load([](Scene& s) { AddListener(s, Vec3::zero); });
+    EXPECT_EQ(audio_->currentMusic(), "calm") << "a new scene does not cut the music";
+    audio_->PlayMusic(busy, 0.5f);
+    Step(15);
+    EXPECT_NEAR(MusicGain(*audio_, "calm"), 0.5f, 0.04f);
+    EXPECT_NEAR(MusicGain(*audio_, "busy"), 0.5f, 0.04f);
+    Step(20);
+    EXPECT_EQ(MusicGain(*audio_, "calm"), -1.0f) << "the old theme is released once silent";
+    EXPECT_EQ(audio_->currentMusic(), "busy");
+    audio_->StopMusic(0.0f);
+    Step();
+    EXPECT_EQ(audio_->voiceCount(), 0);
+}
+
 TEST_F(AudioServiceTest, GroupFadersScaleOnlyTheSoundsRoutedThroughThem) {
     Load([](Scene& s) { AddListener(s, Vec3::zero); });
     const AudioClip clip = Tone("tone", 2.0f);
