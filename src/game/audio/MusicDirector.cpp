@@ -4,8 +4,10 @@
 
 #include "game/audio/MusicThemes.h"
 #include "game/match/DeathMatchController.h"
+#include "game/settings/AudioSetting.h"
 #include "game/match/GameController.h"
 #include "game/match/TrainPanel.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioService.h"
 #include "platform/device/Screen.h"
 #include "platform/core/GameObject.h"
@@ -17,6 +19,12 @@ MusicDirector& MusicDirector::AddTo(Scene& scene, std::string_view theme, GameCo
     MusicDirector& director = scene.CreateGameObject("Music").AddComponent<MusicDirector>();
     director.theme = std::string(theme);
     director.controller = controller;
+    if (!controller) {
+        GameObject& ears = scene.CreateGameObject("Ears");
+        ears.AddComponent<AudioListener>();
+        director.ears = &ears;
+        director.gameObject().AddComponent<AudioSetting>().audioListenerObject = &ears;
+    }
     return director;
 }
 

@@ -12,6 +12,7 @@
 namespace hf {
 
 class GameController;
+class GameObject;
 class Scene;
 
 class MusicDirector : public Component {
@@ -23,8 +24,12 @@ public:
 
     std::string theme;
     GameController* controller = nullptr;
+    // Front-end scenes have no hero to hear with: AddTo gives them this listener, which follows
+    // the "sound" switch like the hero's does.
+    GameObject* ears = nullptr;
 
-    // Adds a director playing `theme` to a new object of `scene`.
+    // Adds a director playing `theme` to a new object of `scene` (with `ears` when there is no
+    // match controller).
     static MusicDirector& AddTo(Scene& scene, std::string_view theme, GameController* controller = nullptr);
 
     void Start() override;

@@ -54,7 +54,7 @@ std::vector<int> Drum(int steps, std::initializer_list<int> hitsPerBar) {
 Song Menu() {
     // A minor, F, C, G: slow pads, a soft bass and a sparse bell.
     const std::vector<std::vector<int>> bars = {{57, 60, 64}, {53, 57, 60}, {60, 64, 67}, {55, 59, 62}};
-    Song s{std::string(MusicThemes::kMenu), 76.0f, 64, 0.5f, {}};
+    Song s{std::string(MusicThemes::kMenu), 76.0f, 64, 0.9f, {}, 1.5f};
     for (size_t v = 0; v < 3; ++v) s.tracks.push_back({Instrument::Pad, 0.5f, 16, ChordVoice(bars, v, -12)});
     s.tracks.push_back({Instrument::Bass, 0.6f, 6, OnRoots(bars, {0, 10}, -24)});
     s.tracks.push_back({Instrument::Bell, 0.3f, 2, Arpeggio(bars, {0, 2, 4, 1}, 4, 12)});
@@ -68,7 +68,7 @@ Song Match(std::string_view name, float bpm, int key, bool final) {
     for (auto& chord : bars) {
         for (int& n : chord) n += key;
     }
-    Song s{std::string(name), bpm, 64, 0.6f, {}};
+    Song s{std::string(name), bpm, 64, 0.95f, {}, 4.0f};
     s.tracks.push_back({Instrument::Kick, 1.0f, 1, Drum(64, {0, 4, 8, 12})});
     s.tracks.push_back({Instrument::Snare, 0.55f, 1, Drum(64, {4, 12})});
     s.tracks.push_back({Instrument::Hat, 0.25f, 1, final ? Drum(64, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})

@@ -20,12 +20,15 @@ public:
     static int32_t Quality();
     // "volume": from kMinVolume to kMaxVolume.
     static float Volume();
-    // "music" and "effects": the same range as "volume"; absent reads as kDefaultVolume.
+    // The buses start at full level: "volume" (7 on a first launch) already sets the overall
+    // level, and a further cut on each bus would leave the mix too quiet for a phone speaker.
+    static constexpr float kDefaultBusVolume = 10.0f;
+    // "music" and "effects": the same range as "volume"; absent reads as kDefaultBusVolume.
     static float MusicVolume();
     static float EffectsVolume();
 
 private:
-    static float Level(std::string_view key);
+    static float Level(std::string_view key, float fallback);
 };
 
 }  // namespace hf

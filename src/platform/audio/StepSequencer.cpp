@@ -125,9 +125,16 @@ std::vector<float> StepSequencer::Render(const Song& song, int sampleRate) {
     }
     double loudest = 0.0;
     for (double v : mix) loudest = std::max(loudest, std::fabs(v));
-    const double gain = loudest > 0.0 ? song.peak / loudest : 0.0;
+    const double gain = loudest > 0.0 ? 1.0 / loudest : 0.0;
+    // A gentle saturation lifts the body of the mix against its peaks, as a bus compressor
+    // would, so the music holds its level on a small speaker; it maps the loudest sample to `peak`.
+    const double drive = std::max(0.0, static_cast<double>(song.drive));
+    const double norm = drive > 0.0 ? std::tanh(drive) : 1.0;
     std::vector<float> out(total);
-    for (size_t i = 0; i < total; ++i) out[i] = static_cast<float>(mix[i] * gain);
+    for (size_t i = 0; i < total; ++i) {
+        const double x = mix[i] * gain;
+        out[i] = static_cast<float>(song.peak * (drive > 0.0 ? std::tanh(drive * x) / norm : x));
+    }
     return out;
 }
 

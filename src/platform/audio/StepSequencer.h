@@ -6,7 +6,7 @@
 //
 // The render is a seamless loop: whatever rings past the last step wraps round onto the first,
 // so the clip can loop with no gap or click. The result is normalised so its loudest sample is
-// `peak`. Deterministic: the same song and rate give the same samples.
+// `peak`, after an optional saturation (`drive`) that raises its average level. Deterministic: the same song and rate give the same samples.
 #include <string>
 #include <vector>
 
@@ -35,6 +35,7 @@ struct Song {
     int steps = 64;  // sixteenth notes
     float peak = 0.7f;
     std::vector<SequencerTrack> tracks;
+    float drive = 0.0f;  // saturation of the finished mix; 0 leaves it clean
 };
 
 class StepSequencer {

@@ -52,7 +52,7 @@ TEST_F(StoredSettingsTest, AVolumeOutsideTheMixerRangeOrNotFiniteReadsAsSevenWit
     }
 }
 
-TEST_F(StoredSettingsTest, MusicAndEffectsLevelsAreBoundedLikeTheVolumeAndAbsentReadsAsSeven) {
+TEST_F(StoredSettingsTest, MusicAndEffectsLevelsAreBoundedLikeTheVolumeAndAbsentReadsAsFull) {
     struct Case {
         std::string_view key;
         float (*read)();
@@ -62,7 +62,7 @@ TEST_F(StoredSettingsTest, MusicAndEffectsLevelsAreBoundedLikeTheVolumeAndAbsent
         SCOPED_TRACE(std::string(k.key));
         {
             LogCapture log;
-            EXPECT_EQ(k.read(), 7.0f) << "never moved: the first-launch level, not silence";
+            EXPECT_EQ(k.read(), 10.0f) << "never moved: full level, not silence";
             EXPECT_EQ(log.Count("Stored setting"), 0);
         }
         const float inRange[] = {0.0f, 3.5f, 10.0f};
@@ -74,7 +74,7 @@ TEST_F(StoredSettingsTest, MusicAndEffectsLevelsAreBoundedLikeTheVolumeAndAbsent
         for (float v : outside) {
             PlayerPrefs::SetFloat(k.key, v);
             LogCapture log;
-            EXPECT_EQ(k.read(), 7.0f) << v;
+            EXPECT_EQ(k.read(), 10.0f) << v;
             EXPECT_EQ(log.Count("'" + std::string(k.key) + "'", LogLevel::Warning), 1) << v;
         }
     }
