@@ -23,7 +23,7 @@ void AudioMixer::Reset() {
     AddGroup("UI", "Master");
     AddGroup("Music", "Master");
     AddGroup("Voice", "Master");
-    for (const char* name : {"Weapons", "Impact", "Pickup", "Footsteps"}) AddGroup(name, "SFX");
+    for (const char* name : {"Weapons", "Impact", "Pickup", "Footsteps", "Ambience"}) AddGroup(name, "SFX");
     ExposeParameter("volume", "Master", MixerParameterScale::Level);
     ExposeParameter("music", "Music", MixerParameterScale::Level);
     ExposeParameter("effects", "SFX", MixerParameterScale::Level);

@@ -4,7 +4,7 @@
 //
 // Default layout (Reset restores it):
 //   Master
-//     SFX        game sounds; its children: Weapons, Impact, Pickup, Footsteps
+//     SFX        game sounds; its children: Weapons, Impact, Pickup, Footsteps, Ambience
 //     UI         menu and HUD sounds (the interface bus)
 //     Music
 //     Voice      the announcer; while it speaks the music is ducked (see SetDuck)

@@ -1,5 +1,6 @@
 #include "scenes/match/MatchScene.h"
 
+#include "game/audio/Ambience.h"
 #include "game/audio/MatchFeedback.h"
 #include "game/audio/MusicDirector.h"
 #include "game/audio/MusicThemes.h"
@@ -279,6 +280,7 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     player.ui = &ui;
     MusicDirector::AddTo(scene, MusicThemes::kMatch, &controller);
     match.AddComponent<MatchFeedback>().player = &player;
+    Ambience::AddTo(scene, settings.map);
 
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;

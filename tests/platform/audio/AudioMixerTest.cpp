@@ -17,7 +17,7 @@ TEST(AudioMixerTest, DefaultLayoutRoutesEveryGroupUpToMaster) {
     };
     const Case cases[] = {{"SFX", "Master"},   {"UI", "Master"},    {"Music", "Master"}, {"Voice", "Master"},
                           {"Weapons", "SFX"},  {"Impact", "SFX"},   {"Pickup", "SFX"},
-                          {"Footsteps", "SFX"}};
+                          {"Footsteps", "SFX"}, {"Ambience", "SFX"}};
     for (const auto& c : cases) {
         const int index = mixer.FindGroup(c.group);
         ASSERT_GE(index, 0) << c.group;
