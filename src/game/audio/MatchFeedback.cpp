@@ -1,5 +1,6 @@
 #include "game/audio/MatchFeedback.h"
 
+#include "game/audio/Announcer.h"
 #include "game/audio/GameSounds.h"
 #include "game/player/Player.h"
 #include "game/skills/UltiManager.h"
@@ -27,8 +28,15 @@ std::vector<std::string_view> MatchFeedback::Sense(const Sensed& now, float seco
     return clips;
 }
 
+void MatchFeedback::Start() { Announcer::OnMatchStart(); }
+
 void MatchFeedback::Update() {
     if (!player) return;
+    // The hero first on its feet: the fight is on.
+    if (Player::alive && !announcedFight_) {
+        Announcer::Say("fight");
+        announcedFight_ = true;
+    }
     Sensed now;
     now.alive = Player::alive;
     now.healthRatio = player->max_hp > 0.0f ? player->hp / player->max_hp : 1.0f;

@@ -1,7 +1,8 @@
 #pragma once
 // The hero's own state told by ear: a heartbeat while health is low, the hiss of the gun locking
 // up when it overheats, and a chime when the ultimate becomes ready. (Hits and kills sound from
-// the bot's damage intake, see GameSounds::PlayerHit.)
+// the bot's damage intake, see GameSounds::PlayerHit.) It also resets the announcer's kill count
+// and calls "Fight!" when the hero first stands in the match.
 #include <string_view>
 #include <vector>
 
@@ -28,9 +29,11 @@ public:
     // that holds sounds once (the heartbeat repeats every kHeartbeatPeriod while it lasts).
     std::vector<std::string_view> Sense(const Sensed& now, float seconds);
 
+    void Start() override;
     void Update() override;
 
 private:
+    bool announcedFight_ = false;
     Sensed last_;
     float sinceBeat_ = kHeartbeatPeriod;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/audio/Announcer.h"
 #include "game/bots/Assistor.h"
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/BotBullet.h"
@@ -453,6 +454,7 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
 }
 
 void Enemy::KilledByPlayer() {
+    if (const std::string_view line = Announcer::OnPlayerKill(Time::time()); !line.empty()) Announcer::Say(line);
     DrawUI();
     Eliminate();
     if (damageEffectManager) damageEffectManager->KilledEnemy();
