@@ -17,6 +17,7 @@
 #include "app/ProgressLine.h"
 #include "app/script/InputScript.h"
 #include "app/Services.h"
+#include "game/audio/GameSounds.h"
 #include "game/match/MatchEvents.h"
 #include "game/match/MatchSummary.h"
 #include "game/progression/EconomyCharts.h"
@@ -322,6 +323,7 @@ int RunApp(int argc, const char* const* argv) {
     KeyBindingPrefs::Load();
     Application::SetHeadless(!window);
     AddServices(engine, options, std::move(script));
+    GameSounds::InstallInterfaceHook();
     // The audio service has just reset the mixer; the player's volume and frame-rate cap hold
     // from the first frame (the menu and the settings apply them again when they start).
     Settings::ApplyStoredVolume();

@@ -1,9 +1,11 @@
+#include "game/audio/GameSounds.h"
 #include "game/bots/Enemy.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
+#include "game/audio/Announcer.h"
 #include "game/bots/Assistor.h"
 #include "game/bots/BotBehaviour.h"
 #include "game/bots/BotBullet.h"
@@ -449,6 +451,7 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
     hp -= c;
     // The number first, so the hit that kills shows in the kill colour even on a fresh number.
     ShowEffect(static_cast<int>(c));
+    GameSounds::PlayerHit(std::string_view(HitPart(y)) == "head", hp < kDeathHp);
     if (hp < kDeathHp) {
         KilledByPlayer();
         EffectsManager::EnemyKilled();
@@ -461,9 +464,12 @@ void Enemy::HitByPlayerBullet(const Bullet& bullet, float y) {
 
 void Enemy::KilledByPlayer() {
     // The log tells the kill before what it earns the player (a deathmatch lead, say).
-    if (!tutorial_mode && !UI::resultDeclared()) {
-        LogKill();
-        killLogged_ = true;
+    if (!UI::resultDeclared()) {
+        if (!tutorial_mode) {
+            LogKill();
+            killLogged_ = true;
+        }
+        if (const std::string_view line = Announcer::OnPlayerKill(Time::time()); !line.empty()) Announcer::Say(line);
     }
     DrawUI();
     Eliminate();

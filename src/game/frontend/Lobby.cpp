@@ -1,5 +1,6 @@
 #include "game/frontend/Lobby.h"
 
+#include "game/audio/GameSounds.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -22,6 +23,7 @@ void Lobby::Start() {
 
 void Lobby::FindPlayer() {
     ++finded;
+    GameSounds::PlayerFound();
     if (fill) fill->fillAmount = static_cast<float>(finded) / static_cast<float>(kPlayers);
     // Found first, then the total: "7/10" reads as seven of ten.
     if (counter) counter->text = std::to_string(finded) + "/" + std::to_string(kPlayers);

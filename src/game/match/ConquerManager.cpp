@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/audio/Announcer.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
@@ -59,6 +60,7 @@ void ConquerManager::Score(Side side) {
 void ConquerManager::ChangeHolder(Side side) {
     EndHold();
     holder_ = side;
+    if (side != Side::None) Announcer::Say("zone_captured");
     MatchEvents::Emit("zone_control", {{"side", NameOf(side)}, {"blue", bluePlayers}, {"red", redPlayers}});
 }
 

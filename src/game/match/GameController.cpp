@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "game/audio/Announcer.h"
 #include "game/bots/EnemyManager.h"
 #include "game/hud/TextEffectManager.h"
 #include "game/hud/UI.h"
@@ -138,6 +139,7 @@ void GameController::UpdateDemolition() {
 void GameController::WinGame() {
     if (!Declarable()) return;
     LogResult("win");
+    Announcer::Say("victory");
     if (ui) ui->WinGame();
     active = false;
 }
@@ -145,6 +147,7 @@ void GameController::WinGame() {
 void GameController::LoseGame() {
     if (!Declarable()) return;
     LogResult("lose");
+    Announcer::Say("defeat");
     if (ui) ui->LoseGame();
     active = false;
 }
@@ -152,6 +155,7 @@ void GameController::LoseGame() {
 void GameController::LoseGameNoFreeze() {
     if (!Declarable()) return;
     LogResult("lose");
+    Announcer::Say("defeat");
     if (ui) ui->LoseGameNoFreeze();
     active = false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/audio/Announcer.h"
 #include "game/match/GameController.h"
 #include "game/match/MatchEvents.h"
 #include "game/match/Tags.h"
@@ -58,6 +59,8 @@ void Train::CheckPlayers() {
     LogMarks(checkedPosition_, -dif_);
     checkedPosition_ = -dif_;
     LogMovement(previousDirection);
+    // Called when the player's side gets the payload rolling their way.
+    if (direction_ > 0.0f && previousDirection <= 0.0f) Announcer::Say("payload_moving");
     if (panel) panel->UpdatePos(dif_);
     if (dif_ > roadLength - kEndMargin) RedTeamWins();
     if (dif_ < kEndMargin - roadLength) BlueTeamWins();

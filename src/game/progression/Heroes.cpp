@@ -1,5 +1,6 @@
 #include "game/progression/Heroes.h"
 
+#include "game/audio/GameSounds.h"
 #include "game/frontend/Spec.h"
 #include "game/progression/Currency.h"
 #include "game/progression/HeroMenuTray.h"
@@ -145,9 +146,11 @@ void Heroes::CheckBuyHero() {
     if (!currency || bought) return;
     if (currency->gems < buyPrice) {
         Tell("Not enough gems: " + std::to_string(buyPrice - currency->gems) + " more needed");
+        GameSounds::Refuse();
         return;
     }
     BuyHero();
+    GameSounds::Purchase();
     if (data) Tell(data->name + " is yours");
 }
 
@@ -167,14 +170,17 @@ void Heroes::CheckUpgradeHero() {
     if (level == kMaxLevel) {
         Log::Error("no more upgrades");
         Tell("Top level reached");
+        GameSounds::Refuse();
         return;
     }
     if (!currency || !bought) return;
     if (currency->coins < upgradePrice) {
         Tell("Not enough coins: " + std::to_string(upgradePrice - currency->coins) + " more needed");
+        GameSounds::Refuse();
         return;
     }
     UpgradeHero();
+    GameSounds::LevelUp();
     Tell("Level " + std::to_string(level) + (maxed ? ": the top level" : ""));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/audio/GameSounds.h"
 #include "game/progression/Currency.h"
 #include "game/progression/GunVaribles.h"
 #include "game/progression/PrefKeys.h"
@@ -142,6 +143,7 @@ void Inventory::BuyItem_() {
     if (!gun || bought || !currency) return;
     if (currency->coins < gun->price) {
         SetText(message_text, "Not enough coins: " + std::to_string(gun->price - currency->coins) + " more needed");
+        GameSounds::Refuse();
         return;
     }
     {
@@ -153,6 +155,7 @@ void Inventory::BuyItem_() {
     if (updateCurrencies) updateCurrencies();
     UpdateGuns();
     SetText(message_text, gun->gun_name + " is yours");
+    GameSounds::Purchase();
 }
 
 void Inventory::LoadVaribles() {

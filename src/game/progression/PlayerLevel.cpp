@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/audio/GameSounds.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ void PlayerLevel::PayPrizes(int32_t storedLevel, int32_t shownLevel) {
               std::to_string(paid.golds) + " gems paid");
     if (prize_text) prize_text->text = PrizeText(shownLevel, paid);
     if (prizePanel) prizePanel->SetActive(true);
+    GameSounds::LevelUp();
 }
 
 std::string PlayerLevel::PrizeText(int32_t shownLevel, const LevelPrize& prize) {

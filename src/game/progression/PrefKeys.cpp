@@ -37,14 +37,15 @@ constexpr std::array<FirstLaunchValue, 22> kFirstLaunch = {
     I(hero, 0),
 };
 
-constexpr std::array<KeyInfo, 22 + 18> kFixed = [] {
-    std::array<KeyInfo, 22 + 18> keys{};
+constexpr std::array<KeyInfo, 22 + 20> kFixed = [] {
+    std::array<KeyInfo, 22 + 20> keys{};
     size_t i = 0;
     for (const FirstLaunchValue& v : kFirstLaunch) keys[i++] = {v.key, v.kind};
     for (std::string_view k : {screen_width, screen_height, win_streak, primary, secondary, level, map_index, data_10,
                                data_12, data_14, data_25, data_27, data_21, data_31, data_39, data_33, stat_kills, difficulty}) {
         keys[i++] = {k, Int};
     }
+    for (std::string_view k : {music, effects}) keys[i++] = {k, Float};
     return keys;
 }();
 

@@ -45,6 +45,9 @@ inline constexpr std::string_view secondary = "secondary";          // int: equi
 inline constexpr std::string_view level = "level";                  // int: never written
 inline constexpr std::string_view map_index = "map_index";          // int: never written
 inline constexpr std::string_view difficulty = "difficulty";        // int: bot level, 0 normal, 1 easy, 2 hard
+// float: music and effects levels on the scale of "volume"; absent until first moved.
+inline constexpr std::string_view music = "music";
+inline constexpr std::string_view effects = "effects";
 // int: the "kills" statistic as paid with the last match, in the payment's own commit, so
 // stats.json (written after it) catches up at the next start if the game stops in between.
 inline constexpr std::string_view stat_kills = "stat_kills";

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <limits>
 
+#include "game/audio/GameSounds.h"
 #include "game/progression/Currency.h"
 #include "game/progression/PrefKeys.h"
 #include "game/progression/StatsManager.h"
@@ -182,6 +183,7 @@ bool Quest::CheckCompletion() {
     }
     paid = true;
     Log::Info("Quest " + std::to_string(quest_index) + " complete: " + std::to_string(coinReward) + " coins paid");
+    GameSounds::QuestPaid();
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/audio/GameSounds.h"
 #include "game/hud/UI.h"
 #include "game/match/MatchEvents.h"
 #include "game/progression/Currency.h"
@@ -132,6 +133,7 @@ void RewardsManager::DisplayRewards() {
         return;
     }
     ui->ShowRewards(coinPrize, gemPrize, cupPrize, streak);
+    GameSounds::Reward();
 }
 
 }  // namespace hf

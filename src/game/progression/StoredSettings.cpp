@@ -35,10 +35,20 @@ int32_t StoredSettings::Quality() {
     return Fallback(prefs::quality, stored, 0, last, kDefaultQuality);
 }
 
-float StoredSettings::Volume() {
-    const float stored = PlayerPrefs::GetFloat(prefs::volume);
+float StoredSettings::Volume() { return Level(prefs::volume, kDefaultVolume); }
+
+float StoredSettings::MusicVolume() {
+    return PlayerPrefs::HasKey(prefs::music) ? Level(prefs::music, kDefaultBusVolume) : kDefaultBusVolume;
+}
+
+float StoredSettings::EffectsVolume() {
+    return PlayerPrefs::HasKey(prefs::effects) ? Level(prefs::effects, kDefaultBusVolume) : kDefaultBusVolume;
+}
+
+float StoredSettings::Level(std::string_view key, float fallback) {
+    const float stored = PlayerPrefs::GetFloat(key);
     if (std::isfinite(stored) && stored >= kMinVolume && stored <= kMaxVolume) return stored;
-    return Fallback(prefs::volume, stored, kMinVolume, kMaxVolume, kDefaultVolume);
+    return Fallback(key, stored, kMinVolume, kMaxVolume, fallback);
 }
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #include "game/settings/AudioSetting.h"
 
 #include "game/progression/PrefKeys.h"
+#include "platform/audio/AudioMixer.h"
 #include "platform/storage/PlayerPrefs.h"
 
 namespace hf {
@@ -12,6 +13,9 @@ void AudioSetting::Load() {
 
 void AudioSetting::UpdateSettings() {
     if (audioListenerObject) audioListenerObject->SetActive(active);
+    // Music and interface sounds play with no position, so the switch also mutes the master
+    // bus: nothing at all is heard while the sound is off.
+    AudioMixer::main().SetGroupMute("Master", !active);
 }
 
 }  // namespace hf

@@ -47,6 +47,9 @@ AudioMixer& Settings::mixer() const { return audioMixer ? *audioMixer : AudioMix
 void Settings::ApplyStoredVolume() {
     const bool firstLaunchDone = PlayerPrefs::GetInt(prefs::launch) != 0;
     AudioMixer::main().SetFloat("volume", firstLaunchDone ? StoredSettings::Volume() : StoredSettings::kDefaultVolume);
+    AudioMixer::main().SetFloat("music", StoredSettings::MusicVolume());
+    AudioMixer::main().SetFloat("effects", StoredSettings::EffectsVolume());
+    AudioMixer::main().SetGroupMute("Master", firstLaunchDone && PlayerPrefs::GetInt(prefs::sound) != 1);
 }
 
 void Settings::Start() {
@@ -54,6 +57,8 @@ void Settings::Start() {
     fullscreen = Screen::fullScreen();
     if (mouseSlider) mouseSlider->SetValueWithoutNotify(static_cast<float>(PlayerPrefs::GetInt(prefs::mouse)));
     if (volumeSlider) volumeSlider->SetValueWithoutNotify(StoredSettings::Volume());
+    if (musicSlider) musicSlider->SetValueWithoutNotify(StoredSettings::MusicVolume());
+    if (effectsSlider) effectsSlider->SetValueWithoutNotify(StoredSettings::EffectsVolume());
     FillResolutions();
     ActivatePanel(0);
     if (qualityDropdown) SetQuality(StoredSettings::Quality());
@@ -157,6 +162,16 @@ void Settings::SetDefaultResolution() {
 void Settings::SetVolume(float level) {
     mixer().SetFloat("volume", level);
     PlayerPrefs::SetFloat(prefs::volume, level);
+}
+
+void Settings::SetMusicVolume(float level) {
+    mixer().SetFloat("music", level);
+    PlayerPrefs::SetFloat(prefs::music, level);
+}
+
+void Settings::SetEffectsVolume(float level) {
+    mixer().SetFloat("effects", level);
+    PlayerPrefs::SetFloat(prefs::effects, level);
 }
 
 void Settings::UpdateMouseSlider(float index) { PlayerPrefs::SetInt(prefs::mouse, static_cast<int32_t>(std::trunc(index))); }

@@ -53,6 +53,8 @@ public:
     bool fullscreen = false;
     Ref<Slider> mouseSlider;
     Ref<Slider> volumeSlider;
+    Ref<Slider> musicSlider;
+    Ref<Slider> effectsSlider;
 
     void Start() override;
     void Update() override;
@@ -65,10 +67,13 @@ public:
     void SetResolution(int index);
     void SetDefaultResolution();
     void SetVolume(float level);
+    // The music and effects buses, stored as "music" and "effects" on the scale of "volume".
+    void SetMusicVolume(float level);
+    void SetEffectsVolume(float level);
     void UpdateMouseSlider(float index);
     void ResetAllData();
 
-    // Start-up: the mixer's "volume" from the store, or the first-launch level while the
+    // Start-up: the mixer's "volume" (and "music", "effects") from the store, or the first-launch level while the
     // store has had no first launch yet (an absent level would read as silence).
     static void ApplyStoredVolume();
     // "W" + "x" + "H".

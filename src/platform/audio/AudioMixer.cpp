@@ -18,12 +18,15 @@ AudioMixer& AudioMixer::main() {
 void AudioMixer::Reset() {
     groups_.clear();
     parameters_.clear();
-    groups_.push_back({"Master", -1, 0.0f, false});
+    groups_.push_back({"Master", -1, 0.0f, false, 0.0f});
     AddGroup("SFX", "Master");
     AddGroup("UI", "Master");
     AddGroup("Music", "Master");
-    for (const char* name : {"Weapons", "Impact", "Pickup", "Footsteps"}) AddGroup(name, "SFX");
+    AddGroup("Voice", "Master");
+    for (const char* name : {"Weapons", "Impact", "Pickup", "Footsteps", "Ambience"}) AddGroup(name, "SFX");
     ExposeParameter("volume", "Master", MixerParameterScale::Level);
+    ExposeParameter("music", "Music", MixerParameterScale::Level);
+    ExposeParameter("effects", "SFX", MixerParameterScale::Level);
 }
 
 bool AudioMixer::AddGroup(const std::string& name, std::string_view parent) {
@@ -33,7 +36,7 @@ bool AudioMixer::AddGroup(const std::string& name, std::string_view parent) {
         return false;
     }
     // A parent always comes before its children, so gains are found by walking up.
-    groups_.push_back({name, parentIndex, 0.0f, false});
+    groups_.push_back({name, parentIndex, 0.0f, false, 0.0f});
     return true;
 }
 
@@ -78,12 +81,32 @@ bool AudioMixer::SetGroupMute(std::string_view group, bool muted) {
     return true;
 }
 
+bool AudioMixer::IsGroupMuted(std::string_view group) const {
+    const int index = FindGroup(group);
+    return index >= 0 && groups_[index].muted;
+}
+
+bool AudioMixer::SetDuck(std::string_view group, float decibels) {
+    const int index = FindGroup(group);
+    if (index < 0 || !std::isfinite(decibels)) {
+        Log::Warning("Audio: mixer duck not set for '" + std::string(group) + "'");
+        return false;
+    }
+    groups_[index].duck = std::clamp(decibels, AudioMath::kSilenceDb, 0.0f);
+    return true;
+}
+
+float AudioMixer::GetDuck(std::string_view group) const {
+    const int index = FindGroup(group);
+    return index < 0 ? 0.0f : groups_[index].duck;
+}
+
 float AudioMixer::GroupGain(int index) const {
     if (index < 0 || index >= groupCount()) return 0.0f;
     float gain = 1.0f;
     for (int i = index; i >= 0; i = groups_[i].parent) {
         if (groups_[i].muted) return 0.0f;
-        gain *= AudioMath::DbToGain(groups_[i].decibels);
+        gain *= AudioMath::DbToGain(groups_[i].decibels + groups_[i].duck);
     }
     return gain;
 }

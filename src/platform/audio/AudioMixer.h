@@ -4,16 +4,18 @@
 //
 // Default layout (Reset restores it):
 //   Master
-//     SFX        game sounds; its children: Weapons, Impact, Pickup, Footsteps
-//     UI         menu and HUD sounds
+//     SFX        game sounds; its children: Weapons, Impact, Pickup, Footsteps, Ambience
+//     UI         menu and HUD sounds (the interface bus)
 //     Music
+//     Voice      the announcer; while it speaks the music is ducked (see SetDuck)
 // Every fader starts at 0 dB (unity). A sound routed to a group is scaled by that group's fader
 // and by every parent's, so Master scales everything.
 //
 // Exposed parameter "volume" drives the Master fader on the player-facing level scale 0..10
 // (see AudioMath::LevelToDb): 10 is unity, the first-launch setting 7 is about -6 dB, 0.1 and
-// below is silence. Levels outside 0..10 are clamped. Parameters exposed on the decibel scale
-// take the fader setting itself.
+// below is silence. Levels outside 0..10 are clamped. "music" and "effects" drive the Music and
+// SFX faders on the same scale. Parameters exposed on the decibel scale take the fader setting
+// itself.
 //
 // The audio service mixes through AudioMixer::main() and resets it when it is created.
 // Main thread only.
@@ -54,6 +56,11 @@ public:
     // 0 for an unknown group.
     float GetGroupVolume(std::string_view group) const;
     bool SetGroupMute(std::string_view group, bool muted);
+    bool IsGroupMuted(std::string_view group) const;
+    // A temporary cut on top of a group's fader (the announcer ducking the music), so the
+    // player's own setting is never overwritten. Clamped to -80..0 dB; Reset clears it.
+    bool SetDuck(std::string_view group, float decibels);
+    float GetDuck(std::string_view group) const;
 
     // Linear gain of a group: its fader times every parent's, 0 when any of them is muted or
     // silent. 0 for an invalid index.
@@ -78,6 +85,7 @@ private:
         int parent = -1;
         float decibels = 0.0f;
         bool muted = false;
+        float duck = 0.0f;
     };
     struct Parameter {
         std::string name;

@@ -67,6 +67,59 @@ VoiceId AudioService::PlayAtPoint(const AudioClip& clip, const Vector3& position
     return Begin(std::move(v));
 }
 
+VoiceId AudioService::PlayMusic(const AudioClip& clip, float fadeSeconds, float volume) {
+    const float speed = fadeSeconds > 0.0f ? 1.0f / fadeSeconds : 0.0f;
+    VoiceId kept = 0;
+    for (auto& v : voices_) {
+        if (!v.music) continue;
+        v.fadeSpeed = speed;
+        if (v.clip == clip && !kept) {
+            v.fadeTarget = 1.0f;
+            v.volume = v.volumeScale = volume;
+            kept = v.id;
+        } else {
+            v.fadeTarget = 0.0f;
+        }
+        if (speed == 0.0f) v.fade = v.fadeTarget;
+    }
+    if (kept) return kept;
+    Voice v;
+    v.clip = clip;
+    v.group = "Music";
+    v.volumeScale = volume;
+    v.volume = volume;
+    v.loop = true;
+    v.music = true;
+    v.fade = speed > 0.0f ? 0.0f : 1.0f;
+    v.fadeTarget = 1.0f;
+    v.fadeSpeed = speed;
+    return Begin(std::move(v));
+}
+
+void AudioService::StopMusic(float fadeSeconds) {
+    for (auto& v : voices_) {
+        if (!v.music) continue;
+        v.fadeTarget = 0.0f;
+        v.fadeSpeed = fadeSeconds > 0.0f ? 1.0f / fadeSeconds : 0.0f;
+        if (v.fadeSpeed == 0.0f) v.fade = 0.0f;
+    }
+}
+
+std::string AudioService::currentMusic() const {
+    for (const auto& v : voices_) {
+        if (v.music && v.fadeTarget > 0.0f) return v.clip.name();
+    }
+    return {};
+}
+
+bool AudioService::AdvanceFade(Voice& v, double seconds) {
+    if (!v.music) return true;
+    const float step = v.fadeSpeed * static_cast<float>(seconds);
+    v.fade = v.fade < v.fadeTarget ? std::min(v.fadeTarget, v.fade + step) : std::max(v.fadeTarget, v.fade - step);
+    if (v.fadeSpeed == 0.0f) v.fade = v.fadeTarget;
+    return v.fade > 0.0f || v.fadeTarget > 0.0f;
+}
+
 VoiceId AudioService::PlayFromSource(AudioSource& source, const AudioClip& clip, float volumeScale, bool main) {
     if (!source.isActiveAndEnabled()) {
         Log::Warning("Audio: cannot play a disabled audio source on '" + source.name() + "'");
@@ -117,13 +170,21 @@ bool AudioService::MakeRoom(const Voice& incoming) {
     }
     if (sameClip >= settings_.maxVoicesPerClip) Release(oldestSame);
     if (static_cast<int>(voices_.size()) < settings_.maxVoices) return true;
-    size_t victim = 0;
-    for (size_t i = 1; i < voices_.size(); ++i) {
+    size_t victim = voices_.size();
+    for (size_t i = 0; i < voices_.size(); ++i) {
         const Voice& a = voices_[i];
+        if (a.music) continue;
+        if (victim == voices_.size()) {
+            victim = i;
+            continue;
+        }
         const Voice& b = voices_[victim];
         if (a.output.gain < b.output.gain || (a.output.gain == b.output.gain && a.order < b.order)) victim = i;
     }
-    if (incoming.output.gain < voices_[victim].output.gain) return false;
+    // Music starts faded out, so it is never turned away for being quiet.
+    if (victim == voices_.size() || (!incoming.music && incoming.output.gain < voices_[victim].output.gain)) {
+        return false;
+    }
     Release(victim);
     return true;
 }
@@ -227,18 +288,21 @@ VoiceOutput AudioService::Mix(const Voice& v, const Listener& listener) {
     }
     const Vector3 offset = glm::inverse(listener.rotation) * (v.position - listener.position);
     const float attenuation = AudioMath::DistanceAttenuation(glm::length(offset), v.minDistance, v.maxDistance);
-    out.gain = std::clamp(v.volume, 0.0f, 1.0f) * groupGain * AudioMath::SpatialGain(v.spatialBlend, attenuation);
+    out.gain = std::clamp(v.volume, 0.0f, 1.0f) * groupGain * AudioMath::SpatialGain(v.spatialBlend, attenuation) *
+               (v.music ? v.fade : 1.0f);
     out.direction = AudioMath::PanDirection(offset, v.spatialBlend);
     return out;
 }
 
 void AudioService::Render(Scene& scene) {
     backend_->Advance(Time::unscaledDeltaTime());
+    UpdateDucking(Time::unscaledDeltaTime());
     const Listener listener = ListenerOf(&scene);
     for (size_t i = voices_.size(); i-- > 0;) {
         Voice& v = voices_[i];
         const bool sourceGone = v.source && !Follow(v);
-        if (sourceGone || backend_->IsFinished(v.handle)) {
+        const bool fadedOut = !AdvanceFade(v, Time::unscaledDeltaTime());
+        if (sourceGone || fadedOut || backend_->IsFinished(v.handle)) {
             Release(i);
             continue;
         }
@@ -247,6 +311,22 @@ void AudioService::Render(Scene& scene) {
     }
 }
 
-void AudioService::OnSceneUnloading(Scene&) { StopAll(); }
+void AudioService::UpdateDucking(double seconds) {
+    bool speaking = false;
+    for (const auto& v : voices_) speaking = speaking || (v.group == "Voice" && !backend_->IsFinished(v.handle));
+    const float depth = std::min(0.0f, settings_.voiceDuckDb);
+    const float target = speaking ? depth : 0.0f;
+    const float span = speaking ? settings_.duckAttack : settings_.duckRelease;
+    const float step = span > 0.0f ? -depth * static_cast<float>(seconds) / span : -depth;
+    duck_ = duck_ > target ? std::max(target, duck_ - step) : std::min(target, duck_ + step);
+    AudioMixer::main().SetDuck("Music", duck_);
+}
+
+void AudioService::OnSceneUnloading(Scene&) {
+    // The music carries on, so the next scene's theme can fade in over it.
+    for (size_t i = voices_.size(); i-- > 0;) {
+        if (!voices_[i].music) Release(i);
+    }
+}
 
 }  // namespace hf

@@ -13,7 +13,11 @@
 // quietest (oldest first among equals), unless it would be quieter still, when it is dropped.
 //
 // Backend: silent when the application is headless or no output device opens, with one info
-// line saying so; OpenAL Soft otherwise. Scene unload stops every voice.
+// line saying so; OpenAL Soft otherwise. Scene unload stops every voice but the music, which
+// fades from one theme to the next across scenes. The voice limit never takes the music.
+//
+// Ducking: each Render, before the voices are mixed, the music is ducked while the announcer
+// speaks (see AudioServiceSettings::voiceDuckDb).
 // Main thread only.
 #include <cstdint>
 #include <deque>
@@ -64,6 +68,11 @@ struct AudioServiceSettings {
     int maxVoices = 32;
     int maxVoicesPerClip = 6;
     size_t historySize = 256;
+    // While a voice on the "Voice" group plays, the "Music" group is cut by this much, falling
+    // within duckAttack seconds and recovering over duckRelease seconds.
+    float voiceDuckDb = -10.0f;
+    float duckAttack = 0.08f;
+    float duckRelease = 0.6f;
 };
 
 class AudioService : public EngineService {
@@ -92,6 +101,13 @@ public:
     // Play starts (it loops with the source), the others are one-shots at volume × volumeScale.
     // 0 when not started (no clip, source not enabled and active, or the voice limit).
     VoiceId PlayFromSource(AudioSource& source, const AudioClip& clip, float volumeScale, bool main);
+    // Music: one looping, centred theme on the "Music" group that outlives scene changes. A new
+    // theme fades in over `fadeSeconds` while the one before fades out (0: cut at once); asking
+    // for the theme already playing only moves it to `volume`. 0 when not started.
+    VoiceId PlayMusic(const AudioClip& clip, float fadeSeconds, float volume = 1.0f);
+    void StopMusic(float fadeSeconds);
+    // The clip name of the theme fading in or playing, "" for none.
+    std::string currentMusic() const;
     void Stop(VoiceId voice);
     void StopAllFrom(const AudioSource& source);
     void StopAll();
@@ -133,6 +149,11 @@ private:
         Vector3 position{0.0f};
         uint64_t order = 0;
         VoiceOutput output;
+        // Music only: the fade level, where it is heading and how fast (per second).
+        bool music = false;
+        float fade = 1.0f;
+        float fadeTarget = 1.0f;
+        float fadeSpeed = 0.0f;
     };
 
     static Listener ListenerOf(Scene* scene);
@@ -144,6 +165,9 @@ private:
     VoiceOutput Mix(const Voice& voice, const Listener& listener);
     int ResolveGroup(const std::string& group);
     const Voice* FindVoice(VoiceId id) const;
+    void UpdateDucking(double seconds);
+    // Moves music fades on; false when the voice has faded out and should go.
+    static bool AdvanceFade(Voice& voice, double seconds);
 
     std::unique_ptr<AudioBackend> backend_;
     AudioServiceSettings settings_;
@@ -154,6 +178,7 @@ private:
     uint64_t nextOrder_ = 1;
     int dropped_ = 0;
     bool warnedNoClip_ = false;
+    float duck_ = 0.0f;
 };
 
 }  // namespace hf

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 namespace hf {
 namespace {
@@ -319,6 +320,106 @@ Buffer Banner(int rate) {
     return b;
 }
 
+// Notes of one arpeggio: each `gap` seconds apart, ringing for `ring` seconds.
+Buffer Chime(std::initializer_list<float> pitches, float gap, float ring, float decay, int rate) {
+    const float length = gap * static_cast<float>(pitches.size() - 1) + ring;
+    Buffer b = Make(length, rate);
+    std::vector<Note> notes;
+    float start = 0.0f;
+    for (float hz : pitches) {
+        notes.emplace_back(start, hz, decay, ring, b.rate);
+        start += gap;
+    }
+    for (size_t i = 0; i < b.samples.size(); ++i) {
+        const float t = b.Time(i);
+        float sum = 0.0f;
+        for (auto& n : notes) sum += n.Next(t);
+        b.samples[i] = sum;
+    }
+    return b;
+}
+
+// A soft two-tone tick of a switch: `hz` then a fifth above (or below when `down`).
+Buffer UiToggle(std::string_view name, int rate) {
+    Buffer b = Make(0.09f, rate);
+    Noise noise(name);
+    Fall tick(0.002f, b.rate);
+    Note a(0.0f, 1400.0f, 0.012f, 0.04f, b.rate), c(0.035f, 2100.0f, 0.015f, 0.05f, b.rate);
+    for (size_t i = 0; i < b.samples.size(); ++i) {
+        const float t = b.Time(i);
+        b.samples[i] = a.Next(t) + c.Next(t) + 0.2f * tick.Next() * noise.Next();
+    }
+    return b;
+}
+
+// The detent of a slider: shorter and higher than a button click.
+Buffer UiSlide(int rate) {
+    Buffer b = Make(0.03f, rate);
+    Fall ring(0.004f, b.rate);
+    Osc tone(2600.0f, b.rate);
+    for (float& out : b.samples) out = ring.Next() * tone.Next();
+    return b;
+}
+
+// "No": two low, slightly sour buzzes falling a semitone, nothing like the bright purchase.
+Buffer Refuse(int rate) {
+    Buffer b = Make(0.34f, rate);
+    Note a(0.0f, 196.0f, 0.08f, 0.14f, b.rate), a2(0.0f, 207.7f, 0.08f, 0.14f, b.rate);
+    Note c(0.16f, 185.0f, 0.1f, 0.18f, b.rate), c2(0.16f, 196.0f, 0.1f, 0.18f, b.rate);
+    for (size_t i = 0; i < b.samples.size(); ++i) {
+        const float t = b.Time(i);
+        const float x = a.Next(t) + a2.Next(t) + c.Next(t) + c2.Next(t);
+        // A soft clip adds the buzz of odd harmonics.
+        b.samples[i] = std::tanh(2.5f * x);
+    }
+    return b;
+}
+
+// Coins: a bright two-note "ka-ching" with a shimmer of noise.
+Buffer Purchase(std::string_view name, int rate) {
+    Buffer b = Chime({1568.0f, 2093.0f}, 0.06f, 0.35f, 0.09f, rate);
+    Noise noise(name);
+    OnePole hp(6000.0f, b.rate);
+    Fall shimmer(0.05f, b.rate);
+    for (float& out : b.samples) out += 0.25f * shimmer.Next() * hp.High(noise.Next());
+    return b;
+}
+
+// A heavier, lower confirm for a head hit: the body tick plus a short knock under it.
+Buffer HitHead(std::string_view name, int rate) {
+    Buffer b = Hit(name, rate);
+    Fall knock(0.03f, b.rate);
+    Sweep thud(900.0f, 500.0f, 0.02f, b.rate);
+    for (float& out : b.samples) out = 0.7f * out + 0.8f * knock.Next() * thud.Next();
+    return b;
+}
+
+// Lub-dub: two soft low thumps, the second a little weaker.
+Buffer Heartbeat(int rate) {
+    Buffer b = Make(0.5f, rate);
+    Sweep lub(90.0f, 50.0f, 0.04f, b.rate), dub(80.0f, 45.0f, 0.04f, b.rate);
+    Fall lubEnv(0.05f, b.rate), dubEnv(0.05f, b.rate);
+    for (size_t i = 0; i < b.samples.size(); ++i) {
+        const float t = b.Time(i);
+        float x = Attack(t, 0.008f) * lubEnv.Next() * lub.Next();
+        if (t >= 0.18f) x += 0.7f * Attack(t - 0.18f, 0.008f) * dubEnv.Next() * dub.Next();
+        b.samples[i] = x;
+    }
+    return b;
+}
+
+// Steam escaping: high-passed noise that swells and dies away.
+Buffer Overheat(std::string_view name, int rate) {
+    Buffer b = Make(0.9f, rate);
+    Noise noise(name);
+    OnePole hp(3500.0f, b.rate), lp(9000.0f, b.rate);
+    Fall fade(0.3f, b.rate);
+    for (size_t i = 0; i < b.samples.size(); ++i) {
+        b.samples[i] = Attack(b.Time(i), 0.08f) * fade.Next() * lp.Low(hp.High(noise.Next()));
+    }
+    return b;
+}
+
 // Short ramps at both ends so a clip never starts or stops with a click, then a gain that puts
 // its loudest sample at `peak`.
 void Finish(Buffer& b, float peak) {
@@ -369,6 +470,22 @@ const std::vector<Recipe>& Recipes() {
         {"weapon_switch", 0.5f, [](std::string_view n, int r) { return WeaponSwitch(n, r); }},
         {"ui_click", 0.5f, [](std::string_view n, int r) { return UiClick(n, r); }},
         {"banner", 0.6f, [](std::string_view, int r) { return Banner(r); }},
+        {"ui_toggle", 0.45f, [](std::string_view n, int r) { return UiToggle(n, r); }},
+        {"ui_slide", 0.3f, [](std::string_view, int r) { return UiSlide(r); }},
+        {"purchase", 0.6f, [](std::string_view n, int r) { return Purchase(n, r); }},
+        {"refuse", 0.55f, [](std::string_view, int r) { return Refuse(r); }},
+        {"level_up", 0.6f,
+         [](std::string_view, int r) { return Chime({523.25f, 659.25f, 783.99f, 1046.5f, 1318.5f}, 0.09f, 0.6f, 0.25f, r); }},
+        {"reward", 0.55f,
+         [](std::string_view, int r) { return Chime({783.99f, 1174.7f, 1568.0f}, 0.07f, 0.45f, 0.15f, r); }},
+        {"quest_paid", 0.55f,
+         [](std::string_view, int r) { return Chime({659.25f, 987.77f, 1318.5f}, 0.11f, 0.5f, 0.18f, r); }},
+        {"player_found", 0.4f, [](std::string_view, int r) { return Chime({1760.0f}, 0.0f, 0.06f, 0.015f, r); }},
+        {"hit_head", 0.7f, [](std::string_view n, int r) { return HitHead(n, r); }},
+        {"heartbeat", 0.6f, [](std::string_view, int r) { return Heartbeat(r); }},
+        {"overheat", 0.5f, [](std::string_view n, int r) { return Overheat(n, r); }},
+        {"ult_ready", 0.55f,
+         [](std::string_view, int r) { return Chime({880.0f, 1318.5f, 1760.0f, 2637.0f}, 0.05f, 0.7f, 0.3f, r); }},
     };
     return recipes;
 }

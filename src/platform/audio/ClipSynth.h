@@ -20,7 +20,9 @@ public:
 
     // Names of the clips there are recipes for, in a fixed order:
     // "shot_rifle", "shot_pistol", "shot_shotgun", "shot_smg", "hit", "impact", "kill",
-    // "footstep", "jump", "land", "fall_damage", "pickup", "weapon_switch", "ui_click", "banner".
+    // "footstep", "jump", "land", "fall_damage", "pickup", "weapon_switch", "ui_click", "banner", "ui_toggle", "ui_slide", "purchase", "refuse",
+    // "level_up", "reward", "quest_paid", "player_found", "hit_head", "heartbeat", "overheat",
+    // "ult_ready".
     static const std::vector<std::string>& Names();
 
     // Mono samples in [-1, 1] of the named clip at `sampleRate` (clamped to 8000..96000).

@@ -1,8 +1,13 @@
 #include "platform/ui/Button.h"
 
+#include "platform/ui/UiSound.h"
+
 namespace hf {
 
-void Button::OnPointerClick(PointerEventData&) { Press(); }
+void Button::OnPointerClick(PointerEventData&) {
+    if (isActiveAndEnabled() && IsInteractable()) UiSound::Raise(UiSoundKind::Click);
+    Press();
+}
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/PointerEventData.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSound.h"
 
 namespace hf {
 
@@ -85,11 +86,20 @@ void Slider::UpdateFromPointer(const PointerEventData& data) {
 
 void Slider::OnPointerDown(PointerEventData& data) {
     Selectable::OnPointerDown(data);
-    if (isActiveAndEnabled() && IsInteractable()) UpdateFromPointer(data);
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    UpdateFromPointer(data);
+    UiSound::Raise(UiSoundKind::Slide);
+    soundAt_ = normalizedValue();
 }
 
 void Slider::OnDrag(PointerEventData& data) {
-    if (isActiveAndEnabled() && IsInteractable()) UpdateFromPointer(data);
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    UpdateFromPointer(data);
+    // One tick per step of travel, so a long drag ticks like a detent rather than buzzing.
+    if (std::fabs(normalizedValue() - soundAt_) + 1e-4f >= UiSound::kSlideStep) {
+        UiSound::Raise(UiSoundKind::Slide);
+        soundAt_ = normalizedValue();
+    }
 }
 
 void Slider::OnInitializePotentialDrag(PointerEventData& data) { data.useDragThreshold = false; }

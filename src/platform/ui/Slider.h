@@ -59,6 +59,7 @@ private:
     float maxValue_ = 1.0f;
     bool wholeNumbers_ = false;
     float value_ = 0.0f;
+    float soundAt_ = 0.0f;  // normalised value at the last interface sound
 };
 
 }  // namespace hf

@@ -1,6 +1,7 @@
 #include "platform/ui/Toggle.h"
 
 #include "platform/ui/Graphic.h"
+#include "platform/ui/UiSound.h"
 
 namespace hf {
 
@@ -17,6 +18,7 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 
 void Toggle::OnPointerClick(PointerEventData&) {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
+    UiSound::Raise(UiSoundKind::Toggle);
     SetIsOn(!isOn_);
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/front/IntroScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include "game/frontend/Intro.h"
 #include "platform/anim/Animation.h"
 #include "platform/core/Core.h"
@@ -68,6 +70,7 @@ void BuildNameEntry(RectTransform& root, Intro& intro) {
 }  // namespace
 
 void IntroScene::Build(Scene& scene) {
+    MusicDirector::AddTo(scene, MusicThemes::kMenu);
     Currency& currency = FrontScenery::Stage(scene, false);
     Intro& intro = currency.gameObject().AddComponent<Intro>();
     intro.currency = &currency;

@@ -1,5 +1,7 @@
 #include "scenes/front/LobbyScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include "game/frontend/GameLoader.h"
 #include "game/frontend/GameSelector.h"
 #include "game/frontend/Lobby.h"
@@ -119,6 +121,7 @@ void BuildStartPanel(RectTransform& root, Scene& scene, int mode) {
 }  // namespace
 
 void LobbyScene::Build(Scene& scene) {
+    MusicDirector::AddTo(scene, MusicThemes::kMenu);
     FrontScenery::Stage(scene);
     Canvas& canvas = UiBuilder::CreateCanvas(scene, "Canvas", {1920.0f, 1080.0f});
     RectTransform& root = *canvas.GetComponent<RectTransform>();

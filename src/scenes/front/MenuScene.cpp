@@ -1,5 +1,7 @@
 #include "scenes/front/MenuScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include <array>
 
 #include "game/frontend/GameLoader.h"
@@ -164,12 +166,13 @@ void BuildBase(RectTransform& root, Menu& menu) {
     play.onClick.AddListener(menu, &Menu::Play);
 }
 
-void BuildSettings(RectTransform& root, Menu& menu) {
+void BuildSettings(RectTransform& root, Menu& menu, GameObject* ears) {
     Ref<Menu> m(menu);
     // The frame-rate cap applies whenever the menu starts, so it sits on the menu itself.
     SettingsScreen::Options settings;
     settings.back = [m] { if (m) m->CloseSettings(); };
     settings.quality = &menu.gameObject().AddComponent<QualityManager>();
+    settings.listener = ears;
     menu.settingPanel = &SettingsScreen::Build(root, settings);
 }
 
@@ -190,6 +193,7 @@ void BuildProgression(Scene& scene, RectTransform& root, Menu& menu) {
 }  // namespace
 
 void MenuScene::Build(Scene& scene) {
+    GameObject* ears = MusicDirector::AddTo(scene, MusicThemes::kMenu).ears;
     Currency& currency = FrontScenery::Stage(scene);
     Menu& menu = currency.gameObject().AddComponent<Menu>();
     menu.currency = &currency;
@@ -200,7 +204,7 @@ void MenuScene::Build(Scene& scene) {
     BuildBase(root, menu);
     BuildProgression(scene, root, menu);
     menu.gameSelector = &ModeScreen::Build(root, menu);
-    BuildSettings(root, menu);
+    BuildSettings(root, menu, ears);
     // Only the base screen is up when the menu starts (the match-found panel must not start
     // its load); the animator's states switch screens from there.
     MenuOrganizer& organizer = canvas.gameObject().AddComponent<MenuOrganizer>();

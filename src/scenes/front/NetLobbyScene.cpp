@@ -1,5 +1,7 @@
 #include "scenes/front/NetLobbyScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include "game/net/Client.h"
 #include "game/net/LobbyUI.h"
 #include "game/net/ThreadManager.h"
@@ -34,6 +36,7 @@ GameObject& BuildButtons(Canvas& canvas, LobbyUI& lobby) {
 }  // namespace
 
 void NetLobbyScene::Build(Scene& scene) {
+    MusicDirector::AddTo(scene, MusicThemes::kMenu);
     Currency& currency = FrontScenery::Stage(scene);
     Canvas& canvas = FrontScenery::Screen(scene, "Online lobby", currency);
     GameObject& net = scene.CreateGameObject("Network");

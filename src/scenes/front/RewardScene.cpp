@@ -1,5 +1,7 @@
 #include "scenes/front/RewardScene.h"
 
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include <string>
 
 #include "game/progression/RewardedItem.h"
@@ -29,6 +31,7 @@ std::string RewardScene::PrizeText(const RewardsManager::Prize& prize) {
 }
 
 void RewardScene::Build(Scene& scene) {
+    MusicDirector::AddTo(scene, MusicThemes::kMenu);
     FrontScenery::Stage(scene);
     // A lower, flatter view than the other screens: the prize and its pedestal sit above the
     // claim button.

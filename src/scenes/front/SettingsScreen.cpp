@@ -210,6 +210,23 @@ void BuildGraphicsPage(Page& page, Settings& settings, QualityManager& quality) 
     settings.fullscreen_off = &turnOff.gameObject();
 }
 
+// The music and effects levels sit in the second column, beside the master volume.
+void BuildBusSliders(Page& page, Settings& settings) {
+    Text* musicValue = nullptr;
+    Slider& music = SliderRow(page, 1, "Music", "Music", 0.0f, 10.0f, musicValue);
+    settings.musicSlider = &music;
+    music.onValueChanged.AddListener(settings, &Settings::SetMusicVolume);
+    music.onValueChanged.AddListener([musicValue](float f) { musicValue->text = std::to_string(static_cast<int>(f)); });
+    musicValue->text = std::to_string(static_cast<int>(StoredSettings::MusicVolume()));
+    Text* effectsValue = nullptr;
+    Slider& effects = SliderRow(page, 1, "Effects", "Effects", 0.0f, 10.0f, effectsValue);
+    settings.effectsSlider = &effects;
+    effects.onValueChanged.AddListener(settings, &Settings::SetEffectsVolume);
+    effects.onValueChanged.AddListener(
+        [effectsValue](float f) { effectsValue->text = std::to_string(static_cast<int>(f)); });
+    effectsValue->text = std::to_string(static_cast<int>(StoredSettings::EffectsVolume()));
+}
+
 void BuildSoundPage(Page& page, Settings& settings, const SettingsScreen::Options& o) {
     Text* value = nullptr;
     Slider& volume = SliderRow(page, 0, "Volume", "Volume", 0.0f, 10.0f, value);
@@ -218,6 +235,7 @@ void BuildSoundPage(Page& page, Settings& settings, const SettingsScreen::Option
     volume.onValueChanged.AddListener([value](float f) { value->text = std::to_string(static_cast<int>(f)); });
     value->text = std::to_string(static_cast<int>(StoredSettings::Volume()));
     SwitchSetting& sound = SwitchRow(page, 0, prefs::sound, "Sound");
+    BuildBusSliders(page, settings);
     if (!o.listener) return;
     AudioSetting& audio = sound.gameObject().AddComponent<AudioSetting>();
     audio.audioListenerObject = o.listener;

@@ -1,5 +1,9 @@
 #include "scenes/match/MatchScene.h"
 
+#include "game/audio/Ambience.h"
+#include "game/audio/MatchFeedback.h"
+#include "game/audio/MusicDirector.h"
+#include "game/audio/MusicThemes.h"
 #include "game/bots/BotBulletPool.h"
 #include "game/bots/BotDatabase.h"
 #include "game/bots/EnemyManager.h"
@@ -278,6 +282,9 @@ void MatchScene::Build(Scene& scene, const MatchSceneSettings& settings) {
     controller.tdmPanel = ui.tdmPanel;
     player.gameController = &controller;
     player.ui = &ui;
+    MusicDirector::AddTo(scene, MusicThemes::kMatch, &controller);
+    match.AddComponent<MatchFeedback>().player = &player;
+    Ambience::AddTo(scene, settings.map);
 
     auto& summary = match.AddComponent<MatchSummary>();
     summary.controller = &controller;

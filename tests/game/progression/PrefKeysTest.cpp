@@ -11,7 +11,7 @@ TEST(PrefKeysTest, EveryFixedKeyIsNamedOnceWithTheFirstLaunchKeysFirst) {
     const auto fixed = prefs::FixedKeys();
     const auto first = prefs::FirstLaunchValues();
     ASSERT_EQ(first.size(), 22u);
-    ASSERT_EQ(fixed.size(), 40u);
+    ASSERT_EQ(fixed.size(), 42u);
     std::set<std::string_view> names;
     for (const auto& k : fixed) EXPECT_TRUE(names.insert(k.key).second) << "named twice: " << k.key;
     for (size_t i = 0; i < first.size(); ++i) {
@@ -29,6 +29,8 @@ TEST(PrefKeysTest, KindsOfFixedAndDynamicKeys) {
     };
     const Case cases[] = {
         {"volume", PrefKind::Float},
+        {"music", PrefKind::Float},
+        {"effects", PrefKind::Float},
         {"name", PrefKind::String},
         {"Warning!", PrefKind::String},
         {"launch", PrefKind::Int},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
 
 #include "game/progression/PrefKeys.h"
 #include "platform/core/Log.h"
@@ -48,6 +49,34 @@ TEST_F(StoredSettingsTest, AVolumeOutsideTheMixerRangeOrNotFiniteReadsAsSevenWit
         LogCapture log;
         EXPECT_EQ(StoredSettings::Volume(), c.read);
         EXPECT_EQ(log.Contains("'volume'", LogLevel::Warning), c.warned);
+    }
+}
+
+TEST_F(StoredSettingsTest, MusicAndEffectsLevelsAreBoundedLikeTheVolumeAndAbsentReadsAsFull) {
+    struct Case {
+        std::string_view key;
+        float (*read)();
+    };
+    const Case keys[] = {{prefs::music, &StoredSettings::MusicVolume}, {prefs::effects, &StoredSettings::EffectsVolume}};
+    for (const Case& k : keys) {
+        SCOPED_TRACE(std::string(k.key));
+        {
+            LogCapture log;
+            EXPECT_EQ(k.read(), 10.0f) << "never moved: full level, not silence";
+            EXPECT_EQ(log.Count("Stored setting"), 0);
+        }
+        const float inRange[] = {0.0f, 3.5f, 10.0f};
+        for (float v : inRange) {
+            PlayerPrefs::SetFloat(k.key, v);
+            EXPECT_EQ(k.read(), v);
+        }
+        const float outside[] = {-0.5f, 11.0f, std::numeric_limits<float>::quiet_NaN()};
+        for (float v : outside) {
+            PlayerPrefs::SetFloat(k.key, v);
+            LogCapture log;
+            EXPECT_EQ(k.read(), 10.0f) << v;
+            EXPECT_EQ(log.Count("'" + std::string(k.key) + "'", LogLevel::Warning), 1) << v;
+        }
     }
 }
 

@@ -15,9 +15,9 @@ TEST(AudioMixerTest, DefaultLayoutRoutesEveryGroupUpToMaster) {
         const char* group;
         const char* parent;
     };
-    const Case cases[] = {{"SFX", "Master"},   {"UI", "Master"},    {"Music", "Master"},
+    const Case cases[] = {{"SFX", "Master"},   {"UI", "Master"},    {"Music", "Master"}, {"Voice", "Master"},
                           {"Weapons", "SFX"},  {"Impact", "SFX"},   {"Pickup", "SFX"},
-                          {"Footsteps", "SFX"}};
+                          {"Footsteps", "SFX"}, {"Ambience", "SFX"}};
     for (const auto& c : cases) {
         const int index = mixer.FindGroup(c.group);
         ASSERT_GE(index, 0) << c.group;
@@ -27,6 +27,39 @@ TEST(AudioMixerTest, DefaultLayoutRoutesEveryGroupUpToMaster) {
     EXPECT_EQ(mixer.groupParent(mixer.FindGroup("Master")), -1);
     EXPECT_EQ(mixer.FindGroup("Nope"), -1);
     EXPECT_EQ(mixer.GroupGain(-1), 0.0f);
+}
+
+TEST(AudioMixerTest, MusicAndEffectsParametersDriveTheirBusesOnTheLevelScale) {
+    AudioMixer mixer;
+    ASSERT_TRUE(mixer.SetFloat("music", 7.0f));
+    ASSERT_TRUE(mixer.SetFloat("effects", 0.0f));
+    EXPECT_NEAR(mixer.GroupGain("Music"), 0.49f, 1e-4f);
+    EXPECT_EQ(mixer.GroupGain("Weapons"), 0.0f) << "effects at 0 silence every effect group";
+    EXPECT_FLOAT_EQ(mixer.GroupGain("UI"), 1.0f) << "the interface bus is not an effect";
+    EXPECT_FLOAT_EQ(mixer.GroupGain("Voice"), 1.0f);
+    mixer.SetGroupMute("Master", true);
+    EXPECT_EQ(mixer.GroupGain("UI"), 0.0f);
+    EXPECT_EQ(mixer.GroupGain("Voice"), 0.0f) << "the master mute silences every bus";
+    EXPECT_TRUE(mixer.IsGroupMuted("Master"));
+}
+
+TEST(AudioMixerTest, ADuckCutsAGroupWithoutTouchingItsFader) {
+    AudioMixer mixer;
+    mixer.SetFloat("music", 7.0f);
+    ASSERT_TRUE(mixer.SetDuck("Music", -6.0206f));
+    EXPECT_NEAR(mixer.GroupGain("Music"), 0.49f * 0.5f, 1e-4f);
+    float level = 0.0f;
+    ASSERT_TRUE(mixer.GetFloat("music", level));
+    EXPECT_NEAR(level, 7.0f, 1e-4f) << "the player's setting reads back unchanged";
+    mixer.SetDuck("Music", 12.0f);
+    EXPECT_FLOAT_EQ(mixer.GetDuck("Music"), 0.0f) << "a duck only ever cuts";
+    mixer.SetDuck("Music", -20.0f);
+    mixer.Reset();
+    EXPECT_FLOAT_EQ(mixer.GetDuck("Music"), 0.0f);
+    LogCapture log;
+    EXPECT_FALSE(mixer.SetDuck("Nope", -3.0f));
+    EXPECT_FALSE(mixer.SetDuck("Music", std::nanf("")));
+    EXPECT_EQ(log.Count("Audio: mixer duck", LogLevel::Warning), 2);
 }
 
 TEST(AudioMixerTest, GroupGainMultipliesTheFadersOnTheWayToMaster) {
@@ -83,19 +116,19 @@ TEST(AudioMixerTest, BadParameterCallsAreRefusedWithAWarningAndChangeNothing) {
 
 TEST(AudioMixerTest, NewGroupsAndDecibelParametersCanBeAdded) {
     AudioMixer mixer;
-    ASSERT_TRUE(mixer.AddGroup("Voice", "SFX"));
+    ASSERT_TRUE(mixer.AddGroup("Radio", "SFX"));
     ASSERT_TRUE(mixer.ExposeParameter("sfxVolume", "SFX", MixerParameterScale::Decibels));
     ASSERT_TRUE(mixer.SetFloat("sfxVolume", -6.0206f));
-    EXPECT_NEAR(mixer.GroupGain("Voice"), 0.5f, 1e-4f);
+    EXPECT_NEAR(mixer.GroupGain("Radio"), 0.5f, 1e-4f);
     float value = 0.0f;
     ASSERT_TRUE(mixer.GetFloat("sfxVolume", value));
     EXPECT_NEAR(value, -6.0206f, 1e-4f);
     LogCapture log;
-    EXPECT_FALSE(mixer.AddGroup("Voice", "Master")) << "taken name";
+    EXPECT_FALSE(mixer.AddGroup("Radio", "Master")) << "taken name";
     EXPECT_FALSE(mixer.AddGroup("Orphan", "Nowhere")) << "unknown parent";
     EXPECT_FALSE(mixer.ExposeParameter("volume", "UI", MixerParameterScale::Level)) << "taken parameter";
     EXPECT_EQ(log.Count("Audio: mixer", LogLevel::Warning), 3);
-    EXPECT_EQ(mixer.exposedParameters(), (std::vector<std::string>{"volume", "sfxVolume"}));
+    EXPECT_EQ(mixer.exposedParameters(), (std::vector<std::string>{"volume", "music", "effects", "sfxVolume"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/audio/AudioMath.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioService.h"
 #include "platform/audio/AudioSource.h"
@@ -110,6 +111,57 @@ TEST_F(AudioServiceTest, AUiClickIsRecordedWithItsClipGroupAndVolume) {
     Step();
     EXPECT_NEAR(OnlyVoice().gain, 0.8f * 0.49f, 1e-4f) << "the mixer reaches voices already playing";
     EXPECT_NEAR(silent_->voices().begin()->second.output.gain, 0.8f * 0.49f, 1e-4f);
+}
+
+TEST_F(AudioServiceTest, TheAnnouncerDucksTheMusicWhileItSpeaksAndTheMusicComesBackAfter) {
+    Load([](Scene& s) { AddListener(s, Vec3::zero); });
+    const VoiceId music = audio_->PlayAtPoint(Tone("theme", 5.0f), Vec3::zero, 1.0f, "Music", 0.0f, 1.0f);
+    Step();
+    EXPECT_NEAR(GainOf(music), 1.0f, 1e-4f);
+    const AudioClip voice = Tone("fight", 0.3f);
+    ASSERT_TRUE(audio_->PlayAtPoint(voice, Vec3::zero, 1.0f, "Voice", 0.0f, 1.0f));
+    Step(10);
+    EXPECT_NEAR(AudioMixer::main().GetDuck("Music"), settings_.voiceDuckDb, 1e-3f);
+    EXPECT_NEAR(GainOf(music), AudioMath::DbToGain(settings_.voiceDuckDb), 1e-3f);
+    // The spoken clip ends after 0.3 s; the release takes duckRelease more.
+    Step(static_cast<int>((voice.length() + settings_.duckRelease) / kFrame) + 4);
+    EXPECT_FLOAT_EQ(AudioMixer::main().GetDuck("Music"), 0.0f);
+    EXPECT_NEAR(GainOf(music), 1.0f, 1e-4f);
+}
+
+float MusicGain(AudioService& audio, const std::string& clip) {
+    for (const auto& v : audio.voices()) {
+        if (v.clip == clip) return v.gain;
+    }
+    return -1.0f;
+}
+
+TEST_F(AudioServiceTest, MusicCrossFadesBetweenThemesAndOutlivesASceneChange) {
+    Load([](Scene& s) { AddListener(s, Vec3::zero); });
+    const AudioClip calm = Tone("calm", 2.0f), busy = Tone("busy", 2.0f, 660.0f);
+    ASSERT_TRUE(audio_->PlayMusic(calm, 1.0f));
+    Step(30);
+    EXPECT_NEAR(MusicGain(*audio_, "calm"), 0.5f, 0.03f) << "half-way through its fade-in";
+    Step(40);
+    EXPECT_FLOAT_EQ(MusicGain(*audio_, "calm"), 1.0f);
+    EXPECT_EQ(audio_->currentMusic(), "calm");
+    EXPECT_TRUE(audio_->PlayMusic(calm, 1.0f)) << "the same theme again keeps playing";
+    EXPECT_EQ(audio_->voiceCount(), 1);
+    Step(200);
+    EXPECT_FLOAT_EQ(MusicGain(*audio_, "calm"), 1.0f) << "a theme loops";
+
+    Load([](Scene& s) { AddListener(s, Vec3::zero); });
+    EXPECT_EQ(audio_->currentMusic(), "calm") << "a new scene does not cut the music";
+    audio_->PlayMusic(busy, 0.5f);
+    Step(15);
+    EXPECT_NEAR(MusicGain(*audio_, "calm"), 0.5f, 0.04f);
+    EXPECT_NEAR(MusicGain(*audio_, "busy"), 0.5f, 0.04f);
+    Step(20);
+    EXPECT_EQ(MusicGain(*audio_, "calm"), -1.0f) << "the old theme is released once silent";
+    EXPECT_EQ(audio_->currentMusic(), "busy");
+    audio_->StopMusic(0.0f);
+    Step();
+    EXPECT_EQ(audio_->voiceCount(), 0);
 }
 
 TEST_F(AudioServiceTest, GroupFadersScaleOnlyTheSoundsRoutedThroughThem) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "platform/ui/UiSound.h"
 
 namespace hf::testing {
 namespace {
@@ -148,6 +149,76 @@ TEST_F(WidgetTest, AToggleFlipsOnClickAndShowsItsCheckmarkWhileOn) {
     toggle->SetIsOn(true);
     toggle->SetIsOnWithoutNotify(false);
     EXPECT_EQ(seen, (std::vector<bool>{false, true}));
+}
+
+// Records the interface sounds the widgets raise, and removes the hook afterwards.
+class InterfaceSoundTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        UiSound::SetHook([this](UiSoundKind k) { heard.push_back(k); });
+    }
+    void TearDown() override {
+        UiSound::SetHook({});
+        WidgetTest::TearDown();
+    }
+    static void Place(Component& widget, Vector2 at) { widget.GetComponent<RectTransform>()->anchoredPosition = at; }
+    std::vector<UiSoundKind> heard;
+};
+
+TEST_F(InterfaceSoundTest, EveryKindOfWidgetSoundsWhenThePlayerWorksItAndOnlyThen) {
+    Button* play = nullptr;
+    Toggle* toggle = nullptr;
+    Dropdown* drop = nullptr;
+    Load([&](Scene& s) {
+        Canvas& c = PixelCanvas(s);
+        play = &UiBuilder::CreateButton(c, "Play", "PLAY");
+        Place(*play, {0, 0});
+        toggle = &UiBuilder::CreateToggle(c, "Blood", "Blood");
+        Place(*toggle, {0, 120});
+        drop = &UiBuilder::CreateDropdown(c, "Quality", {"Low", "High"});
+        Place(*drop, {0, 240});
+    });
+    play->interactable = false;
+    ClickAt(CentreOf("Canvas/Play"));
+    EXPECT_TRUE(heard.empty()) << "a button that cannot be pressed does not sound";
+    play->interactable = true;
+    ClickAt(CentreOf("Canvas/Play"));
+    ClickAt(CentreOf("Canvas/Blood"));
+    ClickAt(CentreOf("Canvas/Quality"));
+    // The open list: picking an item is a click too.
+    ClickAt(CentreOf("Canvas/Dropdown List/List/Viewport/Content/Item 1"));
+    EXPECT_EQ(heard, (std::vector<UiSoundKind>{UiSoundKind::Click, UiSoundKind::Toggle, UiSoundKind::Click,
+                                               UiSoundKind::Click}));
+    EXPECT_EQ(drop->value(), 1);
+    heard.clear();
+    // Changes made by the game itself are silent: a screen showing its stored values makes no noise.
+    play->Press();
+    toggle->SetIsOn(!toggle->isOn());
+    drop->SetValue(0);
+    EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(InterfaceSoundTest, ASliderTicksOnPressAndOncePerTenthOfItsTravel) {
+    Slider* slider = nullptr;
+    Load([&](Scene& s) { slider = &UiBuilder::CreateSlider(PixelCanvas(s), "Volume", 0, 10, 0, {440, 40}); });
+    const Rect area = scene().Find("Canvas/Volume/Handle Slide Area")->GetComponent<RectTransform>()->GetScreenRect();
+    At({area.x, area.center().y});
+    ScriptedInput::PressMouse(0);
+    Step();
+    ASSERT_EQ(heard.size(), 1u) << "pressing sounds at once";
+    // Forty small moves over the whole length: ten ticks, not forty.
+    for (int i = 1; i <= 40; ++i) {
+        ScriptedInput::SetMousePosition({area.x + area.width * static_cast<float>(i) / 40.0f, area.center().y});
+        Step();
+    }
+    ScriptedInput::ReleaseMouse(0);
+    Step();
+    EXPECT_FLOAT_EQ(slider->value(), 10.0f);
+    EXPECT_EQ(heard.size(), 11u);
+    for (UiSoundKind k : heard) EXPECT_EQ(k, UiSoundKind::Slide);
+    slider->SetValue(3.0f);
+    EXPECT_EQ(heard.size(), 11u) << "set from code: silent";
 }
 
 TEST_F(WidgetTest, ADropdownOpensItsListAndAPickedOptionBecomesTheValue) {
