@@ -212,6 +212,7 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
             std::cerr << ProgressLine::Format(Time::timeAsDouble(), RunSummary::Fields()) << std::endl;
         }
     }
+    matchClock.Finish();
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
 

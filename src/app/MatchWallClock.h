@@ -13,14 +13,21 @@ class MatchWallClock {
 public:
     using Clock = std::chrono::steady_clock;
 
-    void BeginStep(Clock::time_point now = Clock::now(), double cpuMs = ProcessCpuMs());
+    // `cpuClock` gives the process's CPU milliseconds. It is a system call, so it is read only
+    // before the steps until play begins and when the match ends, never on every step.
+    explicit MatchWallClock(double (*cpuClock)() = ProcessCpuMs) : cpuClock_(cpuClock) {}
+
+    void BeginStep(Clock::time_point now = Clock::now());
     // `playing`, `resulted`: the match's state after the step.
-    void EndStep(bool playing, bool resulted, Clock::time_point now = Clock::now(), double cpuMs = ProcessCpuMs());
+    void EndStep(bool playing, bool resulted, Clock::time_point now = Clock::now());
+    // The run is over: a match still going ends here.
+    void Finish();
 
     // Milliseconds from the start of the step that began play to the end of the step that
     // declared the result (0 before play).
     long long inMatchWallMs() const;
-    // CPU milliseconds of the process over the same steps.
+    // CPU milliseconds of the process over the same steps (known once the match ended, or after
+    // Finish).
     long long inMatchCpuMs() const;
     // The slowest step of the match, in milliseconds (of every step when play never began).
     double frameMsMax() const;
@@ -29,8 +36,10 @@ public:
     static double ProcessCpuMs();
 
 private:
+    double (*cpuClock_)();
     Clock::time_point stepStart_{};
     double stepCpu_ = 0.0;
+    double startCpu_ = 0.0;
     bool started_ = false;
     bool ended_ = false;
     double wallMs_ = 0.0;

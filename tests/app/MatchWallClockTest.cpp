@@ -15,17 +15,26 @@ struct Step {
     bool resulted;  // after the step
 };
 
-// Plays the steps back to back from time zero.
+// The CPU clock the steps advance, and how often it was read.
+double fakeCpu = 0.0;
+int cpuReads = 0;
+double FakeCpu() {
+    ++cpuReads;
+    return fakeCpu;
+}
+
+// Plays the steps back to back from time zero, then ends the run.
 MatchWallClock Play(std::initializer_list<Step> steps) {
-    MatchWallClock clock;
+    MatchWallClock clock(FakeCpu);
     Clock::time_point now{};
-    double cpu = 0.0;
+    fakeCpu = 0.0;
     for (const Step& s : steps) {
-        clock.BeginStep(now, cpu);
+        clock.BeginStep(now);
         now += milliseconds(s.ms);
-        cpu += s.cpu;
-        clock.EndStep(s.playing, s.resulted, now, cpu);
+        fakeCpu += s.cpu;
+        clock.EndStep(s.playing, s.resulted, now);
     }
+    clock.Finish();
     return clock;
 }
 
@@ -53,6 +62,14 @@ TEST(MatchWallClockTest, CountsOnlyTheStepsFromPlayStartToTheResult) {
         EXPECT_EQ(c.clock.inMatchCpuMs(), c.cpu);
         EXPECT_DOUBLE_EQ(c.clock.frameMsMax(), c.worst);
     }
+}
+
+// Reading the CPU clock is a system call: a long match must not pay it on every step.
+TEST(MatchWallClockTest, ReadsTheCpuClockOnlyBeforePlayAndAtTheEnd) {
+    cpuReads = 0;
+    Play({{1, 1, false, false}, {1, 1, false, false}, {1, 1, true, false}, {1, 1, true, false}, {1, 1, true, false},
+          {1, 1, true, false}, {1, 1, true, true}, {1, 1, true, true}, {1, 1, true, true}});
+    EXPECT_EQ(cpuReads, 4);  // three steps up to play's start, one at the result
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ enum class Analytic { Hit, Miss, Unsupported };
 // Lengths of the first walks of a closest-hit ray (see RayClosest).
 constexpr float kClosestReaches[] = {8.0f, 32.0f, 128.0f};
 constexpr float kReachSlack = 0.01f;
+// Objects in the world from which a closest-hit ray walks in short reaches first.
+constexpr int kCrowdedWorld = 512;
 
 // Boxes and spheres are tested exactly here; Bullet's general ray test iterates a support-point
 // search per collider, several times slower and a little less exact. A ray starting inside
@@ -326,16 +328,19 @@ bool RayClosest(WorldImpl& world, const Vector3& origin, const Vector3& directio
     RayCallback cb(filter, from, to, false);
     BroadphaseRay walk(from, to, cb, true);
     // Short walks first: once the closest hit lies well inside the part walked, nothing beyond
-    // it can be nearer, and a long ray through a crowd need not visit all it crosses.
+    // it can be nearer, and a long ray through a crowd need not visit all it crosses. In a world
+    // of few objects a long walk is cheap, and short ones first would only add walks.
     bool settled = false;
-    for (float reach : kClosestReaches) {
-        if (reach >= walk.length()) break;
-        walk.Reach(reach);
-        world.world().getBroadphase()->rayTest(from, to, walk);
-        // What this walk left out has bounds the ray enters beyond `reach`.
-        if (walk.closestDistance() < reach - kReachSlack) {
-            settled = true;
-            break;
+    if (world.world().getNumCollisionObjects() >= kCrowdedWorld) {
+        for (float reach : kClosestReaches) {
+            if (reach >= walk.length()) break;
+            walk.Reach(reach);
+            world.world().getBroadphase()->rayTest(from, to, walk);
+            // What this walk left out has bounds the ray enters beyond `reach`.
+            if (walk.closestDistance() < reach - kReachSlack) {
+                settled = true;
+                break;
+            }
         }
     }
     if (!settled) {
