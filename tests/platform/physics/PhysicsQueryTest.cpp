@@ -105,6 +105,11 @@ TEST_F(PhysicsQueryTest, UnlimitedRayReachesAFarColliderAndAllHitsComeSorted) {
     EXPECT_NEAR(all[1].distance, 499.0f, 1e-2f);
 }
 
+// A crowd off to the side: in a world this full a closest-hit ray walks in short reaches first.
+void CrowdAside(Scene& s) {
+    for (int i = 0; i < 600; ++i) Box(s, "aside", Vector3(50.0f + 2.0f * static_cast<float>(i % 30), 0, 2.0f * static_cast<float>(i / 30)), Vector3(1, 1, 1));
+}
+
 // A closest-hit ray walks the world in short reaches first; whatever the layout, it must find
 // what the full list of hits finds first, ties going to the older collider as they do there.
 TEST_F(PhysicsQueryTest, ClosestHitIsTheFirstOfAllHitsAcrossShortAndLongReaches) {
@@ -144,8 +149,12 @@ TEST_F(PhysicsQueryTest, ClosestHitIsTheFirstOfAllHitsAcrossShortAndLongReaches)
          }, "hall", 10.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Load(c.build);
+      for (const bool crowded : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + (crowded ? ", crowded world" : ""));
+        Load([&](Scene& s) {
+            c.build(s);
+            if (crowded) CrowdAside(s);
+        });
         RaycastHit hit;
         ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 350.0f, LayerMask::Everything));
         const auto all = Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), 350.0f, LayerMask::Everything);
@@ -154,6 +163,7 @@ TEST_F(PhysicsQueryTest, ClosestHitIsTheFirstOfAllHitsAcrossShortAndLongReaches)
         EXPECT_EQ(hit.gameObject, all.front().gameObject);
         EXPECT_FLOAT_EQ(hit.distance, all.front().distance);
         EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+      }
     }
 }
 
