@@ -12,6 +12,7 @@
 
 #include "app/ContentLocation.h"
 #include "app/HeadlessSummary.h"
+#include "app/MatchWallClock.h"
 #include "app/OptionChecks.h"
 #include "game/bots/BotDifficulty.h"
 #include "app/ProgressLine.h"
@@ -218,13 +219,17 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     long long run = 0;
     // Progress on a terminal only: logs and tests read standard error as plain log lines.
     const bool progress = isatty(STDERR_FILENO) != 0;
+    MatchWallClock matchClock;
     for (; run < frames && !engine.quitRequested(); ++run) {
         const double before = Time::timeAsDouble();
+        matchClock.BeginStep();
         engine.Step(options.fixedDt);
+        matchClock.EndStep(MatchEvents::playing(), MatchEvents::resulted());
         if (progress && ProgressLine::Due(before, Time::timeAsDouble())) {
             std::cerr << ProgressLine::Format(Time::timeAsDouble(), RunSummary::Fields()) << std::endl;
         }
     }
+    matchClock.Finish();
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
     return PrintSummary(engine, options, scene, run, wallMs);
@@ -240,6 +245,9 @@ static int PrintSummary(Engine& engine, const AppOptions& options, const std::st
     base.frames = run;
     base.seconds = Time::timeAsDouble();
     base.wallMs = wallMs;
+    base.inMatchWallMs = matchClock.inMatchWallMs();
+    base.inMatchCpuMs = matchClock.inMatchCpuMs();
+    base.frameMsMax = matchClock.frameMsMax();
     base.unsaved = static_cast<long long>(SettleStore());
     MatchSummary::ReportRunEnd();
     base.logErrors = Log::ErrorCount();

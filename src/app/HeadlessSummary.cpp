@@ -32,6 +32,9 @@ std::string FormatSummary(const SummaryBase& base, const std::vector<std::pair<s
     // Rounded to the microsecond so 120 frames of 1/60 s read as 2, not 1.9999999999999998.
     s["seconds"] = std::round(base.seconds * 1e6) / 1e6;
     s["wall_ms"] = base.wallMs;
+    s["in_match_wall_ms"] = base.inMatchWallMs;
+    s["in_match_cpu_ms"] = base.inMatchCpuMs;
+    s["frame_ms_max"] = base.frameMsMax;
     s["log_errors"] = base.logErrors;
     s["unsaved"] = base.unsaved;
     nlohmann::ordered_json added = nlohmann::ordered_json::object();

@@ -1,6 +1,7 @@
 #pragma once
 // The one-line JSON summary that ends every headless run:
-//   {"summary":{"scene":...,"seed":...,"frames":...,"seconds":...,"wall_ms":...,"log_errors":...,
+//   {"summary":{"scene":...,"seed":...,"frames":...,"seconds":...,"wall_ms":...,"in_match_wall_ms":...,
+//               "in_match_cpu_ms":...,"frame_ms_max":...,"log_errors":...,
 //               "unsaved":...,...}}
 // followed by the fields the game added through RunSummary (dotted keys become nested objects).
 #include <cstdint>
@@ -19,6 +20,10 @@ struct SummaryBase {
     long long frames = 0;
     double seconds = 0.0;  // game time simulated
     long long wallMs = 0;
+    // Wall and CPU time from play's start to the declared result, and the slowest frame of it.
+    long long inMatchWallMs = 0;
+    long long inMatchCpuMs = 0;
+    double frameMsMax = 0.0;
     int logErrors = 0;
     // Preference writes of the run that the store does not hold (Storage::Settle).
     long long unsaved = 0;

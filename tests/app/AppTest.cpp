@@ -30,6 +30,9 @@ TEST(AppCommandLineTest, HeadlessRunOfTwoSecondsEndsWithTheSummaryOf120Frames) {
     EXPECT_DOUBLE_EQ(j["seconds"].get<double>(), 2.0);
     EXPECT_EQ(j["log_errors"], 0);
     EXPECT_TRUE(j["wall_ms"].is_number_integer());
+    // The empty scene has no match: nothing of the run is counted as one.
+    EXPECT_EQ(j["in_match_wall_ms"], 0);
+    EXPECT_TRUE(j["frame_ms_max"].is_number());
 }
 
 TEST(AppCommandLineTest, FramesAndFixedFrameTimeSetTheLengthOfTheRun) {

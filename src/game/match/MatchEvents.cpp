@@ -118,6 +118,10 @@ void MatchEvents::MarkResult() {
 
 double MatchEvents::matchSeconds() { return S().resulted ? S().resultSeconds : playSeconds(); }
 
+bool MatchEvents::playing() { return S().playing; }
+
+bool MatchEvents::resulted() { return S().resulted; }
+
 int64_t MatchEvents::count() { return S().count; }
 
 uint64_t MatchEvents::hash() { return S().hash; }

@@ -96,6 +96,9 @@ public:
     static void MarkResult();
     // Seconds of play from MarkPlayStart to the declared result, or to now while none is.
     static double matchSeconds();
+    // Whether play has begun, and whether a result was declared, in the current match.
+    static bool playing();
+    static bool resulted();
 
     // Appends one event. See the top of this file for when to call it and how to name things.
     static void Emit(std::string_view type, std::initializer_list<Field> fields = {});

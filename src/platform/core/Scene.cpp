@@ -232,6 +232,7 @@ void Scene::FlushDestroyed() {
             for (Transform* child : std::vector<Transform*>(go->transform().children_)) {
                 if (deadObjects.count(&child->gameObject())) continue;
                 child->parent_ = nullptr;
+                child->Invalidate();  // now a root: its world placement is its local one
                 roots_.push_back(child);
                 MarkDestroyed(child->gameObject());
             }

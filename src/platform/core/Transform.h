@@ -89,6 +89,9 @@ private:
     std::vector<Transform*> children_;
     mutable Matrix4x4 world_{1.0f};
     mutable bool dirty_ = true;
+    // World rotation under a parent, kept like world_: asked for far more often than it changes.
+    mutable Quaternion worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable bool rotationDirty_ = true;
     uint64_t version_ = 1;
 };
 

@@ -26,6 +26,8 @@ struct NavMeshSettings {
     // the program with exit code 1 and a message that starts with this (the content file the
     // geometry came from).
     std::string requiredBy;
+    // Keep the built mesh in the data folder and load it from there at the next start.
+    bool cacheMeshes = true;
     // Agents that can move at once.
     int maxAgents = 128;
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/EngineFixture.h"
 
 namespace hf::testing {
@@ -116,6 +118,44 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveObjectDisablesComponents) {
     t.SetParent(&off);
     EXPECT_EQ(c.disables, 1);
     EXPECT_FALSE(t.gameObject().activeInHierarchy());
+}
+
+// The world rotation as the chain of local rotations gives it, worked out afresh.
+Quaternion ChainRotation(const Transform& t) {
+    return t.parent() ? glm::normalize(ChainRotation(*t.parent()) * t.localRotation()) : t.localRotation();
+}
+
+// World rotations are kept between changes: every change up the chain must reach them.
+TEST_F(TransformTest, AGrandchildsWorldRotationFollowsEveryChangeUpItsChain) {
+    Transform& g = Make("g");
+    Transform& p = Make("p", &g);
+    Transform& c = Make("c", &p);
+    Transform& other = Make("other");
+    other.SetEulerAngles({0.0f, 30.0f, 0.0f});
+    c.SetLocalEulerAngles({10.0f, 0.0f, 0.0f});
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"grandparent turns", [&] { g.SetEulerAngles({0.0f, 90.0f, 0.0f}); }},
+        {"parent turns", [&] { p.SetLocalEulerAngles({0.0f, 0.0f, 45.0f}); }},
+        {"parent moves under another root", [&] { p.SetParent(&other); }},
+        {"parent keeps its local placement under the first root", [&] { p.SetParent(&g, false); }},
+        {"parent becomes a root", [&] { p.SetParent(nullptr); }},
+        {"child turns", [&] { c.Rotate({0.0f, 15.0f, 0.0f}); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        (void)c.rotation();  // kept from before the change
+        change.apply();
+        const Quaternion want = ChainRotation(c);
+        const Quaternion got = c.rotation();
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.z, want.z);
+        EXPECT_EQ(got.w, want.w);
+    }
 }
 
 TEST_F(TransformTest, VersionGrowsForChildrenWhenAnAncestorMoves) {

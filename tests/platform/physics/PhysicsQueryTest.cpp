@@ -105,6 +105,68 @@ TEST_F(PhysicsQueryTest, UnlimitedRayReachesAFarColliderAndAllHitsComeSorted) {
     EXPECT_NEAR(all[1].distance, 499.0f, 1e-2f);
 }
 
+// A crowd off to the side: in a world this full a closest-hit ray walks in short reaches first.
+void CrowdAside(Scene& s) {
+    for (int i = 0; i < 600; ++i) Box(s, "aside", Vector3(50.0f + 2.0f * static_cast<float>(i % 30), 0, 2.0f * static_cast<float>(i / 30)), Vector3(1, 1, 1));
+}
+
+// A closest-hit ray walks the world in short reaches first; whatever the layout, it must find
+// what the full list of hits finds first, ties going to the older collider as they do there.
+TEST_F(PhysicsQueryTest, ClosestHitIsTheFirstOfAllHitsAcrossShortAndLongReaches) {
+    struct Case {
+        const char* name;
+        void (*build)(Scene&);
+        const char* expected;
+        float distance;
+    };
+    const Case cases[] = {
+        {"inside the first reach", [](Scene& s) {
+             Box(s, "far", Vector3(0, 0, 20), Vector3(2, 2, 1));
+             Box(s, "near", Vector3(0, 0, 3), Vector3(2, 2, 1));
+         }, "near", 2.5f},
+        {"just past a reach", [](Scene& s) {
+             Box(s, "far", Vector3(0, 0, 100), Vector3(2, 2, 1));
+             Box(s, "past", Vector3(0, 0, 8.3f), Vector3(2, 2, 0.2f));
+         }, "past", 8.2f},
+        {"beyond the last short reach", [](Scene& s) {
+             Box(s, "farther", Vector3(0, 0, 300), Vector3(2, 2, 1));
+             Box(s, "far", Vector3(0, 0, 200), Vector3(2, 2, 1));
+         }, "far", 199.5f},
+        // A box turned 45 degrees: its bounds start well before its face, so the first walk
+        // sees it, yet a box behind those bounds' start but before the face is nearer.
+        {"bounds entered early, face beyond a nearer box", [](Scene& s) {
+             GameObject& slab = Box(s, "slab", Vector3(0, 0, 12), Vector3(12, 4, 0.5f));
+             slab.transform().SetRotation(Quat::Euler(Vector3(0, 45, 0)));
+             Box(s, "box", Vector3(0, 0, 9), Vector3(2, 2, 1));
+         }, "box", 8.5f},
+        {"a tie goes to the older collider", [](Scene& s) {
+             Box(s, "first", Vector3(0, 0, 40), Vector3(2, 2, 1));
+             Box(s, "second", Vector3(0, 0, 40), Vector3(2, 2, 1));
+         }, "first", 39.5f},
+        {"a big box spanning the reaches", [](Scene& s) {
+             Box(s, "hall", Vector3(0, 0, 60), Vector3(4, 4, 100));
+             Box(s, "beyond", Vector3(0, 0, 115), Vector3(2, 2, 1));
+         }, "hall", 10.0f},
+    };
+    for (const Case& c : cases) {
+      for (const bool crowded : {false, true}) {
+        SCOPED_TRACE(std::string(c.name) + (crowded ? ", crowded world" : ""));
+        Load([&](Scene& s) {
+            c.build(s);
+            if (crowded) CrowdAside(s);
+        });
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit, 350.0f, LayerMask::Everything));
+        const auto all = Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1), 350.0f, LayerMask::Everything);
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(hit.gameObject->name(), c.expected);
+        EXPECT_EQ(hit.gameObject, all.front().gameObject);
+        EXPECT_FLOAT_EQ(hit.distance, all.front().distance);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+      }
+    }
+}
+
 TEST_F(PhysicsQueryTest, MovedAndDisabledCollidersAreSeenWhereTheLastStepLeftThem) {
     GameObject* box = nullptr;
     Load([&](Scene& s) { box = &Box(s, "box", Vector3(0, 0, 5), Vector3(2, 2, 1)); });

@@ -8,10 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/device/Screen.h"
 #include "platform/nav/detour/NavGeometry.h"
+#include "platform/nav/detour/NavMeshCache.h"
 #include "platform/nav/detour/RecastBuilder.h"
 
 namespace hf::nav {
@@ -56,26 +59,36 @@ bool NavImpl::Build(Scene& scene) {
     mesh_.reset();
     polygons_ = 0;
     if (geometry.indices.empty()) return false;
-    NavMeshData data = BuildNavMeshData(geometry.vertices, geometry.indices, settings_);
-    if (!data.data) {
-        Log::Warning("NavMesh not built: " + data.error);
-        return false;
+    const NavMeshCache cache(CacheFolder());
+    const uint64_t key = NavMeshCache::KeyOf(geometry.vertices, geometry.indices, settings_);
+    bool cached = false;
+    if (std::optional<NavMeshData> stored = cache.Load(key)) {
+        cached = InitMesh(*stored);
+        if (!cached) cache.Discard(key, "Detour refused it");
+        if (cached) polygons_ = stored->polygons;
     }
-    mesh_.reset(dtAllocNavMesh());
+    if (!cached) {
+        NavMeshData data = BuildNavMeshData(geometry.vertices, geometry.indices, settings_);
+        if (!data.data) {
+            Log::Warning("NavMesh not built: " + data.error);
+            return false;
+        }
+        if (!InitMesh(data)) {
+            Log::Warning("NavMesh not built: Detour refused the mesh data");
+            return false;
+        }
+        polygons_ = data.polygons;
+        cache.Store(key, data);  // the mesh owns the data now; it stays valid while it lives
+    }
     query_.reset(dtAllocNavMeshQuery());
     crowd_.reset(dtAllocCrowd());
-    if (!mesh_ || dtStatusFailed(mesh_->init(data.data, data.size, DT_TILE_FREE_DATA))) {
-        dtFree(data.data);
-        mesh_.reset();
-        Log::Warning("NavMesh not built: Detour refused the mesh data");
-        return false;
-    }
     const float maxRadius = std::max(settings_.agentRadius, 0.1f) * 2.0f;
     if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kMaxQueryNodes)) || !crowd_ ||
         !crowd_->init(std::max(settings_.maxAgents, 1), maxRadius, mesh_.get())) {
         crowd_.reset();
         query_.reset();
         mesh_.reset();
+        polygons_ = 0;
         Log::Warning("NavMesh not built: out of memory for queries");
         return false;
     }
@@ -87,12 +100,25 @@ bool NavImpl::Build(Scene& scene) {
     const dtMeshTile* tile = static_cast<const dtNavMesh*>(mesh_.get())->getTile(0);
     boundsMin_ = ToVec(tile->header->bmin);
     boundsMax_ = ToVec(tile->header->bmax);
-    polygons_ = data.polygons;
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    Log::Info("NavMesh built in " + Milliseconds(ms) + " ms (" + std::to_string(polygons_) + " polygons from " +
+    Log::Info(std::string(cached ? "NavMesh loaded from the cache in " : "NavMesh built in ") + Milliseconds(ms) + " ms (" + std::to_string(polygons_) + " polygons from " +
               std::to_string(geometry.colliders) + " colliders)");
     for (NavMeshAgent* a : agents_) Place(*a);
     return true;
+}
+
+bool NavImpl::InitMesh(NavMeshData& data) {
+    mesh_.reset(dtAllocNavMesh());
+    if (mesh_ && dtStatusSucceed(mesh_->init(data.data, data.size, DT_TILE_FREE_DATA))) return true;
+    dtFree(data.data);
+    data.data = nullptr;
+    mesh_.reset();
+    return false;
+}
+
+std::string NavImpl::CacheFolder() const {
+    const std::string& data = Application::persistentDataPath();
+    return settings_.cacheMeshes && !data.empty() ? data + "/navmesh" : std::string();
 }
 
 bool NavImpl::Nearest(const Vector3& p, const Vector3& halfExtents, dtPolyRef& ref, Vector3& point) const {

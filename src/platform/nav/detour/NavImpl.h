@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/nav/NavMeshWorld.h"
+#include "platform/nav/detour/RecastBuilder.h"
 
 namespace hf::nav {
 
@@ -45,6 +46,10 @@ public:
     float DefaultHeight() const { return settings_.agentHeight; }
 
 private:
+    // Detour takes `data` over; on failure it is freed and no mesh is left.
+    bool InitMesh(NavMeshData& data);
+    // Where built meshes are kept: "navmesh" in the data folder (none without one).
+    std::string CacheFolder() const;
     bool Nearest(const Vector3& p, const Vector3& halfExtents, dtPolyRef& ref, Vector3& point) const;
     bool NearestAnywhere(const Vector3& p, dtPolyRef& ref, Vector3& point) const;
     void Place(NavMeshAgent& agent);

@@ -94,6 +94,12 @@ private:
 
 enum class Analytic { Hit, Miss, Unsupported };
 
+// Lengths of the first walks of a closest-hit ray (see RayClosest).
+constexpr float kClosestReaches[] = {8.0f, 32.0f, 128.0f};
+constexpr float kReachSlack = 0.01f;
+// Objects in the world from which a closest-hit ray walks in short reaches first.
+constexpr int kCrowdedWorld = 512;
+
 // Boxes and spheres are tested exactly here; Bullet's general ray test iterates a support-point
 // search per collider, several times slower and a little less exact. A ray starting inside
 // misses, as Bullet's does.
@@ -142,21 +148,31 @@ Analytic RaySphere(const ColliderBody& c, const btVector3& from, const btVector3
 }
 
 // Walks the broadphase along the ray, like Bullet's own ray test, with exact tests for
-// boxes and spheres.
+// boxes and spheres. A walk for the closest hit skips every collider whose bounds the ray enters
+// beyond the closest hit so far: nothing in them can be nearer, nor tie.
 class BroadphaseRay final : public btBroadphaseRayCallback {
 public:
-    BroadphaseRay(const btVector3& from, const btVector3& to, RayCallback& results)
-        : from_(from), to_(to), results_(results) {
+    BroadphaseRay(const btVector3& from, const btVector3& to, RayCallback& results, bool closest)
+        : from_(from), to_(to), results_(results), closest_(closest) {
         btVector3 dir = to - from;
         dir.normalize();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / dir[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
         }
-        m_lambda_max = dir.dot(to - from);
+        length_ = dir.dot(to - from);
+        m_lambda_max = length_;
     }
+    // The next walk of the broadphase visits what the first `reach` units of the ray cross;
+    // hits are still measured along the whole ray.
+    void Reach(float reach) { m_lambda_max = std::min(reach, length_); }
+    float length() const { return length_; }
+    // Distance along the ray of the closest hit so far (the length when none).
+    float closestDistance() const { return results_.m_closestHitFraction * length_; }
+
     bool process(const btBroadphaseProxy* proxy) override {
         if (results_.m_closestHitFraction == 0.0f) return false;
+        if (closest_ && EntersBeyondClosest(*proxy)) return true;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
         if (!results_.needsCollision(object->getBroadphaseHandle())) return true;
         ColliderBody* c = AsCollider(object);
@@ -178,8 +194,24 @@ public:
     }
 
 private:
+    // Slack for rounding between the bounds' entry and the hit measured inside them.
+    static constexpr float kSlack = 1e-3f;
+
+    // Only collider records are judged by their bounds: a record's bounds are set with its
+    // placement, while a dynamic body's may lag a step behind it.
+    bool EntersBeyondClosest(const btBroadphaseProxy& proxy) const {
+        if (results_.m_closestHitFraction >= 1.0f) return false;
+        if (!AsCollider(static_cast<const btCollisionObject*>(proxy.m_clientObject))) return false;
+        const btVector3 bounds[2] = {proxy.m_aabbMin, proxy.m_aabbMax};
+        btScalar entry = 0.0f;
+        if (!btRayAabb2(from_, m_rayDirectionInverse, m_signs, bounds, entry, 0.0f, length_)) return true;
+        return entry > closestDistance() + kSlack + closestDistance() * 1e-5f;
+    }
+
     btVector3 from_, to_;
     RayCallback& results_;
+    bool closest_;
+    float length_ = 0.0f;
 };
 
 class SweepCallback final : public btCollisionWorld::ConvexResultCallback {
@@ -294,8 +326,27 @@ bool RayClosest(WorldImpl& world, const Vector3& origin, const Vector3& directio
                 const QueryFilter& filter, RaycastHit& hit) {
     const btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
     RayCallback cb(filter, from, to, false);
-    BroadphaseRay walk(from, to, cb);
-    world.world().getBroadphase()->rayTest(from, to, walk);
+    BroadphaseRay walk(from, to, cb, true);
+    // Short walks first: once the closest hit lies well inside the part walked, nothing beyond
+    // it can be nearer, and a long ray through a crowd need not visit all it crosses. In a world
+    // of few objects a long walk is cheap, and short ones first would only add walks.
+    bool settled = false;
+    if (world.world().getNumCollisionObjects() >= kCrowdedWorld) {
+        for (float reach : kClosestReaches) {
+            if (reach >= walk.length()) break;
+            walk.Reach(reach);
+            world.world().getBroadphase()->rayTest(from, to, walk);
+            // What this walk left out has bounds the ray enters beyond `reach`.
+            if (walk.closestDistance() < reach - kReachSlack) {
+                settled = true;
+                break;
+            }
+        }
+    }
+    if (!settled) {
+        walk.Reach(walk.length());
+        world.world().getBroadphase()->rayTest(from, to, walk);
+    }
     auto hits = cb.hits.Sorted(direction, distance);
     if (hits.empty()) return false;
     hit = hits.front();
@@ -306,7 +357,7 @@ std::vector<RaycastHit> RayAll(WorldImpl& world, const Vector3& origin, const Ve
                                const QueryFilter& filter) {
     const btVector3 from = ToBt(origin), to = ToBt(origin + direction * distance);
     RayCallback cb(filter, from, to, true);
-    BroadphaseRay walk(from, to, cb);
+    BroadphaseRay walk(from, to, cb, false);
     world.world().getBroadphase()->rayTest(from, to, walk);
     return cb.hits.Sorted(direction, distance);
 }
