@@ -209,9 +209,10 @@ long long HeadlessFrameCount(const AppOptions& options) {
     return std::max(1LL, std::llround(seconds / options.fixedDt));
 }
 
-// Returns the run's exit code: kExitUnsaved when the store lost writes.
+// Returns the run's exit code: kExitUnsaved when the store lost writes. `clock` times the match
+// itself in a headless run (none in a browser, whose frames the page paces).
 static int PrintSummary(Engine& engine, const AppOptions& options, const std::string& scene, long long run,
-                        long long wallMs);
+                        long long wallMs, const MatchWallClock* clock = nullptr);
 
 static int RunHeadless(Engine& engine, const AppOptions& options, const std::string& scene) {
     const auto wallStart = std::chrono::steady_clock::now();
@@ -232,12 +233,12 @@ static int RunHeadless(Engine& engine, const AppOptions& options, const std::str
     matchClock.Finish();
     const auto wallMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - wallStart).count();
-    return PrintSummary(engine, options, scene, run, wallMs);
+    return PrintSummary(engine, options, scene, run, wallMs, &matchClock);
 }
 
 // The end-of-run summary on standard output (a page shows it in the browser's console).
 static int PrintSummary(Engine& engine, const AppOptions& options, const std::string& scene, long long run,
-                        long long wallMs) {
+                        long long wallMs, const MatchWallClock* clock) {
     SummaryBase base;
     base.scene = engine.activeScene() ? engine.activeScene()->name() : scene;
     base.startScene = scene;
@@ -245,9 +246,11 @@ static int PrintSummary(Engine& engine, const AppOptions& options, const std::st
     base.frames = run;
     base.seconds = Time::timeAsDouble();
     base.wallMs = wallMs;
-    base.inMatchWallMs = matchClock.inMatchWallMs();
-    base.inMatchCpuMs = matchClock.inMatchCpuMs();
-    base.frameMsMax = matchClock.frameMsMax();
+    if (clock) {
+        base.inMatchWallMs = clock->inMatchWallMs();
+        base.inMatchCpuMs = clock->inMatchCpuMs();
+        base.frameMsMax = clock->frameMsMax();
+    }
     base.unsaved = static_cast<long long>(SettleStore());
     MatchSummary::ReportRunEnd();
     base.logErrors = Log::ErrorCount();
