@@ -174,7 +174,7 @@ std::optional<int> ParseAppOptions(int argc, const char* const* argv, AppOptions
     app.add_option("--bots", out.bots, "Bots a match asks for (default: the map's own count, else 10)")
         ->check(OptionChecks::WholeRange(1, 1000));
     app.add_flag("--profile", out.profile, "Print the costliest profiler scopes (standard error) at the end of the run (default: off)");
-    app.add_option("--script", out.script, "Play this front-end script through scripted input, see README (default: none)")
+    app.add_option("--script", out.script, "Play this front-end script through scripted input, see docs/options.md (default: none)")
         ->check(CLI::ExistingFile);
     app.add_option("--quality", out.quality, "Quality level: 0 low, 1 medium, 2 high (default: the stored \"quality\", 1 on a first launch)")
         ->check(OptionChecks::WholeRange(0, 2));
