@@ -169,7 +169,8 @@ Transform& AddEffects(Scene& scene) {
 }
 
 
-// Wires the sandbox HUD: every widget answers the mouse (or a finger) and clicks make a sound.
+// Wires the sandbox HUD: every widget answers the mouse (or a finger); the widgets' own interface
+// sounds (the game's hook) are what a click is heard as.
 class SandboxHud : public Component {
 public:
     Ref<Text> status;
@@ -178,14 +179,12 @@ public:
 
     void Click() {
         ++clicks;
-        PlayClick();
         Show("Clicked " + std::to_string(clicks) + (clicks == 1 ? " time" : " times"));
     }
     void SetSize(float value) {
         Show("Slider at " + std::to_string(static_cast<int>(value)));
     }
     void SetShadows(bool on) {
-        PlayClick();
         if (sun) sun->shadows = on ? LightShadows::Soft : LightShadows::None;
         Show(on ? "Shadows on" : "Shadows off");
     }
@@ -193,9 +192,6 @@ public:
 private:
     void Show(const std::string& text) {
         if (status) status->text = text;
-    }
-    static void PlayClick() {
-        AudioSource::PlayClipAtPoint(ClipLibrary::Get("ui_click"), Vec3::zero, 1.0f, "UI", 0.0f);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiService.h"
+#include "game/audio/GameSounds.h"
 #include "scenes/Scenes.h"
 #include "support/EngineFixture.h"
 
@@ -24,12 +25,15 @@ protected:
         engine().AddService<InputService>();
         engine().AddService<UiService>();
         audio_ = &engine().AddService<AudioService>(std::make_unique<SilentAudioBackend>());
+        // As the game does at start-up: the widgets sound through the game's interface hook.
+        GameSounds::InstallInterfaceHook();
         RegisterScenes(engine().scenes());
         engine().scenes().LoadNow("sandbox");
         Step();
     }
     void TearDown() override {
         ScriptedInput::Reset();
+        UiSound::SetHook({});
         EngineFixture::TearDown();
     }
     void ClickOn(const std::string& path) {
@@ -44,11 +48,12 @@ protected:
         Step();
     }
     std::string Status() { return scene().Find("HUD/Panel/Status")->GetComponent<Text>()->text; }
-    int Clicks() const {
+    int Heard(const std::string& clip) const {
         int n = 0;
-        for (const auto& s : audio_->history()) n += (s.clip == "ui_click" && s.group == "UI") ? 1 : 0;
+        for (const auto& s : audio_->history()) n += (s.clip == clip && s.group == "UI") ? 1 : 0;
         return n;
     }
+    int Clicks() const { return Heard("ui_click"); }
     AudioService* audio_ = nullptr;
 };
 
@@ -64,7 +69,8 @@ TEST_F(SandboxSceneTest, TheButtonCountsClicksWithASoundAndTheToggleSwitchesShad
     ClickOn("HUD/Panel/Toggle");
     EXPECT_EQ(Status(), "Shadows off");
     EXPECT_EQ(sun->shadows, LightShadows::None);
-    EXPECT_EQ(Clicks(), 3);
+    EXPECT_EQ(Clicks(), 2) << "each press is heard once";
+    EXPECT_EQ(Heard("ui_toggle"), 1);
 }
 
 TEST_F(SandboxSceneTest, AClickBesideTheWidgetsChangesNothing) {

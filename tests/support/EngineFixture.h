@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Core.h"
+#include "platform/ui/UiSound.h"
 
 namespace hf::testing {
 
@@ -18,7 +19,11 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 class EngineFixture : public ::testing::Test {
 protected:
-    void SetUp() override { engine_ = std::make_unique<Engine>(EngineConfig{}); }
+    // A test starts with no interface-sound hook: a game run in this process earlier installs one.
+    void SetUp() override {
+        UiSound::SetHook({});
+        engine_ = std::make_unique<Engine>(EngineConfig{});
+    }
     void TearDown() override {
         engine_.reset();
         LayerMask::ResetNames();
